@@ -1,0 +1,147 @@
+#pragma once
+
+// Every channel of the game, in one place, so that a listener compiles before its raiser exists. Each
+// owner class inherits its struct, which makes the channel reachable as Owner::onSomething and its
+// delegate type as Owner::SomethingEvent.
+
+#include <string>
+
+#include "core/Channel.h"
+#include "core/GameTypes.h"
+
+namespace gf {
+
+struct Card;
+
+class GoldManager;
+class DorfMine;
+class BuyDorfDialogue;
+class MinecartTrain;
+class ForgeMaster;
+class ConveyorBelt;
+class MiningSpecial;
+class IdleManager;
+class AdManager;
+class CardManager;
+class ShopContent;
+class AbilityItem;
+class ForgeMasterSkin;
+class BuyForgeMasterDialogue;
+class SettingsMenu;
+
+struct GoldManagerChannels {
+    using GoldEvent = void(int value);
+    using DorfEvent = void(int index, bool last);
+    static inline Channel<GoldManager, GoldEvent> onGoldUpdated;
+    static inline Channel<GoldManager, GoldEvent> onForgeMasterUpgrade;
+    static inline Channel<GoldManager, GoldEvent> onSkinPurchased;
+    static inline Channel<GoldManager, GoldEvent> onAbilityPurchased;
+    static inline Channel<GoldManager, GoldEvent> onCardPurchased;
+    static inline Channel<GoldManager, DorfEvent> onDorfPurchased;
+};
+
+struct DorfMineChannels {
+    using MineEvent = void(int index, int price, bool last, std::string dwarfName, std::string sprite);
+    static inline Channel<DorfMine, MineEvent> onPurchase;
+};
+
+struct BuyDorfDialogueChannels {
+    using PurchaseEvent = void(int index, int price, bool last);
+    static inline Channel<BuyDorfDialogue, PurchaseEvent> onPurchase;
+};
+
+struct MinecartTrainChannels {
+    using ReceiveEvent = void(int index, int value);
+    using DepositEvent = void(int amount);
+    using SwipeEvent = void();
+    static inline Channel<MinecartTrain, ReceiveEvent> onReceive;
+    static inline Channel<MinecartTrain, DepositEvent> onDeposit;
+    static inline Channel<MinecartTrain, SwipeEvent> onSwipe;
+};
+
+struct ForgeMasterChannels {
+    using IngotEvent = void(int value, bool isBlood);
+    using PurchaseEvent = void(int price, bool maxLevel);
+    using ForgeEvent = void(int value);
+    static inline Channel<ForgeMaster, IngotEvent> onIngot;
+    static inline Channel<ForgeMaster, PurchaseEvent> onPurchase;
+    static inline Channel<ForgeMaster, ForgeEvent> onUpdate;
+    static inline Channel<ForgeMaster, ForgeEvent> onLevelUp;
+};
+
+struct ConveyorBeltChannels {
+    using BeltEvent = void(int value);
+    using SwipeEvent = void();
+    static inline Channel<ConveyorBelt, BeltEvent> onDeposit;
+    static inline Channel<ConveyorBelt, SwipeEvent> onSwipe;
+};
+
+struct MiningSpecialChannels {
+    using FillEvent = void(float percent);
+    using BoostEvent = void(float power, int inventory, int seconds);
+    using TapEvent = void(float power, int stack, int seconds);
+    static inline Channel<MiningSpecial, FillEvent> onSpecialFill;
+    static inline Channel<MiningSpecial, BoostEvent> onBoost;
+    static inline Channel<MiningSpecial, TapEvent> onTap;
+
+    // The special boost in force, described for dwarves that arrive while it runs.
+    static inline float CurrentPower = 1;
+    static inline int CurrentInv = 1;
+    static inline int CurrentSeconds = 0;
+};
+
+struct IdleManagerChannels {
+    using ResumeEvent = void(float pauseLength, int goldReward);
+    static inline Channel<IdleManager, ResumeEvent> onResume;
+};
+
+struct AdManagerChannels {
+    using AdWatchedEvent = void(AdID id, float boost, int inventory, int seconds);
+    using AdReadyEvent = void(AdID id);
+    static inline Channel<AdManager, AdWatchedEvent> onAdWatched;
+    static inline Channel<AdManager, AdReadyEvent> onAdReady;
+
+    // The ad boost in force, described for dwarves that arrive while it runs.
+    static inline float CurrentPower = 1;
+    static inline int CurrentSeconds = 0;
+};
+
+struct CardManagerChannels {
+    using DrawEvent = void(const Card& card);
+    static inline Channel<CardManager, DrawEvent> onDraw;
+};
+
+struct ShopContentChannels {
+    using CardPurchaseEvent = void();
+    using SkinPurchaseEvent = void(int index, int cost);
+    static inline Channel<ShopContent, CardPurchaseEvent> onCardPurchase;
+    static inline Channel<ShopContent, SkinPurchaseEvent> onSkinPurchase;
+};
+
+struct AbilityItemChannels {
+    using UnlockEvent = void(int index, int cost);
+    static inline Channel<AbilityItem, UnlockEvent> onUnlock;
+};
+
+struct ForgeMasterSkinChannels {
+    using SkinEvent = void(int index);
+    static inline Channel<ForgeMasterSkin, SkinEvent> onSelected;
+    static inline Channel<ForgeMasterSkin, SkinEvent> onEquipped;
+    static inline Channel<ForgeMasterSkin, SkinEvent> onUnavailable;
+};
+
+struct BuyForgeMasterDialogueChannels {
+    using PurchaseEvent = void(int price);
+    using SkinUpdateEvent = void(int price);
+    static inline Channel<BuyForgeMasterDialogue, PurchaseEvent> onPurchase;
+    static inline Channel<BuyForgeMasterDialogue, SkinUpdateEvent> onSkinUpdate;
+};
+
+struct SettingsMenuChannels {
+    using SFXEvent = void(bool sfxEnabled);
+    using SleepEvent = void(int sleep);
+    static inline Channel<SettingsMenu, SFXEvent> onSFX;
+    static inline Channel<SettingsMenu, SleepEvent> onSleep;
+};
+
+}  // namespace gf

@@ -1,0 +1,76 @@
+#include "engine/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+
+namespace gf {
+
+float Camera::worldUnitsPerPixel() const { return 2.0f * orthographicSize / static_cast<float>(Screen::height()); }
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    float unit = worldUnitsPerPixel();
+    Vec3 c = gameObject().position();
+    return {c.x + (screen.x - Screen::width() * 0.5f) * unit, c.y + (screen.y - Screen::height() * 0.5f) * unit,
+            screen.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    float unit = worldUnitsPerPixel();
+    Vec3 c = gameObject().position();
+    return {(world.x - c.x) / unit + Screen::width() * 0.5f, (world.y - c.y) / unit + Screen::height() * 0.5f,
+            world.z};
+}
+
+Camera* Camera::main() { return forLayer(0); }
+
+Camera* Camera::forLayer(int layer) {
+    for (Camera* camera : _cameras)
+        if (camera->layer == layer) return camera;
+    return nullptr;
+}
+
+void Camera::OnEnable() { _cameras.push_back(this); }
+void Camera::OnDisable() { std::erase(_cameras, this); }
+
+void PanZoomController::Awake() { _camera = gameObject().GetComponent<Camera>(); }
+
+void PanZoomController::OnDisable() { _dragging = false; }
+
+void PanZoomController::Update(float) {
+    if (!_camera) return;
+    if (Input::touchCount() > 0) {
+        const Touch& touch = Input::GetTouch(0);
+        if (touch.phase == TouchPhase::Began) {
+            _dragging = true;
+            _last = touch.position;
+        } else if (_dragging && touch.phase == TouchPhase::Moved) {
+            float dy = touch.position.y - _last.y;
+            Vec3 p = gameObject().position();
+            p.y -= dy * _camera->worldUnitsPerPixel();
+            gameObject().setPosition(p);
+            _last = touch.position;
+        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            _dragging = false;
+        }
+    }
+    if (Input::zoomDelta() != 0) {
+        _camera->orthographicSize =
+            std::clamp(_camera->orthographicSize * std::pow(zoomStep, Input::zoomDelta()), minSize, maxSize);
+    }
+    clampView();
+}
+
+void PanZoomController::clampView() {
+    if (!_camera) return;
+    Vec3 p = gameObject().position();
+    float half = _camera->orthographicSize;
+    float top = worldTop - half, bottom = worldBottom + half;
+    p.y = top < bottom ? (top + bottom) * 0.5f : std::clamp(p.y, bottom, top);
+    gameObject().setPosition(p);
+}
+
+}  // namespace gf

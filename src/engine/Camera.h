@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace gf {
+
+// An orthographic camera centred on its object. It shows the objects of one layer; cameras are drawn
+// in order of depth, so the screen-space interface camera goes over the world camera.
+class Camera : public Component {
+public:
+    float orthographicSize = 7.5f;  // half the view height, world units
+    int layer = 0;
+    int depth = 0;
+    Color background{0, 0, 0, 1};
+
+    // Screen pixels (origin bottom-left, y up) to the world point at depth `screen.z`, and back.
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    float worldUnitsPerPixel() const;
+
+    // The camera of the world layer, or null.
+    static Camera* main();
+    // The enabled camera that shows a layer, or null.
+    static Camera* forLayer(int layer);
+    static const std::vector<Camera*>& all() { return _cameras; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static inline std::vector<Camera*> _cameras;
+};
+
+// Drag to pan the camera along y, wheel or pinch to zoom; the view never leaves the world's span.
+class PanZoomController : public Component {
+public:
+    float worldTop = 8;
+    float worldBottom = -20;
+    float minSize = 5;
+    float maxSize = 9;
+    float zoomStep = 0.9f;  // size factor per notch of zoom
+
+    void Awake() override;
+    void Update(float dt) override;
+    void OnDisable() override;
+    // Keeps the view inside the world; also used when the screen's shape changes.
+    void clampView();
+
+private:
+    Camera* _camera = nullptr;
+    bool _dragging = false;
+    Vec2 _last;
+};
+
+}  // namespace gf

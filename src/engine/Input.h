@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "engine/Math.h"
+
+namespace gf {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;  // screen pixels, origin bottom-left, y up
+};
+
+enum class Key { Z, X, C, S, Escape, Space };
+
+// What the player does in this frame. The front end (or a test) fills it before the frame is stepped;
+// the frame loop clears what lasts one frame only when the frame ends.
+class Input {
+public:
+    static int touchCount() { return _touch ? 1 : 0; }
+    static const Touch& GetTouch(int) { return *_touch; }
+    static bool GetKeyDown(Key key) { return _keysDown.count(key) != 0; }
+    // Zoom request of this frame: wheel notches or pinch, positive zooms in.
+    static float zoomDelta() { return _zoomDelta; }
+
+    static void setTouch(TouchPhase phase, Vec2 position) { _touch = Touch{phase, position}; }
+    static void pressKey(Key key) { _keysDown.insert(key); }
+    static void addZoom(float delta) { _zoomDelta += delta; }
+
+    // End of frame: a touch that ended is gone, one that began or moved now rests, key presses are spent.
+    static void endFrame();
+    static void reset();
+
+private:
+    static inline std::optional<Touch> _touch;
+    static inline std::set<Key> _keysDown;
+    static inline float _zoomDelta = 0;
+};
+
+}  // namespace gf

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gf {
+
+enum class LogLevel { Info, Warning, Error };
+
+// Single-line diagnostics. Lines go to stderr unless a capture is installed (tests read them back).
+class Log {
+public:
+    static void info(std::string_view line) { write(LogLevel::Info, line); }
+    static void warning(std::string_view line) { write(LogLevel::Warning, line); }
+    static void error(std::string_view line) { write(LogLevel::Error, line); }
+    static void write(LogLevel level, std::string_view line);
+
+    // Info lines are noise in headless runs that print a JSON summary; warnings and errors always show.
+    static void setInfoToStderr(bool on);
+};
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// While alive, every log line is recorded here instead of going to stderr.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& lines() const { return _lines; }
+    bool contains(std::string_view text) const;
+    int count(LogLevel level) const;
+    void clear() { _lines.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> _lines;
+    LogCapture* _previous;
+};
+
+}  // namespace gf

@@ -1,0 +1,127 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+namespace gf {
+
+void WaitSeconds::await_suspend(Routine::Handle handle) const noexcept {
+    RoutineSlot* slot = handle.promise().slot;
+    slot->wait = RoutineWait::Seconds;
+    slot->wakeTime = Time::time() + seconds;
+}
+
+void WaitEndOfFrame::await_suspend(Routine::Handle handle) const noexcept {
+    handle.promise().slot->wait = RoutineWait::EndOfFrame;
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& slot : _slots)
+        if (slot->handle) slot->handle.destroy();
+}
+
+void RoutineScheduler::start(Component& owner, Routine routine) {
+    auto slot = std::make_unique<RoutineSlot>();
+    slot->handle = routine.release();
+    slot->owner = &owner;
+    slot->handle.promise().slot = slot.get();
+    RoutineSlot& started = *slot;
+    _slots.push_back(std::move(slot));
+    resume(started);
+}
+
+void RoutineScheduler::resume(RoutineSlot& slot) {
+    slot.wait = RoutineWait::None;
+    slot.running = true;
+    ++_depth;
+    slot.handle.resume();
+    --_depth;
+    slot.running = false;
+    if (slot.handle.done()) slot.finished = true;
+}
+
+void RoutineScheduler::killOwnedBy(const Component& owner) {
+    for (auto& slot : _slots)
+        if (slot->owner == &owner) slot->killed = true;
+}
+
+std::size_t RoutineScheduler::liveRoutines() const {
+    return static_cast<std::size_t>(
+        std::count_if(_slots.begin(), _slots.end(), [](const auto& s) { return !s->killed && !s->finished; }));
+}
+
+void RoutineScheduler::startTimer(Component& owner, std::string name, float delay, float interval,
+                                  std::function<void()> call) {
+    auto timer = std::make_unique<RepeatingTimer>();
+    timer->owner = &owner;
+    timer->name = std::move(name);
+    timer->nextTime = Time::time() + delay;
+    timer->interval = interval;
+    timer->call = std::move(call);
+    _timers.push_back(std::move(timer));
+}
+
+void RoutineScheduler::cancelTimer(const Component& owner, const std::string& name) {
+    for (auto& timer : _timers)
+        if (timer->owner == &owner && timer->name == name) timer->cancelled = true;
+}
+
+void RoutineScheduler::cancelTimersOf(const Component& owner) {
+    for (auto& timer : _timers)
+        if (timer->owner == &owner) timer->cancelled = true;
+}
+
+void RoutineScheduler::runDue(double now) {
+    // A long frame owes a timer several ticks: pay every one of them, so the rate does not depend on
+    // the frame rate.
+    std::size_t timerCount = _timers.size();
+    for (std::size_t i = 0; i < timerCount; ++i) {
+        RepeatingTimer& timer = *_timers[i];
+        while (!timer.cancelled && timer.nextTime <= now) {
+            if (!timer.owner->gameObject().activeInHierarchy()) break;
+            timer.nextTime += timer.interval > 0 ? timer.interval : now - timer.nextTime + 1e-9;
+            timer.call();
+        }
+    }
+    std::erase_if(_timers, [](const auto& t) { return t->cancelled; });
+
+    // Snapshot who is due first: a routine resumed here must not be resumed twice in one phase.
+    _due.clear();
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        const RoutineSlot& slot = *_slots[i];
+        if (!slot.killed && !slot.finished && slot.wait == RoutineWait::Seconds && slot.wakeTime <= now)
+            _due.push_back(i);
+    }
+    for (std::size_t index : _due) {
+        RoutineSlot& slot = *_slots[index];
+        if (!slot.killed && !slot.finished) resume(slot);
+    }
+    sweep();
+}
+
+void RoutineScheduler::runEndOfFrame() {
+    _due.clear();
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        const RoutineSlot& slot = *_slots[i];
+        if (!slot.killed && !slot.finished && slot.wait == RoutineWait::EndOfFrame) _due.push_back(i);
+    }
+    for (std::size_t index : _due) {
+        RoutineSlot& slot = *_slots[index];
+        if (!slot.killed && !slot.finished) resume(slot);
+    }
+    sweep();
+}
+
+void RoutineScheduler::sweep() {
+    if (_depth > 0) return;
+    std::erase_if(_slots, [](const std::unique_ptr<RoutineSlot>& slot) {
+        if (slot->running || !(slot->killed || slot->finished)) return false;
+        slot->handle.destroy();
+        return true;
+    });
+}
+
+}  // namespace gf

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace gf {
+
+class Component;
+class GameObject;
+
+enum class RoutineWait { None, Seconds, EndOfFrame };
+
+struct RoutineSlot {
+    Routine::Handle handle;
+    Component* owner = nullptr;
+    RoutineWait wait = RoutineWait::None;
+    double wakeTime = 0;
+    bool running = false;
+    bool killed = false;
+    bool finished = false;
+};
+
+struct RepeatingTimer {
+    Component* owner = nullptr;
+    std::string name;
+    double nextTime = 0;
+    float interval = 0;
+    std::function<void()> call;
+    bool cancelled = false;
+};
+
+// Runs the routines and repeating timers of one scene. Routines are only ever resumed from here (or
+// once, when started), never from inside another routine: chains of nested resumptions overflow the
+// stack in debug and sanitizer builds. A killed routine is destroyed at the next safe point, never
+// while it runs.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    void start(Component& owner, Routine routine);
+    void killOwnedBy(const Component& owner);
+    std::size_t liveRoutines() const;
+
+    void startTimer(Component& owner, std::string name, float delay, float interval, std::function<void()> call);
+    void cancelTimer(const Component& owner, const std::string& name);
+    void cancelTimersOf(const Component& owner);
+
+    // Frame phases, in this order: timers and routines whose wait is over, then end-of-frame routines.
+    void runDue(double now);
+    void runEndOfFrame();
+
+private:
+    void resume(RoutineSlot& slot);
+    void sweep();
+
+    std::vector<std::unique_ptr<RoutineSlot>> _slots;
+    std::vector<std::unique_ptr<RepeatingTimer>> _timers;
+    std::vector<std::size_t> _due;
+    int _depth = 0;
+};
+
+}  // namespace gf

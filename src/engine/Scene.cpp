@@ -1,0 +1,233 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/TouchableItem.h"
+
+namespace gf {
+
+namespace {
+int nextObjectId = 1;
+}
+
+std::unordered_map<int, GameObject*>& Scene::registry() {
+    static std::unordered_map<int, GameObject*> objects;
+    return objects;
+}
+
+GameObject* Scene::lookup(int id) {
+    auto it = registry().find(id);
+    return it == registry().end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Template> Template::make(std::string name, std::function<void(GameObject&)> build) {
+    auto made = std::make_shared<Template>();
+    made->name = std::move(name);
+    made->id = nextObjectId++;
+    made->build = std::move(build);
+    return made;
+}
+
+GameObject* ObjectHandle::get() const { return _id == 0 ? nullptr : Scene::lookup(_id); }
+
+Scene::Scene(std::string name) : _name(std::move(name)) { _current = this; }
+
+Scene::~Scene() {
+    teardown();
+    if (_current == this) _current = nullptr;
+}
+
+void Scene::teardown() {
+    // Every component is disabled before any is destroyed, so all of them leave their channels while
+    // everything they might still touch exists.
+    for (Component* c : _components)
+        if (c) disable(*c);
+    for (Component* c : _components)
+        if (c && c->_awoken) c->OnDestroy();
+    for (Component* c : _components)
+        if (c) {
+            _scheduler.killOwnedBy(*c);
+            _scheduler.cancelTimersOf(*c);
+        }
+    for (auto& [id, object] : _objects) registry().erase(id);
+    _components.clear();
+    _roots.clear();
+    _objects.clear();
+}
+
+GameObject& Scene::newObject(std::string name, GameObject* parent) {
+    int id = nextObjectId++;
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), id));
+    GameObject& object = *owned;
+    _objects.emplace(id, std::move(owned));
+    registry()[id] = &object;
+    _roots.push_back(&object);
+    if (parent) object.SetParent(parent, false);
+    return object;
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) { return newObject(std::move(name), parent); }
+
+GameObject& Scene::Instantiate(const Template& original, GameObject* parent) {
+    Batch batch(*this);
+    GameObject& root = newObject(original.name + "(Clone)", nullptr);
+    root.setLocalPosition(original.position);
+    if (parent) root.SetParent(parent, false);
+    if (original.build) original.build(root);
+    if (!original.active) root.SetActive(false);
+    return root;
+}
+
+GameObject& Scene::Instantiate(const Template& original, Vec3 position, Quat rotation, GameObject* parent) {
+    Batch batch(*this);
+    GameObject& root = newObject(original.name + "(Clone)", nullptr);
+    root.setLocalPosition(position);
+    root.setLocalRotation(rotation);
+    if (parent) root.SetParent(parent, true);
+    if (original.build) original.build(root);
+    if (!original.active) root.SetActive(false);
+    return root;
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object._destroyRequested) return;
+    object._destroyRequested = true;
+    _destroyQueue.push_back(&object);
+}
+
+GameObject* Scene::findObject(const std::string& name) const {
+    for (const auto& [id, object] : _objects)
+        if (object->name() == name && !object->_destroyRequested) return object.get();
+    return nullptr;
+}
+
+void Scene::registerComponent(Component& component) {
+    _components.push_back(&component);
+    if (_batchDepth > 0) {
+        _batchQueue.push_back(&component);
+        return;
+    }
+    if (component.gameObject().activeInHierarchy()) {
+        wake(component);
+        if (component._enabled) enable(component);
+    }
+}
+
+void Scene::closeBatch() {
+    if (--_batchDepth > 0) return;
+    std::vector<Component*> queue;
+    queue.swap(_batchQueue);
+    for (Component* c : queue)
+        if (c->gameObject().activeInHierarchy()) wake(*c);
+    for (Component* c : queue)
+        if (c->_awoken && c->_enabled && c->gameObject().activeInHierarchy()) enable(*c);
+}
+
+void Scene::wake(Component& component) {
+    if (component._awoken) return;
+    component._awoken = true;
+    component.Awake();
+}
+
+void Scene::enable(Component& component) {
+    if (component._live) return;
+    if (_batchDepth > 0 && !component._awoken) return;  // the batch brings it to life when it closes
+    wake(component);
+    component._live = true;
+    component.OnEnable();
+    if (!component._started && !component._startQueued) {
+        component._startQueued = true;
+        _pendingStart.push_back(&component);
+    }
+}
+
+void Scene::disable(Component& component) {
+    if (!component._live) return;
+    component._live = false;
+    component.OnDisable();
+}
+
+void Scene::runPendingStarts() {
+    std::vector<Component*> starting;
+    starting.swap(_pendingStart);
+    for (Component* c : starting) {
+        if (!c) continue;
+        c->_startQueued = false;
+        if (c->_started || !c->_live) continue;
+        c->_started = true;
+        c->Start();
+    }
+}
+
+void Scene::Step(float dt) {
+    Time::advance(dt);
+    TouchDispatcher::dispatch(*this);
+    runPendingStarts();
+    std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->_live) c->Update(dt);
+    }
+    _scheduler.runDue(Time::time());
+    _scheduler.runEndOfFrame();
+    flushDestroyed();
+    Input::endFrame();
+}
+
+void Scene::collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (GameObject* child : object._children) collectSubtree(*child, out);
+}
+
+void Scene::flushDestroyed() {
+    while (!_destroyQueue.empty()) {
+        std::vector<GameObject*> queue;
+        queue.swap(_destroyQueue);
+        std::vector<GameObject*> doomed;
+        for (GameObject* object : queue) collectSubtree(*object, doomed);
+        std::unordered_set<GameObject*> seen;
+        std::erase_if(doomed, [&](GameObject* o) { return !seen.insert(o).second; });
+        for (GameObject* o : doomed)
+            for (auto& c : o->_components) disable(*c);
+        std::unordered_set<Component*> gone;
+        for (GameObject* o : doomed)
+            for (auto& c : o->_components) {
+                if (c->_awoken) c->OnDestroy();
+                _scheduler.killOwnedBy(*c);
+                _scheduler.cancelTimersOf(*c);
+                gone.insert(c.get());
+            }
+        std::erase_if(_components, [&](Component* c) { return gone.count(c) != 0; });
+        std::erase_if(_pendingStart, [&](Component* c) { return gone.count(c) != 0; });
+        for (GameObject* object : queue) {
+            if (!registry().count(object->_id)) continue;  // already gone with a destroyed parent
+            std::vector<GameObject*> subtree;
+            collectSubtree(*object, subtree);
+            object->SetParent(nullptr, true);
+            std::erase(_roots, object);
+            // Erase from the deepest up, so that no child outlives its parent.
+            for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+                registry().erase((*it)->_id);
+                (*it)->_children.clear();
+                _objects.erase((*it)->_id);
+            }
+        }
+    }
+}
+
+void Scene::SendPause(bool paused) {
+    std::vector<Component*> snapshot = _components;
+    for (Component* c : snapshot)
+        if (c && c->_live) c->OnApplicationPause(paused);
+}
+
+void Scene::SendQuit() {
+    std::vector<Component*> snapshot = _components;
+    for (Component* c : snapshot)
+        if (c && c->_live) c->OnApplicationQuit();
+}
+
+}  // namespace gf

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Template.h"
+
+namespace gf {
+
+// One scene: owns its objects, steps their components, runs their routines and timers.
+// Frame order: touches to touchable items; pending Starts; Update of every enabled component in
+// creation order; due timers and routines; end-of-frame routines; destructions requested this frame.
+class Scene {
+public:
+    explicit Scene(std::string name = "Scene");
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene* current() { return _current; }
+    const std::string& name() const { return _name; }
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // A copy of the template, placed under parent as the template's root is placed (or at the origin).
+    GameObject& Instantiate(const Template& original, GameObject* parent = nullptr);
+    // A copy at a world position and rotation, then made a child of parent keeping that placement.
+    GameObject& Instantiate(const Template& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    // Deferred to the end of the frame; the object and its children are disabled first.
+    void Destroy(GameObject& object);
+
+    void Step(float dt);
+    void SendPause(bool paused);
+    void SendQuit();
+
+    RoutineScheduler& scheduler() { return _scheduler; }
+    const std::vector<GameObject*>& roots() const { return _roots; }
+    std::size_t objectCount() const { return _objects.size(); }
+    GameObject* findObject(const std::string& name) const;
+
+    // Holds back Awake and OnEnable while a group of objects is built, so that a component's Awake can
+    // see its siblings and children; the group comes to life when the outermost batch closes.
+    class Batch {
+    public:
+        explicit Batch(Scene& scene) : _scene(scene) { ++_scene._batchDepth; }
+        ~Batch() { _scene.closeBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Scene& _scene;
+    };
+
+    static GameObject* lookup(int id);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    GameObject& newObject(std::string name, GameObject* parent);
+    void registerComponent(Component& component);
+    void wake(Component& component);
+    void enable(Component& component);
+    void disable(Component& component);
+    void closeBatch();
+    void runPendingStarts();
+    void flushDestroyed();
+    void collectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void teardown();
+
+    static inline Scene* _current = nullptr;
+    static std::unordered_map<int, GameObject*>& registry();
+
+    std::string _name;
+    std::unordered_map<int, std::unique_ptr<GameObject>> _objects;
+    std::vector<GameObject*> _roots;
+    std::vector<Component*> _components;  // creation order; null where destroyed, compacted each frame
+    std::vector<Component*> _pendingStart;
+    std::vector<Component*> _batchQueue;
+    std::vector<GameObject*> _destroyQueue;
+    RoutineScheduler _scheduler;
+    int _batchDepth = 0;
+};
+
+}  // namespace gf

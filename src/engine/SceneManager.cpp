@@ -1,0 +1,53 @@
+#include "engine/SceneManager.h"
+
+#include <map>
+
+#include "engine/Log.h"
+
+namespace gf {
+
+namespace {
+std::map<std::string, SceneManager::Builder>& builders() {
+    static std::map<std::string, SceneManager::Builder> registered;
+    return registered;
+}
+}  // namespace
+
+void SceneManager::Register(const std::string& name, Builder builder) { builders()[name] = std::move(builder); }
+
+bool SceneManager::Has(const std::string& name) { return builders().count(name) != 0; }
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (_stepping)
+        _pending = name;
+    else
+        LoadNow(name);
+}
+
+void SceneManager::LoadNow(const std::string& name) {
+    auto it = builders().find(name);
+    if (it == builders().end()) {
+        Log::error("[SceneManager] No scene named '" + name + "'");
+        return;
+    }
+    _active.reset();
+    _active = std::make_unique<Scene>(name);
+    Scene::Batch batch(*_active);
+    it->second(*_active);
+}
+
+void SceneManager::Step(float dt) {
+    if (!_active) return;
+    _stepping = true;
+    _active->Step(dt);
+    _stepping = false;
+    if (!_pending.empty()) {
+        std::string name;
+        name.swap(_pending);
+        LoadNow(name);
+    }
+}
+
+void SceneManager::Unload() { _active.reset(); }
+
+}  // namespace gf

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Scene.h"
+
+namespace gf {
+
+// Scenes by name, and the one that runs. Loading replaces the running scene at the end of the current
+// frame: every old component is disabled before any new one comes to life, while static state (the
+// channels, the pool, the boost state) lives on.
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    static void Register(const std::string& name, Builder builder);
+    static bool Has(const std::string& name);
+    // Queues the load; takes effect at the end of the frame being stepped, or at once between frames.
+    static void LoadScene(const std::string& name);
+    static void LoadNow(const std::string& name);
+    static Scene* active() { return _active.get(); }
+    // One frame of the active scene, then any load it asked for.
+    static void Step(float dt);
+    static void Unload();
+
+private:
+    static inline std::unique_ptr<Scene> _active;
+    static inline std::string _pending;
+    static inline bool _stepping = false;
+};
+
+}  // namespace gf

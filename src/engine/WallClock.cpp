@@ -1,0 +1,36 @@
+#include "engine/WallClock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace gf {
+
+namespace {
+std::function<std::int64_t()>& overrideSource() {
+    static std::function<std::int64_t()> source;
+    return source;
+}
+
+// Days from 0001-01-01 to 1970-01-01 in the proleptic Gregorian calendar.
+constexpr std::int64_t daysFromYear1ToUnixEpoch = 719162;
+
+std::int64_t systemTicks() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    auto sinceEpoch = duration_cast<nanoseconds>(now.time_since_epoch()).count();
+    std::int64_t localNanos = sinceEpoch + static_cast<std::int64_t>(local.tm_gmtoff) * 1'000'000'000;
+    return daysFromYear1ToUnixEpoch * 86400 * WallClock::ticksPerSecond + localNanos / 100;
+}
+}  // namespace
+
+std::int64_t WallClock::nowTicks() {
+    if (overrideSource()) return overrideSource()();
+    return systemTicks();
+}
+
+void WallClock::override(std::function<std::int64_t()> source) { overrideSource() = std::move(source); }
+
+}  // namespace gf
