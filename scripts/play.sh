@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds Goldforge and plays it. Arguments go to the game (try --help).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGOLDFORGE_BENCH=OFF >/dev/null
+cmake --build build/release --target goldforge
+exec build/release/goldforge "$@"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gf {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool dev = false;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> save;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // what was wrong, when options is empty
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace gf
