@@ -45,6 +45,11 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+protected:
+    // For components that never act in a frame (pictures, colliders, cameras): the frame loop then
+    // skips them, which matters when a scene holds hundreds of sprites.
+    void skipUpdates() { _stepped = false; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -55,6 +60,7 @@ private:
     bool _live = false;  // OnEnable has run and OnDisable has not
     bool _started = false;
     bool _startQueued = false;
+    bool _stepped = true;
 };
 
 }  // namespace gf

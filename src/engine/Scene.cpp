@@ -54,6 +54,7 @@ void Scene::teardown() {
         }
     for (auto& [id, object] : _objects) registry().erase(id);
     _components.clear();
+    _stepped.clear();
     _roots.clear();
     _objects.clear();
 }
@@ -106,6 +107,7 @@ GameObject* Scene::findObject(const std::string& name) const {
 
 void Scene::registerComponent(Component& component) {
     _components.push_back(&component);
+    if (component._stepped) _stepped.push_back(&component);
     if (_batchDepth > 0) {
         _batchQueue.push_back(&component);
         return;
@@ -166,10 +168,11 @@ void Scene::Step(float dt) {
     Time::advance(dt);
     TouchDispatcher::dispatch(*this);
     runPendingStarts();
-    std::size_t count = _components.size();
+    // Components added during this loop wait for their Start, in the next frame.
+    std::size_t count = _stepped.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_live) c->Update(dt);
+        Component* c = _stepped[i];
+        if (c->_started && c->_live) c->Update(dt);
     }
     _scheduler.runDue(Time::time());
     _scheduler.runEndOfFrame();
@@ -201,6 +204,7 @@ void Scene::flushDestroyed() {
                 gone.insert(c.get());
             }
         std::erase_if(_components, [&](Component* c) { return gone.count(c) != 0; });
+        std::erase_if(_stepped, [&](Component* c) { return gone.count(c) != 0; });
         std::erase_if(_pendingStart, [&](Component* c) { return gone.count(c) != 0; });
         for (GameObject* object : queue) {
             if (!registry().count(object->_id)) continue;  // already gone with a destroyed parent

@@ -77,7 +77,8 @@ private:
     std::string _name;
     std::unordered_map<int, std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
-    std::vector<Component*> _components;  // creation order; null where destroyed, compacted each frame
+    std::vector<Component*> _components;  // creation order
+    std::vector<Component*> _stepped;     // the ones with a frame step, in creation order
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _batchQueue;
     std::vector<GameObject*> _destroyQueue;

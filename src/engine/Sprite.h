@@ -10,6 +10,7 @@ namespace gf {
 // Shows one picture of the sprite library at the object's position. An empty name shows nothing.
 class Sprite : public Component {
 public:
+    Sprite() { skipUpdates(); }
     std::string spriteName;
     Color color;
     bool flipX = false;
@@ -27,6 +28,7 @@ enum class TextAnchor { Left, Center, Right };
 // A line of text in the game's pixel font. Text beyond the character limit is not shown.
 class TextLabel : public Component {
 public:
+    TextLabel() { skipUpdates(); }
     std::string text;
     int maxChars = 32;
     Color color;

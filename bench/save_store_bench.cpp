@@ -1,0 +1,128 @@
+// What one save costs through the facade, next to a bare SQLite upsert of the same row into the same kind
+// of file (WAL, synchronous FULL). Both are bound by the sync at each commit; the facade should add
+// little on top (target: within 1.5x of bare). The repetitions of the two run interleaved, so a slow spell
+// of the disk lands on both; the ratio of the medians is printed at the end.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/SD.h"
+#include "platform/SqliteSaveStore.h"
+
+namespace gf {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A real file on the temp disk: an in-memory database would hide the sync the figures are about.
+class BenchFolder {
+  public:
+    explicit BenchFolder(const std::string& name)
+        : _path(fs::temp_directory_path() / ("goldforge-bench-" + std::to_string(::getpid()) + "-" + name)) {
+        fs::remove_all(_path);
+        fs::create_directories(_path);
+    }
+    ~BenchFolder() { fs::remove_all(_path); }
+    fs::path file() const { return _path / "save.db"; }
+
+  private:
+    fs::path _path;
+};
+
+void BM_SdSaveInt(benchmark::State& state) {
+    BenchFolder folder("sd");
+    SqliteSaveStore store(folder.file());
+    SD::setStore(&store);
+    std::int32_t gold = 0;
+    for (auto _ : state) SD::Save(SD::KEY_GOLD, ++gold);
+    SD::setStore(nullptr);
+}
+BENCHMARK(BM_SdSaveInt)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+
+void check(sqlite3* db, int code, int expected) {
+    if (code != expected) throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+void BM_BareSqliteUpsert(benchmark::State& state) {
+    BenchFolder folder("bare");
+    sqlite3* db = nullptr;
+    check(db,
+          sqlite3_open_v2(folder.file().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+          SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    check(db,
+          sqlite3_exec(
+              db,
+              "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE save (key TEXT PRIMARY KEY "
+              "NOT NULL, type TEXT NOT NULL, value NOT NULL)",
+              nullptr, nullptr, nullptr),
+          SQLITE_OK);
+    sqlite3_stmt* upsert = nullptr;
+    check(db,
+          sqlite3_prepare_v3(
+              db,
+              "INSERT INTO save (key, type, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO UPDATE "
+              "SET type = excluded.type, value = excluded.value",
+              -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr),
+          SQLITE_OK);
+    std::int32_t gold = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(upsert, 1, "goldStorage", -1, SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 2, "int32", -1, SQLITE_STATIC);
+        sqlite3_bind_int64(upsert, 3, ++gold);
+        check(db, sqlite3_step(upsert), SQLITE_DONE);
+        sqlite3_reset(upsert);
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BareSqliteUpsert)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+
+// Shows the usual table and keeps each benchmark's median real time for the ratio.
+class MedianKeeper : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians;
+};
+
+}  // namespace
+}  // namespace gf
+
+int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);  // later arguments may still turn it off
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    gf::MedianKeeper reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto sd = reporter.medians.find("BM_SdSaveInt");
+    const auto bare = reporter.medians.find("BM_BareSqliteUpsert");
+    if (sd != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0)
+        std::printf("SD::Save / bare upsert (medians): %.3f us / %.3f us = %.2fx (target <= 1.5x)\n",
+                    sd->second, bare->second, sd->second / bare->second);
+    return 0;
+}

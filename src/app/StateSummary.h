@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace gf {
+
+class Scene;
+
+// The state of a run as a designer or a test reads it: the saved economy and how many objects of each
+// kind are alive.
+struct StateSummary {
+    double gameSeconds = 0;
+    long frames = 0;
+    double wallSeconds = 0;
+    int gold = 0;
+    int forgeGold = 0;
+    int beltTotal = 0;
+    int forgeLevel = 0;  // as shown: 1 in a new game
+    int ownedMines = 0;
+    int dwarves = 0;
+    int goldPiles = 0;
+    int ingots = 0;
+    int floatingTexts = 0;
+    int soundObjects = 0;
+
+    static StateSummary read(const Scene& scene);
+    std::string toJson() const;
+};
+
+}  // namespace gf

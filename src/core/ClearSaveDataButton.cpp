@@ -1,0 +1,22 @@
+#include "core/ClearSaveDataButton.h"
+
+#include <string>
+
+#include "core/SD.h"
+#include "engine/SceneManager.h"
+
+namespace gf {
+
+void ClearSaveDataButton::DeleteSaveData() {
+    for (const char* key :
+         {SD::KEY_GOLD, SD::KEY_FORGE, SD::KEY_MINESTATES, SD::KEY_CONVEYOR, SD::KEY_FORGEMASTERLV,
+          SD::KEY_SPECIAL, SD::KEY_FORGESKIN, SD::KEY_CARDS, SD::KEY_BELL})
+        SD::Delete(key);
+    for (int i = 0; i < 10; ++i) {
+        SD::Delete(SD::KEY_FMSKIN + std::to_string(i));
+        SD::Delete(SD::KEY_ABILITY + std::to_string(i));
+    }
+    SceneManager::LoadScene(gameScene);
+}
+
+}  // namespace gf

@@ -1,0 +1,105 @@
+#include "core/GoldManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "cards/Card.h"
+#include "core/SD.h"
+#include "engine/Input.h"
+
+namespace gf {
+
+namespace {
+// A balance that wrapped past the 32-bit range would turn a rich player's gold negative, so sums stop
+// at the limits instead.
+std::int32_t saturate(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+}  // namespace
+
+void GoldManager::OnEnable() {
+    ConveyorBeltChannels::onDeposit.Subscribe<&GoldManager::OnIngotDeposited>(this);
+    BuyDorfDialogueChannels::onPurchase.Subscribe<&GoldManager::BuyDorf>(this);
+    BuyForgeMasterDialogueChannels::onPurchase.Subscribe<&GoldManager::BuyForgeUpgrade>(this);
+    ShopContentChannels::onSkinPurchase.Subscribe<&GoldManager::BuySkin>(this);
+    AbilityItemChannels::onUnlock.Subscribe<&GoldManager::BuyAbility>(this);
+    AdManagerChannels::onAdWatched.Subscribe<&GoldManager::AdWatched>(this);
+    IdleManagerChannels::onResume.Subscribe<&GoldManager::IdleResume>(this);
+    CardManagerChannels::onDraw.Subscribe<&GoldManager::CardDrawn>(this);
+}
+
+void GoldManager::OnDisable() {
+    ConveyorBeltChannels::onDeposit.Unsubscribe<&GoldManager::OnIngotDeposited>(this);
+    BuyDorfDialogueChannels::onPurchase.Unsubscribe<&GoldManager::BuyDorf>(this);
+    BuyForgeMasterDialogueChannels::onPurchase.Unsubscribe<&GoldManager::BuyForgeUpgrade>(this);
+    ShopContentChannels::onSkinPurchase.Unsubscribe<&GoldManager::BuySkin>(this);
+    AbilityItemChannels::onUnlock.Unsubscribe<&GoldManager::BuyAbility>(this);
+    AdManagerChannels::onAdWatched.Unsubscribe<&GoldManager::AdWatched>(this);
+    IdleManagerChannels::onResume.Unsubscribe<&GoldManager::IdleResume>(this);
+    CardManagerChannels::onDraw.Unsubscribe<&GoldManager::CardDrawn>(this);
+}
+
+// Counters and dialogs read the saved balance themselves when they first show, so nothing is announced.
+void GoldManager::Start() {
+    _gold = SD::Load(SD::KEY_GOLD, 0);
+}
+
+void GoldManager::Update(float) {
+    if (Input::GetKeyDown(Key::Z)) Credit(10'000);
+    if (Input::GetKeyDown(Key::X)) Credit(1'000'000);
+    if (Input::GetKeyDown(Key::C)) Credit(100'000'000);
+}
+
+void GoldManager::Save() {
+    SD::Save(SD::KEY_GOLD, _gold);
+    onGoldUpdated.Raise(_gold);
+}
+
+void GoldManager::Credit(std::int64_t amount) {
+    _gold = saturate(_gold + amount);
+    Save();
+}
+
+bool GoldManager::Pay(int price) {
+    if (_gold < price) return false;
+    _gold = saturate(static_cast<std::int64_t>(_gold) - price);
+    Save();
+    return true;
+}
+
+void GoldManager::OnIngotDeposited(int value) {
+    if (value >= 1) Credit(value);
+}
+
+void GoldManager::BuyDorf(int index, int price, bool last) {
+    if (Pay(price)) onDorfPurchased.Raise(index, last);
+}
+
+void GoldManager::BuyForgeUpgrade(int price) {
+    if (Pay(price)) onForgeMasterUpgrade.Raise(1);
+}
+
+void GoldManager::BuySkin(int index, int price) {
+    if (Pay(price)) onSkinPurchased.Raise(index);
+}
+
+void GoldManager::BuyAbility(int index, int price) {
+    if (Pay(price)) onAbilityPurchased.Raise(index);
+}
+
+// For the idle-reward placement the inventory slot carries the gold; the boost ad pays nothing here.
+void GoldManager::AdWatched(AdID id, float, int inventory, int) {
+    if (id == AdID::IdleReward) Credit(inventory);
+}
+
+// Even an empty payout is saved and announced, so the counters refresh on every return.
+void GoldManager::IdleResume(float, int gold) {
+    Credit(gold);
+}
+
+void GoldManager::CardDrawn(const Card& card) {
+    if (card.Type == CardType::Gold) Credit(card.Value);
+}
+
+}  // namespace gf

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Channels.h"
+#include "engine/Component.h"
+
+namespace gf {
+
+// Owns the player's spendable gold: takes the coffer deposits and the rewards, and pays for every
+// purchase before announcing it on the channel its granter hears.
+class GoldManager : public Component, public GoldManagerChannels {
+  public:
+    void OnIngotDeposited(int value);
+    void BuyDorf(int index, int price, bool last);
+    void BuyForgeUpgrade(int price);
+    void BuySkin(int index, int price);
+    void BuyAbility(int index, int price);
+    void AdWatched(AdID id, float boost, int inventory, int seconds);
+    void IdleResume(float t, int gold);
+    void CardDrawn(const Card& card);
+
+    // Stores the balance and announces it; every change goes through here.
+    void Save();
+
+    void OnEnable() override;
+    void Start() override;
+    void Update(float dt) override;
+    void OnDisable() override;
+
+  private:
+    void Credit(std::int64_t amount);
+    // Deducts and saves when the balance covers the price; a short balance changes nothing.
+    bool Pay(int price);
+
+    std::int32_t _gold = 0;
+};
+
+}  // namespace gf

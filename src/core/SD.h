@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/SaveStore.h"
+
+namespace gf {
+
+// The one door to saved state: typed saves and loads by key over the installed SaveStore. A load of an
+// absent key returns the caller's default and writes nothing.
+class SD {
+  public:
+    SD() = delete;
+
+    static constexpr const char* KEY_GOLD = "goldStorage";
+    static constexpr const char* KEY_FORGE = "forgeStorage";
+    static constexpr const char* KEY_CONVEYOR = "conveyorStorage";
+    static constexpr const char* KEY_MINESTATES = "mineStates";
+    static constexpr const char* KEY_FORGEMASTERLV = "forgeMasterLv";
+    static constexpr const char* KEY_SPECIAL = "specialBarValue";
+    static constexpr const char* KEY_SFX = "sfxEnabled";
+    static constexpr const char* KEY_PAUSEDATE = "pauseDate";
+    static constexpr const char* KEY_SLEEP = "sleep";
+    // Prefixes: the full key appends the index in decimal ("skin3", "ability1").
+    static constexpr const char* KEY_FMSKIN = "skin";
+    static constexpr const char* KEY_ABILITY = "ability";
+    static constexpr const char* KEY_FORGESKIN = "selectedSkin";
+    static constexpr const char* KEY_CARDS = "cards";
+    static constexpr const char* KEY_BELL = "bellPower";
+    static constexpr const char* KEY_LASTAD = "lastAd";
+
+    // The caller owns the store; nullptr goes back to a process-wide in-memory store.
+    static void setStore(SaveStore* store);
+
+    static void Save(const std::string& key, bool value);
+    static void Save(const std::string& key, std::int32_t value);
+    static void Save(const std::string& key, std::int64_t value);
+    // A string literal would silently become a bool.
+    static void Save(const std::string& key, const char* value) = delete;
+
+    // A key holding another type than the one asked for gives the default and a warning.
+    static bool Load(const std::string& key, bool defaultValue);
+    static std::int32_t Load(const std::string& key, std::int32_t defaultValue);
+    static std::int64_t Load(const std::string& key, std::int64_t defaultValue);
+
+    static void SaveList(const std::string& key, const std::vector<bool>& list);
+    static std::vector<bool> LoadList(const std::string& key, std::vector<bool> defaultValue);
+
+    static void SaveDictionary(const std::string& key,
+                               const std::map<std::int32_t, std::int32_t>& dictionary);
+    static std::map<std::int32_t, std::int32_t> LoadDictionary(
+        const std::string& key, std::map<std::int32_t, std::int32_t> defaultValue);
+
+    static bool Exists(const std::string& key);
+    static void Delete(const std::string& key);
+};
+
+}  // namespace gf

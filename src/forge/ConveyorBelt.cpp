@@ -1,0 +1,84 @@
+#include "forge/ConveyorBelt.h"
+
+#include <cmath>
+
+#include "core/SD.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SpriteAnimator.h"
+#include "engine/Time.h"
+#include "forge/GoldIngot.h"
+
+namespace gf {
+
+void ConveyorBelt::OnEnable() {
+    ForgeMasterChannels::onIngot.Subscribe<&ConveyorBelt::OnIngot>(this);
+}
+
+void ConveyorBelt::OnDisable() {
+    ForgeMasterChannels::onIngot.Unsubscribe<&ConveyorBelt::OnIngot>(this);
+}
+
+void ConveyorBelt::Start() {
+    startSwipes();
+    _inTransit = SD::Load(SD::KEY_CONVEYOR, 0);
+    _animator = gameObject().GetComponentInChildren<SpriteAnimator>();
+    // The ingots that rode when the game ended are gone; their total rides again as one. It is already
+    // counted in _inTransit.
+    if (_inTransit > 0) StartRoutine(MoveIngot(_inTransit, false));
+}
+
+void ConveyorBelt::Update(float dt) {
+    stepSwipes(dt);
+    Boost = speedFactor();
+    if (_animator) _animator->setClipFps(Boost * defaultFPS);
+}
+
+void ConveyorBelt::OnIngot(int value, bool isBlood) {
+    if (value <= 0) return;
+    _inTransit += value;
+    Save();
+    StartRoutine(MoveIngot(value, isBlood));
+}
+
+void ConveyorBelt::Save() {
+    SD::Save(SD::KEY_CONVEYOR, _inTransit);
+}
+
+Routine ConveyorBelt::MoveIngot(int value, bool isBlood) {
+    // Without a template or its two points the ingot rides unseen, but its gold still arrives.
+    const bool visible = ingotPrefab && spawnPoint && despawnPoint;
+    ObjectHandle ingot;
+    if (visible) {
+        GameObject& made = scene().Instantiate(*ingotPrefab, spawnPoint->position(), Quat::identity());
+        if (auto* look = made.GetComponent<GoldIngot>()) {
+            look->Value = value;
+            look->BloodIngot = isBlood;
+        }
+        ingot = ObjectHandle(&made);
+    }
+
+    float t = 0;
+    while (t < speed) {
+        t += Boost * Time::deltaTime();
+        // The points may move while the ingot rides: it follows where they are now.
+        if (GameObject* object = ingot.get())
+            object->setPosition(lerp(spawnPoint->position(), despawnPoint->position(), clamp01(t / speed)));
+        co_await WaitEndOfFrame{};
+    }
+
+    _inTransit -= value;
+    Save();
+    if (GameObject* object = ingot.get()) scene().Destroy(*object);
+    onDeposit.Raise(value);
+}
+
+float ConveyorBelt::swipeDrift() const {
+    return std::fabs(_touchEnd.y - _touchStart.y);
+}
+
+std::string ConveyorBelt::abilityKey() const {
+    return std::string(SD::KEY_ABILITY) + "2";
+}
+
+}  // namespace gf

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "core/Channels.h"
+#include "engine/Routine.h"
+#include "engine/Template.h"
+#include "mining/SwipeableComponent.h"
+
+namespace gf {
+
+class Camera;
+class GameObject;
+class SpriteAnimator;
+
+// Carries the forge master's ingots from the forge to the coffer, where each one becomes spendable gold.
+// The total riding is saved at every change, so a restart sends it again as one ingot. Rightward swipes
+// along the belt raise its speed factor, which drives the ingots, the belt's animation and the forge
+// master.
+class ConveyorBelt : public SwipeableComponent, public ConveyorBeltChannels {
+  public:
+    float speed = 5;  // seconds from spawn point to despawn point at factor 1
+    float defaultFPS = 7;
+    GameObject* spawnPoint = nullptr;
+    GameObject* despawnPoint = nullptr;
+    TemplateRef ingotPrefab;
+    Camera* camera = nullptr;
+    float validHeight = 80;  // largest vertical drift of a swipe, screen pixels
+
+    // The speed factor. It stays 0 until the belt's first frame, and whoever reads it earlier sees 0.
+    float Boost = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update(float dt) override;
+
+    void OnIngot(int value, bool isBlood);
+    void Save();
+
+  protected:
+    float swipeDrift() const override;
+    float driftLimit() const override { return validHeight; }
+    bool swipesForward() const override { return _touchStart.x < _touchEnd.x; }
+    const Camera* swipeCamera() const override { return camera; }
+    std::string abilityKey() const override;
+    void raiseSwipe() override { onSwipe.Raise(); }
+
+  private:
+    Routine MoveIngot(int value, bool isBlood);
+
+    int _inTransit = 0;
+    SpriteAnimator* _animator = nullptr;
+};
+
+}  // namespace gf

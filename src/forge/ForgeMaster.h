@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/Channels.h"
+#include "core/GameTypes.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace gf {
+
+class ConveyorBelt;
+class SpriteAnimator;
+struct SpriteClip;
+
+// Hammers the forge's gold into ingots: whenever the production timer runs out and the forge holds one
+// ingot's worth, it takes Rate gold out and announces an ingot on the belt. Its level fixes Rate; boosts
+// and the belt's speed factor make the timer run faster.
+class ForgeMaster : public Component, public ForgeMasterChannels {
+  public:
+    float speed = 3;  // seconds per ingot at factor 1
+    int maxLevel = 50;
+    int bloodIngotInterval = 10;  // every this-many-th ingot is a blood ingot, while the ability is owned
+    int bloodIngotMultiplier = 4;
+    int startValue = 2;
+    int incrementValue = 2;
+    float multiplier = 3;
+    SpriteAnimator* forgeAnimator = nullptr;
+    ConveyorBelt* belt = nullptr;
+    float defaultFPS = 0;  // the master's clip rate at factor 1
+
+    // The level shown to the player, from 1.
+    int Level() const { return _level + 1; }
+    // Gold per ingot, and the worth of an ordinary ingot.
+    int Rate() const;
+    // The price of leaving the current level.
+    int LevelUpCost() const { return Rate() * 400; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update(float dt) override;
+
+    // Bound to the control that opens the upgrade dialog.
+    void PurchaseUpgrade();
+
+    void OnDeposit(int amount);
+    void OnUpgrade(int value);
+    void Boost(float power, int inventory, int seconds);
+    void AdWatched(AdID id, float power, int inventory, int seconds);
+    void SkinUpdate(int skin);
+    void CardDrawn(const Card& card);
+    void PoundIt(SpriteAnimator& animator, const SpriteClip& clip, int frame);
+
+    void Save();
+
+  private:
+    Routine BoostMe(float power, int seconds);
+    void play(const char* state);
+
+    SpriteAnimator* _animator = nullptr;
+    int _gold = 0;
+    float _timer = 0;
+    int _level = 0;
+    float _boost = 1;
+    ForgeMasterSkinType _skin = ForgeMasterSkinType::Default;
+    int _bloodIngot = 0;
+};
+
+}  // namespace gf

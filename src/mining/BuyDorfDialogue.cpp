@@ -1,0 +1,83 @@
+#include "mining/BuyDorfDialogue.h"
+
+#include <algorithm>
+
+#include "core/SD.h"
+#include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "mining/DwarfManager.h"
+#include "util/RT.h"
+
+namespace gf {
+
+namespace {
+constexpr int slotsPerRow = 10;
+
+// Dwarf names are ASCII.
+std::string upperAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return text;
+}
+}  // namespace
+
+void BuyDorfDialogue::OnEnable() {
+    DorfMineChannels::onPurchase.Subscribe<&BuyDorfDialogue::Show>(this);
+    GoldManagerChannels::onGoldUpdated.Subscribe<&BuyDorfDialogue::UpdateButtons>(this);
+}
+
+void BuyDorfDialogue::OnDisable() {
+    DorfMineChannels::onPurchase.Unsubscribe<&BuyDorfDialogue::Show>(this);
+    GoldManagerChannels::onGoldUpdated.Unsubscribe<&BuyDorfDialogue::UpdateButtons>(this);
+}
+
+void BuyDorfDialogue::Start() {
+    window->SetActive(false);
+}
+
+void BuyDorfDialogue::Show(int index, int price, bool last, std::string name, std::string sprite) {
+    _index = index;
+    _price = price;
+    _last = last;
+    const int gold = SD::Load(SD::KEY_GOLD, 0);
+    window->SetActive(true);
+    ShowPriceAndCount();
+    labelName->text = upperAscii(std::move(name));
+    labelName->maxChars = static_cast<int>(labelName->text.size());
+    spriteDorf->spriteName = std::move(sprite);
+    UpdateButtons(gold);
+}
+
+void BuyDorfDialogue::UpdateButtons(int gold) {
+    buttonOn->SetActive(gold >= _price);
+    buttonOff->SetActive(gold < _price);
+}
+
+void BuyDorfDialogue::Yes() {
+    // The ledger pays and the roster unlocks the slot before this returns.
+    onPurchase.Raise(_index, _price, _last);
+    if (_last) {
+        window->SetActive(false);
+        return;
+    }
+    // The next slot of the row keeps the name and portrait: a row's slots share their dwarf.
+    ++_index;
+    _price = DwarfManager::Instance->PriceFor(_index);
+    _last = (_index + 1) % slotsPerRow == 0;
+    ShowPriceAndCount();
+    UpdateButtons(SD::Load(SD::KEY_GOLD, 0));
+}
+
+void BuyDorfDialogue::No() {
+    window->SetActive(false);
+}
+
+void BuyDorfDialogue::ShowPriceAndCount() {
+    const std::string price = "$" + RT::ShorthandInt(_price);
+    labelPriceOn->text = price;
+    labelPriceOff->text = price;
+    // A slot's place in its row is how many of the row's slots are already owned.
+    labelCount->text = std::to_string(_index % slotsPerRow) + " / 10";
+}
+
+}  // namespace gf

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "core/Channels.h"
+#include "engine/Component.h"
+
+namespace gf {
+
+class GameObject;
+class Sprite;
+class TextLabel;
+
+// Confirms the purchase of a mine slot and its dwarf, then offers the next slot of the same row, so a
+// row can be filled with repeated taps. Lives on an object that stays active: `window` is a child it
+// hides and shows, and the dialog must keep hearing the buy markers while the window is closed.
+// Yes and No are bound to the scene's controls through their UIButton handlers.
+class BuyDorfDialogue : public Component, public BuyDorfDialogueChannels {
+  public:
+    GameObject* window = nullptr;
+    GameObject* buttonOn = nullptr;   // the buy button, shown while the balance covers the price
+    GameObject* buttonOff = nullptr;  // its inactive look, shown otherwise
+    TextLabel* labelName = nullptr;
+    TextLabel* labelPriceOn = nullptr;
+    TextLabel* labelPriceOff = nullptr;
+    TextLabel* labelCount = nullptr;
+    Sprite* spriteDorf = nullptr;
+
+    void Show(int index, int price, bool last, std::string name, std::string sprite);
+    void UpdateButtons(int gold);
+    void Yes();
+    void No();
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+  private:
+    void ShowPriceAndCount();
+
+    int _index = 0;
+    int _price = 0;
+    bool _last = false;
+};
+
+}  // namespace gf

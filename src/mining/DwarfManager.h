@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace gf {
+
+class DorfMine;
+class GameObject;
+struct Card;
+
+// The roster of mine slots: which are owned, what each costs, and how many nuggets their dwarves carry.
+class DwarfManager : public Component {
+  public:
+    static inline DwarfManager* Instance = nullptr;
+
+    GameObject* minesParent = nullptr;
+    int dwarfGoldCapacityPerRow = 2;
+
+    int PriceFor(int index) const;
+    void DorfPurchased(int index, bool last);
+    void CardDrawn(const Card& card);
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    const std::vector<DorfMine*>& mines() const { return _mines; }
+    const std::vector<bool>& mineStates() const { return _mineStates; }
+    int nextIndex() const { return _nextIndex; }
+
+  private:
+    bool allOwned() const { return static_cast<std::size_t>(_nextIndex) >= _mines.size(); }
+
+    std::vector<DorfMine*> _mines;
+    std::vector<bool> _mineStates;
+    int _nextIndex = 0;
+};
+
+}  // namespace gf

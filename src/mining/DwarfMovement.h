@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/Channels.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "mining/DwarfCommon.h"
+
+namespace gf {
+
+class GameObject;
+class MinecartTrain;
+class Sprite;
+class SpriteAnimator;
+
+enum class DwarfState { Idle = 0, Moving = 1, Mining = 2 };
+
+// A dwarf walks right from the train to its dig spot, digs, carries the nuggets back left and hands them
+// into its own train slot, hopping as it goes. Boosts stack on its speeds and yield; a bell tap
+// multiplies its speeds and is replaced by the next tap.
+class DwarfMovement : public DwarfCommon {
+  public:
+    float mineTrain = 0;  // world x at or left of which a loaded dwarf has reached the train
+    GameObject* target = nullptr;
+    float emptySpeed = 2;
+    float loadedSpeed = 1;
+    float minMiningSpeed = 2;
+    float maxMiningSpeed = 4;
+    MinecartTrain* train = nullptr;
+    float minHop = 1;
+    float maxHop = 2;
+    float gravity = -1;  // per frame, not per second
+    int nuggetCapacity = 1;
+    int trainIndex = 3;
+    GameObject* nuggetSprite = nullptr;
+
+    void OnBoost(float power, int inventory, int seconds);
+    void OnAd(AdID id, float power, int inventory, int seconds);
+    void OnTap(float power, int stacks, int seconds);
+    Routine Boosted(float power, int inventory, int seconds);
+    void ResetMining();
+    // Whole nuggets of one dig: the nearest integer, a half going to the even neighbour.
+    static int digYield(int nuggetCapacity, float nuggetPower);
+
+    void OnEnable() override;
+    void Start() override;
+    void Update(float dt) override;
+    void OnDisable() override;
+
+    DwarfState state() const { return _state; }
+    int carried() const { return _nuggets; }
+    float boostPower() const { return _boostPower; }
+    float tapPower() const { return _tapPower; }
+    float nuggetPower() const { return _nuggetPower; }
+    float miningSpeed() const { return _miningSpeed; }
+
+  private:
+    void walkToMine(Vec3 position);
+    void walkToTrain(Vec3 position);
+    void mine(float dt);
+    void deliver();
+    void showClip();
+
+    DwarfState _state = DwarfState::Moving;
+    int _nuggets = 0;
+    float _miningTimer = 0;
+    Sprite* _sprite = nullptr;
+    SpriteAnimator* _animator = nullptr;
+    Vec2 _velocity;
+    float _ground = 0;
+    float _boostPower = 1;
+    float _tapPower = 1;
+    float _nuggetPower = 1;
+    float _miningSpeed = 0;
+    float _tapTime = 0;
+};
+
+}  // namespace gf

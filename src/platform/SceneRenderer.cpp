@@ -1,0 +1,160 @@
+#include "platform/SceneRenderer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/Screen.h"
+#include "engine/SpriteLibrary.h"
+
+namespace gf {
+
+namespace {
+
+Uint8 channel(float value) {
+    return static_cast<Uint8>(std::lround(clamp01(value) * 255.0f));
+}
+
+}  // namespace
+
+void SceneRenderer::draw(const Scene& scene) {
+    _drawCount = 0;
+    _drawables.clear();
+    for (const GameObject* root : scene.roots()) collect(*root);
+
+    _cameras.clear();
+    for (const Camera* camera : Camera::all())
+        if (&camera->gameObject().scene() == &scene && camera->isActiveAndEnabled())
+            _cameras.push_back(camera);
+    std::stable_sort(_cameras.begin(), _cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    Color background = _cameras.empty() ? Color{0, 0, 0, 1} : _cameras.front()->background;
+    SDL_SetRenderDrawColor(_renderer, channel(background.r), channel(background.g), channel(background.b),
+                           channel(background.a));
+    SDL_RenderClear(_renderer);
+    for (const Camera* camera : _cameras) drawCamera(*camera);
+}
+
+void SceneRenderer::collect(const GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        int sequence = static_cast<int>(_drawables.size());
+        if (const auto* sprite = dynamic_cast<const Sprite*>(component.get()))
+            _drawables.push_back(
+                {object.layer(), sprite->sortingOrder, object.id(), sequence, sprite, nullptr});
+        else if (const auto* label = dynamic_cast<const TextLabel*>(component.get()))
+            _drawables.push_back(
+                {object.layer(), label->sortingOrder, object.id(), sequence, nullptr, label});
+    }
+    for (const GameObject* child : object.children()) collect(*child);
+}
+
+void SceneRenderer::drawCamera(const Camera& camera) {
+    if (camera.orthographicSize <= 0) return;
+    Vec3 center = camera.gameObject().position();
+    float height = static_cast<float>(Screen::height());
+    View view{center.x, center.y, height / (2.0f * camera.orthographicSize),
+              static_cast<float>(Screen::width()), height};
+
+    _visible.clear();
+    for (const Drawable& d : _drawables) {
+        if (d.layer != camera.layer) continue;
+        Visible v{d.sortingOrder, d.objectId, d.sequence, d.sprite, d.label, nullptr, {}, {}};
+        if (d.sprite && !placeSprite(*d.sprite, view, v)) continue;
+        _visible.push_back(v);
+    }
+    std::sort(_visible.begin(), _visible.end(), [](const Visible& a, const Visible& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.objectId != b.objectId) return a.objectId < b.objectId;
+        return a.sequence < b.sequence;
+    });
+    for (const Visible& v : _visible) {
+        if (v.sprite)
+            copy(*v.picture, v.source, v.target, v.sprite->color, v.sprite->flipX);
+        else
+            drawLabel(*v.label, view);
+    }
+}
+
+bool SceneRenderer::placeSprite(const Sprite& sprite, const View& view, Visible& out) const {
+    if (sprite.spriteName.empty()) return false;
+    const AtlasSprite* picture = _atlas.find(sprite.spriteName);
+    if (!picture) return false;
+    int w = picture->rect.w, h = picture->rect.h;
+    int u0 = 0, u1 = w, v0 = 0, v1 = h;
+    if (const auto* clipped = dynamic_cast<const ClippedSprite*>(&sprite)) {
+        // Fractions run y up; picture rows run down from the top.
+        u0 = static_cast<int>(std::lround(clamp01(clipped->clipLeft) * w));
+        u1 = static_cast<int>(std::lround(clamp01(clipped->clipRight) * w));
+        v0 = h - static_cast<int>(std::lround(clamp01(clipped->clipTop) * h));
+        v1 = h - static_cast<int>(std::lround(clamp01(clipped->clipBottom) * h));
+        if (u1 <= u0 || v1 <= v0) return false;
+    }
+    out.target = screenRect(view, *picture, sprite.gameObject().position(),
+                            1.0f / SpriteLibrary::pixelsPerUnit, sprite.flipX, u0, u1, v0, v1);
+    if (!onScreen(out.target, view)) return false;
+    out.picture = picture;
+    out.source = {picture->rect.x + u0, picture->rect.y + v0, u1 - u0, v1 - v0};
+    return true;
+}
+
+void SceneRenderer::drawLabel(const TextLabel& label, const View& view) {
+    std::string text = label.shownText();
+    if (text.empty()) return;
+    float scale = label.pixelScale;
+    float unitsPerPixel = scale / SpriteLibrary::pixelsPerUnit;
+    float advance = fontAdvance * unitsPerPixel;
+    // The blank after the last character is not part of the text, so centred text looks centred.
+    float width = static_cast<float>(text.size()) * advance - fontSpacing * unitsPerPixel;
+    Vec3 pen = label.gameObject().position();
+    if (label.anchor == TextAnchor::Center) pen.x -= width * 0.5f;
+    if (label.anchor == TextAnchor::Right) pen.x -= width;
+
+    for (char c : text) {
+        if (c != ' ') {
+            _glyphName.assign("font_");
+            _glyphName.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+            if (const AtlasSprite* glyph = _atlas.find(_glyphName)) {
+                SDL_Rect target =
+                    screenRect(view, *glyph, pen, unitsPerPixel, false, 0, glyph->rect.w, 0, glyph->rect.h);
+                if (onScreen(target, view)) copy(*glyph, glyph->rect, target, label.color, false);
+            }
+        }
+        pen.x += advance;
+    }
+}
+
+SDL_Rect SceneRenderer::screenRect(const View& view, const AtlasSprite& picture, Vec3 pivot,
+                                   float unitsPerPixel, bool flipX, int u0, int u1, int v0, int v1) {
+    float mirror = flipX ? -1.0f : 1.0f;
+    auto column = [&](int u) {
+        return view.toScreenX(pivot.x + mirror * (u - picture.pivotX) * unitsPerPixel);
+    };
+    auto row = [&](int v) { return view.toScreenY(pivot.y + (picture.pivotY - v) * unitsPerPixel); };
+    // Rounding each edge, not the size, keeps neighbouring tiles seamless.
+    float a = column(u0), b = column(u1);
+    int left = static_cast<int>(std::lround(std::min(a, b))),
+        right = static_cast<int>(std::lround(std::max(a, b)));
+    int top = static_cast<int>(std::lround(row(v0))), bottom = static_cast<int>(std::lround(row(v1)));
+    return {left, top, right - left, bottom - top};
+}
+
+bool SceneRenderer::onScreen(const SDL_Rect& rect, const View& view) {
+    return rect.w > 0 && rect.h > 0 && rect.x < view.width && rect.y < view.height && rect.x + rect.w > 0 &&
+           rect.y + rect.h > 0;
+}
+
+void SceneRenderer::copy(const AtlasSprite& picture, const SDL_Rect& source, const SDL_Rect& target,
+                         Color tint, bool flipX) {
+    SDL_SetTextureColorMod(picture.texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(picture.texture, channel(tint.a));
+    if (flipX)
+        SDL_RenderCopyEx(_renderer, picture.texture, &source, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+    else
+        SDL_RenderCopy(_renderer, picture.texture, &source, &target);
+    ++_drawCount;
+}
+
+}  // namespace gf

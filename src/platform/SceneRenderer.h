@@ -1,0 +1,74 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "platform/TextureAtlas.h"
+
+namespace gf {
+
+// Draws what the cameras of a scene see: for each enabled camera by depth, the active sprites, clipped
+// sprites and text labels of its layer, lowest sorting order first, ties by object identity. Pictures
+// wholly outside a camera's view are not sent to the GPU at all.
+class SceneRenderer {
+  public:
+    // The text font: one font pixel is drawn as `pixelScale` art pixels; each character advances this
+    // many font pixels, the last of which is the blank between two characters.
+    static constexpr int fontAdvance = 6;
+    static constexpr int fontSpacing = 1;
+
+    SceneRenderer(SDL_Renderer* renderer, const TextureAtlas& atlas) : _renderer(renderer), _atlas(atlas) {}
+
+    // Into the renderer's current target, which has the logical screen's size.
+    void draw(const Scene& scene);
+
+    // Pictures copied by the last draw.
+    int drawCount() const { return _drawCount; }
+
+  private:
+    struct View {
+        float centerX, centerY, pixelsPerUnit, width, height;
+        float toScreenX(float worldX) const { return (worldX - centerX) * pixelsPerUnit + width * 0.5f; }
+        float toScreenY(float worldY) const { return height * 0.5f - (worldY - centerY) * pixelsPerUnit; }
+    };
+    struct Drawable {
+        int layer, sortingOrder, objectId, sequence;
+        const Sprite* sprite;
+        const TextLabel* label;
+    };
+    struct Visible {
+        int sortingOrder, objectId, sequence;
+        const Sprite* sprite;
+        const TextLabel* label;
+        const AtlasSprite* picture;
+        SDL_Rect source, target;
+    };
+
+    // Where columns u0..u1 and rows v0..v1 of a picture land on screen when its pivot stands at a world
+    // point and one of its pixels is `unitsPerPixel` world units wide.
+    static SDL_Rect screenRect(const View& view, const AtlasSprite& picture, Vec3 pivot, float unitsPerPixel,
+                               bool flipX, int u0, int u1, int v0, int v1);
+    static bool onScreen(const SDL_Rect& rect, const View& view);
+
+    void collect(const GameObject& object);
+    void drawCamera(const Camera& camera);
+    bool placeSprite(const Sprite& sprite, const View& view, Visible& out) const;
+    void drawLabel(const TextLabel& label, const View& view);
+    void copy(const AtlasSprite& picture, const SDL_Rect& source, const SDL_Rect& target, Color tint,
+              bool flipX);
+
+    SDL_Renderer* _renderer;
+    const TextureAtlas& _atlas;
+    std::vector<Drawable> _drawables;  // kept between frames to spare the allocations
+    std::vector<Visible> _visible;
+    std::vector<const Camera*> _cameras;
+    std::string _glyphName;
+    int _drawCount = 0;
+};
+
+}  // namespace gf

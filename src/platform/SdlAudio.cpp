@@ -1,0 +1,98 @@
+#include "platform/SdlAudio.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/AudioSource.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/SoundLibrary.h"
+
+namespace gf {
+
+bool SdlAudio::open() {
+    if (_open) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::info(std::string("No audio device, the game is silent: ") + SDL_GetError());
+        return false;
+    }
+    _subsystem = true;
+    // No format changes allowed: the chunks are raw PCM made for exactly this format.
+    if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, channels, 1024, nullptr, 0) != 0) {
+        Log::info(std::string("No audio device, the game is silent: ") + Mix_GetError());
+        close();
+        return false;
+    }
+    _open = true;
+    int openedFrequency = 0, openedChannels = 0;
+    Uint16 openedFormat = 0;
+    if (Mix_QuerySpec(&openedFrequency, &openedFormat, &openedChannels) == 0 ||
+        openedFrequency != frequency || openedFormat != AUDIO_S16SYS || openedChannels != channels) {
+        Log::warning("The audio device runs another format than asked for, the game is silent");
+        close();
+        return false;
+    }
+    Mix_AllocateChannels(mixChannels);
+    for (const auto& [name, sound] : SoundLibrary::all()) clip(name);
+    AudioOutput::setSink([this](const std::string& name, float volume) { play(name, volume); });
+    return true;
+}
+
+void SdlAudio::close() {
+    if (_open) {
+        AudioOutput::setSink(nullptr);
+        Mix_HaltChannel(-1);
+        for (auto& [name, c] : _clips) Mix_FreeChunk(c.chunk);
+        _clips.clear();
+        Mix_CloseAudio();
+        _open = false;
+    }
+    if (_subsystem) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        _subsystem = false;
+    }
+}
+
+const SdlAudio::Clip* SdlAudio::clip(const std::string& name) {
+    if (auto it = _clips.find(name); it != _clips.end()) return &it->second;
+    const Sound* sound = SoundLibrary::find(name);
+    if (!sound || sound->samples.empty()) return nullptr;
+
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, 1, sound->sampleRate, AUDIO_S16SYS, channels, frequency) <
+        0) {
+        Log::warning("Sound " + name + " cannot be converted: " + SDL_GetError());
+        return nullptr;
+    }
+    Clip made;
+    int bytes = static_cast<int>(sound->samples.size() * sizeof(std::int16_t));
+    made.pcm.resize(static_cast<std::size_t>(bytes) * convert.len_mult);
+    std::memcpy(made.pcm.data(), sound->samples.data(), static_cast<std::size_t>(bytes));
+    convert.buf = made.pcm.data();
+    convert.len = bytes;
+    if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
+        Log::warning("Sound " + name + " cannot be converted: " + SDL_GetError());
+        return nullptr;
+    }
+    made.pcm.resize(static_cast<std::size_t>(convert.needed ? convert.len_cvt : bytes));
+    made.chunk = Mix_QuickLoad_RAW(made.pcm.data(), static_cast<Uint32>(made.pcm.size()));
+    if (!made.chunk) return nullptr;
+    return &_clips.emplace(name, std::move(made)).first->second;
+}
+
+void SdlAudio::play(const std::string& name, float volume) {
+    if (!_open) return;
+    const Clip* c = clip(name);
+    if (!c) return;
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) {
+        channel = Mix_GroupOldest(-1);
+        if (channel < 0) return;
+        Mix_HaltChannel(channel);
+    }
+    // The volume goes on before the sound starts, or its first samples would play at the last one's level.
+    Mix_Volume(channel, static_cast<int>(std::lround(clamp01(volume) * MIX_MAX_VOLUME)));
+    Mix_PlayChannel(channel, c->chunk, 0);
+}
+
+}  // namespace gf

@@ -1,0 +1,197 @@
+#include "platform/SdlFrontEnd.h"
+
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/SpriteLibrary.h"
+
+namespace gf {
+
+namespace {
+
+// SDL hands links to this program, found through PATH.
+constexpr std::string_view linkOpener = "xdg-open";
+
+bool openerOnPath() {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        std::size_t colon = rest.find(':');
+        std::string_view folder = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+        // An empty entry means the working folder: not a place to run a program from.
+        if (folder.empty()) continue;
+        std::string candidate = std::string(folder) + "/" + std::string(linkOpener);
+        if (access(candidate.c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+// "scheme:..." only: anything else could reach the opener as one of its options.
+bool hasScheme(const std::string& url) {
+    std::size_t colon = url.find(':');
+    if (colon == 0 || colon == std::string::npos || !std::isalpha(static_cast<unsigned char>(url[0])))
+        return false;
+    return std::all_of(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    });
+}
+
+// The largest window of the screen's shape that fits the desktop with room for its frame.
+void startingSize(bool hidden, int& width, int& height) {
+    width = Screen::width();
+    height = Screen::height();
+    SDL_Rect usable;
+    if (hidden || SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    float scale = std::min({1.0f, 0.9f * usable.w / width, 0.9f * usable.h / height});
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+}
+
+}  // namespace
+
+bool SdlFrontEnd::open(const FrontEndOptions& options) {
+    if (_window) return true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("Cannot start the video system: ") + SDL_GetError());
+        return false;
+    }
+    _videoStarted = true;
+
+    int width, height;
+    startingSize(options.hidden, width, height);
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    _window = SDL_CreateWindow("Goldforge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               windowFlags);
+    if (!_window) {
+        Log::error(std::string("Cannot open the window: ") + SDL_GetError());
+        close();
+        return false;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    _renderer = SDL_CreateRenderer(_window, -1, rendererFlags | SDL_RENDERER_ACCELERATED);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, rendererFlags | SDL_RENDERER_SOFTWARE);
+    if (_renderer)
+        _screen = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                    Screen::width(), Screen::height());
+    if (!_screen) {
+        Log::error(std::string("Cannot draw into the window: ") + SDL_GetError());
+        close();
+        return false;
+    }
+    SDL_SetTextureScaleMode(_screen, SDL_ScaleModeNearest);
+    if (!_atlas.build(_renderer, SpriteLibrary::all())) Log::warning("Some sprites could not be loaded");
+    _sceneRenderer = std::make_unique<SceneRenderer>(_renderer, _atlas);
+
+    SDL_GetWindowSize(_window, &width, &height);
+    _input.setWindowSize(width, height);
+    _audio.open();
+    _closed = false;
+
+    Application::captureScreenshot = [this](const std::string& path) { saveScreenshot(path); };
+    Application::openURL = &SdlFrontEnd::openURL;
+    _frameStart = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlFrontEnd::close() {
+    if (_window) {
+        Application::captureScreenshot = [](const std::string&) {};
+        Application::openURL = [](const std::string&) { return false; };
+    }
+    _audio.close();
+    _sceneRenderer.reset();
+    _atlas.clear();
+    if (_screen) SDL_DestroyTexture(_screen);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    _screen = nullptr;
+    _renderer = nullptr;
+    _window = nullptr;
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    _videoStarted = false;
+}
+
+bool SdlFrontEnd::pumpEvents(Scene& scene) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) _closed = true;
+        if (std::optional<bool> paused = _input.handle(event)) scene.SendPause(*paused);
+    }
+    _input.applyFrame();
+    return !_closed;
+}
+
+void SdlFrontEnd::render(const Scene& scene) {
+    if (!_renderer) return;
+    SDL_SetRenderTarget(_renderer, _screen);
+    _sceneRenderer->draw(scene);
+}
+
+void SdlFrontEnd::present() {
+    if (!_renderer) return;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    SDL_Rect target = Letterbox::fit(width, height, Screen::width(), Screen::height())
+                          .rect(Screen::width(), Screen::height());
+    SDL_RenderCopy(_renderer, _screen, nullptr, &target);
+    SDL_RenderPresent(_renderer);
+}
+
+void SdlFrontEnd::waitForNextFrame() {
+    int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _frameStart) / frequency;
+    double rest = 1.0 / rate - elapsed;
+    // Whole milliseconds, rounded down: sleeping past a real vsync's next tick would halve the frame rate.
+    if (rest > 0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+    _frameStart = SDL_GetPerformanceCounter();
+}
+
+Image SdlFrontEnd::capture() {
+    if (!_renderer) return {};
+    Image image(Screen::width(), Screen::height());
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, _screen);
+    int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, image.pixels.data(),
+                                    image.width * static_cast<int>(sizeof(std::uint32_t)));
+    SDL_SetRenderTarget(_renderer, previous);
+    if (read != 0) {
+        Log::warning(std::string("Cannot read the screen back: ") + SDL_GetError());
+        return {};
+    }
+    return image;
+}
+
+bool SdlFrontEnd::saveScreenshot(const std::string& path) {
+    Image image = capture();
+    if (image.pixels.empty()) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.pixels.data(), image.width, image.height, 32,
+        image.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGBA8888);
+    bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) Log::warning("Cannot save the screenshot " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+bool SdlFrontEnd::openURL(const std::string& url) {
+    if (!hasScheme(url) || !openerOnPath()) return false;
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+}  // namespace gf

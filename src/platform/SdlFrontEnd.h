@@ -1,0 +1,69 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "platform/SceneRenderer.h"
+#include "platform/SdlAudio.h"
+#include "platform/SdlInput.h"
+#include "platform/TextureAtlas.h"
+
+namespace gf {
+
+struct FrontEndOptions {
+    bool hidden = false;  // tests draw into a window nobody sees
+    bool vsync = true;
+};
+
+// The windowed game: a resizable portrait window with the logical screen letterboxed in it, the scene
+// drawn each frame, mouse, touch and keys turned into gf::Input, and the sound library on the mixer.
+// The sprite and sound libraries must be filled before open().
+class SdlFrontEnd {
+  public:
+    SdlFrontEnd() = default;
+    SdlFrontEnd(const SdlFrontEnd&) = delete;
+    SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
+    ~SdlFrontEnd() { close(); }
+
+    // False when no window or renderer could be made (logged); sound failing only makes the game silent.
+    bool open(const FrontEndOptions& options);
+    void close();
+
+    // Takes the events that came in since the last frame: hands input to gf::Input and pause or resume
+    // notices to the scene. False once the window was closed: time to send the quit notice.
+    bool pumpEvents(Scene& scene);
+    // Draws the scene into the logical screen, then shows it in the window.
+    void render(const Scene& scene);
+    void present();
+    // Holds the frame rate: a frame that took less than its share of a second sleeps the rest, for
+    // where vsync is not really waiting.
+    void waitForNextFrame();
+
+    // The last drawn screen, logical size, with no letterbox bars.
+    Image capture();
+    bool saveScreenshot(const std::string& path);
+
+    const SceneRenderer& sceneRenderer() const { return *_sceneRenderer; }
+    SdlInput& input() { return _input; }
+
+    // Opening links goes through SDL, which reports success even when the system has no link opener.
+    static bool openURL(const std::string& url);
+
+  private:
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _screen = nullptr;  // the logical screen: screenshots read it back
+    TextureAtlas _atlas;
+    std::unique_ptr<SceneRenderer> _sceneRenderer;
+    SdlInput _input;
+    SdlAudio _audio;
+    bool _videoStarted = false;
+    bool _closed = false;
+    Uint64 _frameStart = 0;
+};
+
+}  // namespace gf

@@ -1,0 +1,124 @@
+#include "platform/TextureAtlas.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/Log.h"
+
+namespace gf {
+
+namespace {
+
+constexpr int largestPage = 2048;
+constexpr int gap = 1;
+
+struct Placement {
+    const std::string* name;
+    const Image* image;
+    int page = 0, x = 0, y = 0;
+};
+
+struct PageSize {
+    int width = 0, height = 0;
+};
+
+int pageLimit(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    int limit = largestPage;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        if (info.max_texture_width > 0) limit = std::min(limit, info.max_texture_width);
+        if (info.max_texture_height > 0) limit = std::min(limit, info.max_texture_height);
+    }
+    return limit;
+}
+
+// Shelves of pictures sorted tallest first: simple, and tight enough for sprites of similar heights.
+std::vector<PageSize> pack(std::vector<Placement>& placements, int limit) {
+    std::stable_sort(placements.begin(), placements.end(), [](const Placement& a, const Placement& b) {
+        return a.image->height != b.image->height ? a.image->height > b.image->height
+                                                  : a.image->width > b.image->width;
+    });
+    std::vector<PageSize> pages(1);
+    int x = 0, y = 0, shelf = 0;
+    for (Placement& p : placements) {
+        int w = p.image->width + gap, h = p.image->height + gap;
+        if (x + w > limit) {
+            y += shelf;
+            x = shelf = 0;
+        }
+        if (y + h > limit) {
+            pages.emplace_back();
+            x = y = shelf = 0;
+        }
+        p.page = static_cast<int>(pages.size()) - 1;
+        p.x = x;
+        p.y = y;
+        x += w;
+        shelf = std::max(shelf, h);
+        pages.back().width = std::max(pages.back().width, x);
+        pages.back().height = std::max(pages.back().height, y + h);
+    }
+    return pages;
+}
+
+}  // namespace
+
+bool TextureAtlas::build(SDL_Renderer* renderer, const std::map<std::string, Image>& images) {
+    clear();
+    int limit = pageLimit(renderer);
+    std::vector<Placement> placements;
+    for (const auto& [name, image] : images) {
+        if (image.width <= 0 || image.height <= 0) continue;
+        if (image.width + gap > limit || image.height + gap > limit) {
+            Log::warning("Sprite too large for a texture: " + name);
+            continue;
+        }
+        placements.push_back({&name, &image});
+    }
+    if (placements.empty()) return true;
+    std::vector<PageSize> sizes = pack(placements, limit);
+
+    std::vector<std::vector<std::uint32_t>> pixels(sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        pixels[i].assign(static_cast<std::size_t>(sizes[i].width) * sizes[i].height, 0);
+    for (const Placement& p : placements) {
+        std::vector<std::uint32_t>& page = pixels[p.page];
+        int pitch = sizes[p.page].width;
+        for (int row = 0; row < p.image->height; ++row)
+            std::copy_n(p.image->pixels.begin() + static_cast<std::ptrdiff_t>(row) * p.image->width,
+                        p.image->width, page.begin() + static_cast<std::ptrdiff_t>(p.y + row) * pitch + p.x);
+    }
+
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        // Image pixels are 0xRRGGBBAA words, which is what SDL calls RGBA8888.
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                                 sizes[i].width, sizes[i].height);
+        if (!texture || SDL_UpdateTexture(texture, nullptr, pixels[i].data(),
+                                          sizes[i].width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+            Log::error(std::string("Could not make a sprite texture: ") + SDL_GetError());
+            if (texture) SDL_DestroyTexture(texture);
+            return false;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        _pages.push_back(texture);
+        for (const Placement& p : placements)
+            if (p.page == static_cast<int>(i))
+                _sprites[*p.name] = {
+                    texture, {p.x, p.y, p.image->width, p.image->height}, p.image->pivotX, p.image->pivotY};
+    }
+    return true;
+}
+
+void TextureAtlas::clear() {
+    for (SDL_Texture* texture : _pages) SDL_DestroyTexture(texture);
+    _pages.clear();
+    _sprites.clear();
+}
+
+const AtlasSprite* TextureAtlas::find(const std::string& name) const {
+    auto it = _sprites.find(name);
+    return it == _sprites.end() ? nullptr : &it->second;
+}
+
+}  // namespace gf

@@ -1,0 +1,31 @@
+#include "engine/Camera.h"
+#include "scene/SceneLayout.h"
+#include "scene/SceneParts.h"
+
+namespace gf {
+
+void buildCameras(Scene& scene, SceneWiring& wiring) {
+    using namespace SceneLayout;
+    GameObject& world = scene.CreateObject("Main Camera");
+    world.setLocalPosition({0, skyTop - viewHalfHeight, -10});
+    auto& camera = world.AddComponent<Camera>();
+    camera.orthographicSize = viewHalfHeight;
+    camera.background = {0.07f, 0.06f, 0.09f, 1};
+    auto& pan = world.AddComponent<PanZoomController>();
+    pan.worldTop = skyTop;
+    pan.worldBottom = worldBottom;
+    pan.minSize = 6.0f;
+    pan.maxSize = viewHalfHeight;
+    wiring.worldCamera = &camera;
+
+    GameObject& hud = scene.CreateObject("HUD Camera");
+    hud.setLayer(1);
+    hud.setLocalPosition({0, 0, -10});
+    auto& hudCamera = hud.AddComponent<Camera>();
+    hudCamera.orthographicSize = viewHalfHeight;
+    hudCamera.layer = 1;
+    hudCamera.depth = 1;
+    wiring.hudCamera = &hudCamera;
+}
+
+}  // namespace gf

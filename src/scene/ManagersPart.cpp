@@ -1,0 +1,40 @@
+#include <array>
+
+#include "core/ClearSaveDataButton.h"
+#include "core/GoldManager.h"
+#include "engine/AudioSource.h"
+#include "scene/SceneParts.h"
+#include "ui/SfxManager.h"
+#include "util/AutoDespawn.h"
+#include "util/Spawnery.h"
+
+namespace gf {
+
+namespace {
+constexpr std::array<const char*, 13> soundNames = {
+    "ConveyorSwipe", "MinetrainSwipe", "Special", "ForgeNugget", "IngotBanked", "DorfPurchase", "RowPurchased",
+    "ForgeUpgrade",  "2MinBoost",      "Bell",    "Tap",         "ForgePunch1", "ForgePunch2"};
+
+// The longest sound lasts 1.15 s; a sound object goes back to the pool once it has surely finished.
+constexpr float soundLifetime = 1.5f;
+
+TemplateRef soundTemplate(const std::string& sound) {
+    return Template::make("SFX" + sound, [sound](GameObject& root) {
+        auto& source = root.AddComponent<AudioSource>();
+        source.sound = sound;
+        source.volume = (sound == "ForgePunch1" || sound == "ForgePunch2" || sound == "Tap") ? 0.6f : 0.9f;
+        root.AddComponent<AutoDespawn>().delay = soundLifetime;
+    });
+}
+}  // namespace
+
+void buildManagers(Scene& scene) {
+    GameObject& managers = scene.CreateObject("Managers");
+    managers.AddComponent<GoldManager>();
+    auto& pool = managers.AddComponent<Spawnery>();
+    for (const char* name : soundNames) pool.prefabPool.push_back(soundTemplate(name));
+    scene.CreateObject("Sound Effects", &managers).AddComponent<SfxManager>();
+    scene.CreateObject("Reset", &managers).AddComponent<ClearSaveDataButton>();
+}
+
+}  // namespace gf

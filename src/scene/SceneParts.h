@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Template.h"
+
+namespace gf {
+
+class Camera;
+class ConveyorBelt;
+class MinecartTrain;
+
+// What the parts of the "Mining" scene hand each other while it is built.
+struct SceneWiring {
+    Camera* worldCamera = nullptr;
+    Camera* hudCamera = nullptr;
+    MinecartTrain* train = nullptr;
+    ConveyorBelt* belt = nullptr;
+    TemplateRef floatingText;
+};
+
+// Makes an object with a sprite: the shape of most of the scene.
+GameObject& addSprite(Scene& scene, const std::string& name, GameObject* parent, Vec3 localPosition,
+                      const std::string& spriteName, int sortingOrder);
+
+void buildCameras(Scene& scene, SceneWiring& wiring);
+void buildBackdrop(Scene& scene);
+void buildManagers(Scene& scene);
+void buildTrain(Scene& scene, SceneWiring& wiring);
+void buildForge(Scene& scene, SceneWiring& wiring);
+void buildMineRows(Scene& scene, SceneWiring& wiring);
+TemplateRef makeFloatingTextTemplate();
+
+// Drawing order of the world, back to front.
+namespace Layer {
+inline constexpr int backdrop = -100;
+inline constexpr int buildings = 0;
+inline constexpr int mines = 10;
+inline constexpr int carts = 20;
+inline constexpr int gold = 25;
+inline constexpr int dwarves = 30;
+inline constexpr int ingots = 40;
+inline constexpr int texts = 50;
+}  // namespace Layer
+
+}  // namespace gf

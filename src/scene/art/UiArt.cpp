@@ -1,0 +1,174 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "scene/art/ArtSections.h"
+#include "scene/art/Canvas.h"
+#include "scene/art/Palette.h"
+
+namespace gf {
+
+namespace {
+
+// A rectangle with its corners cut by `corner` pixels, like a chamfered board.
+void chamfered(Canvas& c, int x, int y, int w, int h, int corner, std::uint32_t colour) {
+    for (int j = 0; j < h; ++j) {
+        const int cut = std::max(0, corner - std::min(j, h - 1 - j));
+        c.fill(x + cut, y + j, w - 2 * cut, 1, colour);
+    }
+}
+
+struct ButtonTones {
+    std::uint32_t shine, face, shade, depth;
+};
+
+// A raised button: a lit top edge, a face, a shaded lower edge and a lip that shows its thickness.
+Canvas raisedButton(int w, int h, ButtonTones t) {
+    Canvas c(w, h);
+    chamfered(c, 0, 0, w, h, 2, pal::ink);
+    chamfered(c, 1, 1, w - 2, h - 2, 1, t.depth);
+    chamfered(c, 1, 1, w - 2, h - 4, 1, t.shade);
+    chamfered(c, 1, 1, w - 2, h - 5, 1, t.face);
+    c.fill(3, 2, w - 6, 1, t.shine);
+    c.set(2, 3, t.shine);
+    c.set(2, 4, t.shine);
+    c.set(w - 4, h - 5, t.shine);
+    return c;
+}
+
+Canvas flatButton(int w, int h) {
+    Canvas c(w, h);
+    chamfered(c, 0, 0, w, h, 2, pal::slate);
+    chamfered(c, 1, 1, w - 2, h - 2, 1, pal::stone);
+    for (int x = 3; x < w - 3; x += 2) c.set(x, h - 3, pal::slate);
+    return c;
+}
+
+Canvas hudBar() {
+    constexpr int w = 135, h = 24;
+    Canvas c(w, h);
+    // Dark planks with grain, a gold trim along the bottom and a soft shadow under it.
+    for (int y = 0; y < 19; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool seam = y == 6 || y == 12 || y == 18;
+            const bool grain = scatter(x / 5, y, 31) % 5 == 0;
+            c.set(x, y, seam ? pal::ink : grain ? pal::brown : pal::umber);
+        }
+    for (int x = 0; x < w; ++x) {
+        c.set(x, 19, pal::goldShine);
+        c.set(x, 20, pal::goldLight);
+        c.set(x, 21, pal::bronze);
+        c.set(x, 22, pal::ink);
+        c.set(x, 23, (pal::ink & 0xFFFFFF00u) | 0x60u);
+    }
+    for (int x = 4; x < w; x += 18) {
+        c.set(x, 20, pal::white);
+        c.set(x, 3, pal::pebble);
+        c.set(x, 15, pal::pebble);
+    }
+    return c;
+}
+
+Canvas coin() {
+    Canvas c(8, 8);
+    c.ellipse(4, 4, 4, 4, pal::ink);
+    c.ellipse(4, 4, 3.2f, 3.2f, pal::bronze);
+    c.ellipse(3.8f, 3.8f, 2.8f, 2.8f, pal::gold);
+    c.ellipse(3.8f, 3.8f, 1.9f, 1.9f, pal::goldLight);
+    c.set(3, 2, pal::goldShine);
+    c.set(2, 3, pal::goldShine);
+    c.set(4, 3, pal::gold);
+    c.set(4, 4, pal::gold);
+    c.set(2, 2, pal::white);
+    return c;
+}
+
+// Parchment in a wooden frame with gold corner fittings.
+Canvas windowPanel() {
+    constexpr int w = 120, h = 100;
+    Canvas c(w, h);
+    chamfered(c, 0, 0, w, h, 3, pal::ink);
+    chamfered(c, 1, 1, w - 2, h - 2, 2, pal::brown);
+    c.fill(3, 2, w - 6, 1, pal::tan);
+    c.fill(3, h - 3, w - 6, 1, pal::umber);
+    c.fill(4, 4, w - 8, h - 8, pal::umber);
+    for (int y = 5; y < h - 5; ++y)
+        for (int x = 5; x < w - 5; ++x) {
+            const bool edge = x < 7 || y < 7 || x >= w - 7 || y >= h - 7;
+            const bool fleck = scatter(x, y, 51) % 37 == 0;
+            c.set(x, y, edge || fleck ? pal::sand : pal::parchment);
+        }
+    for (int cx : {2, w - 8})
+        for (int cy : {2, h - 8}) {
+            c.fill(cx, cy, 6, 6, pal::gold);
+            c.fill(cx + 1, cy + 1, 4, 4, pal::goldLight);
+            c.set(cx + 1, cy + 1, pal::goldShine);
+            c.set(cx + 3, cy + 3, pal::bronze);
+            c.border(cx - 1, cy - 1, 8, 8, pal::ink);
+        }
+    return c;
+}
+
+// Carved stone with a gold inlay, for the game menu.
+Canvas menuPanel() {
+    constexpr int w = 110, h = 140;
+    Canvas c(w, h);
+    chamfered(c, 0, 0, w, h, 4, pal::ink);
+    chamfered(c, 1, 1, w - 2, h - 2, 3, pal::pebble);
+    chamfered(c, 2, 2, w - 3, h - 3, 3, pal::slate);
+    chamfered(c, 2, 2, w - 4, h - 4, 3, pal::stone);
+    for (int y = 5; y < h - 5; ++y)
+        for (int x = 5; x < w - 5; ++x) c.set(x, y, scatter(x / 2, y / 2, 61) % 29 == 0 ? pal::night : pal::slate);
+    c.border(6, 6, w - 12, h - 12, pal::gold);
+    c.border(7, 7, w - 14, h - 14, pal::bronze);
+    for (int cx : {4, w - 9})
+        for (int cy : {4, h - 9}) {
+            c.ellipse(cx + 2.5f, cy + 2.5f, 2.8f, 2.8f, pal::ink);
+            c.ellipse(cx + 2.5f, cy + 2.5f, 2.0f, 2.0f, pal::goldLight);
+            c.set(cx + 2, cy + 1, pal::goldShine);
+        }
+    return c;
+}
+
+Canvas closeButton() {
+    Canvas c(10, 10);
+    c.ellipse(5, 5, 5, 5, pal::ink);
+    c.ellipse(5, 5, 4.2f, 4.2f, pal::blood);
+    c.ellipse(4.7f, 4.6f, 3.6f, 3.6f, pal::crimson);
+    c.set(3, 2, pal::rose);
+    c.set(2, 3, pal::rose);
+    for (int i = 0; i < 4; ++i) {
+        c.set(3 + i, 3 + i, pal::white);
+        c.set(6 - i, 3 + i, pal::white);
+    }
+    return c;
+}
+
+Canvas menuButton() {
+    Canvas c(14, 14);
+    chamfered(c, 0, 0, 14, 14, 2, pal::ink);
+    chamfered(c, 1, 1, 12, 12, 1, pal::bronze);
+    chamfered(c, 1, 1, 12, 11, 1, pal::gold);
+    chamfered(c, 2, 2, 10, 9, 1, pal::goldLight);
+    for (int y : {3, 6, 9}) {
+        c.fill(3, y, 8, 2, pal::umber);
+        c.fill(3, y, 8, 1, pal::brown);
+    }
+    c.set(2, 2, pal::goldShine);
+    return c;
+}
+
+}  // namespace
+
+void buildUiArt() {
+    publish("hudBar", hudBar(), 0, 0);
+    publish("coin", coin(), 4, 4);
+    publish("windowPanel", windowPanel(), 60, 50);
+    publish("menuPanel", menuPanel(), 55, 70);
+    publish("buttonOn", raisedButton(48, 16, {pal::goldShine, pal::goldLight, pal::gold, pal::bronze}), 24, 8);
+    publish("buttonOff", flatButton(48, 16), 24, 8);
+    publish("buttonWide", raisedButton(80, 16, {pal::greenLight, pal::green, pal::greenDark, pal::night}), 40, 8);
+    publish("buttonClose", closeButton(), 5, 5);
+    publish("buttonMenu", menuButton(), 7, 7);
+}
+
+}  // namespace gf

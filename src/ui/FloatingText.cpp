@@ -1,0 +1,32 @@
+#include "ui/FloatingText.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Template.h"
+#include "util/RT.h"
+
+namespace gf {
+
+void FloatingText::Launch(const Template& textPrefab, GameObject& from, const GameObject& to, int value) {
+    GameObject& text = from.scene().Instantiate(textPrefab, &from);
+    if (auto* floating = text.GetComponentInChildren<FloatingText>())
+        floating->Set(from.position(), to.position(), value);
+}
+
+void FloatingText::Set(Vec3 start, Vec3 end, int value) {
+    _start = start;
+    _end = end;
+    if (auto* label = gameObject().GetComponentInChildren<TextLabel>())
+        label->text = value > 0 ? "+" + RT::ShorthandInt(value) : RT::ShorthandInt(value);
+}
+
+void FloatingText::Update(float dt) {
+    _time += dt;
+    const float fraction = speed > 0 ? _time / speed : 1;
+    // A curve may overshoot for effect; the text still never leaves its segment.
+    gameObject().setPosition(lerp(_start, _end, clamp01(curve.Evaluate(fraction))));
+    if (_time >= speed) scene().Destroy(gameObject());
+}
+
+}  // namespace gf

@@ -1,0 +1,45 @@
+#include "ui/ForgeGPS.h"
+
+#include "core/Channels.h"
+#include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "util/RT.h"
+
+namespace gf {
+
+void ForgeGPS::OnEnable() {
+    MinecartTrainChannels::onDeposit.Subscribe<&ForgeGPS::OnDeposit>(this);
+    ForgeMasterChannels::onIngot.Subscribe<&ForgeGPS::OnIngot>(this);
+}
+
+void ForgeGPS::OnDisable() {
+    MinecartTrainChannels::onDeposit.Unsubscribe<&ForgeGPS::OnDeposit>(this);
+    ForgeMasterChannels::onIngot.Unsubscribe<&ForgeGPS::OnIngot>(this);
+}
+
+void ForgeGPS::Start() {
+    _text = gameObject().GetComponentInChildren<TextLabel>();
+    // The timer outlives a disabled component; a disabled read-out keeps its label as it was.
+    InvokeRepeating("DisplayGPS", 0, updateInterval, [this] {
+        if (isActiveAndEnabled()) DisplayGPS();
+    });
+}
+
+void ForgeGPS::OnDeposit(int value) {
+    _goldIn += value;
+}
+
+// A blood ingot counts with its full multiplied worth: that is what leaves the forge.
+void ForgeGPS::OnIngot(int value, bool /*isBlood*/) {
+    _goldOut += value;
+}
+
+void ForgeGPS::DisplayGPS() {
+    const double in = static_cast<double>(_goldIn) / updateInterval;
+    const double out = static_cast<double>(_goldOut) / updateInterval;
+    if (_text) _text->text = "IN: " + RT::FormatNumber(in, 0) + "/S  OUT: " + RT::FormatNumber(out, 0) + "/S";
+    _goldIn = 0;
+    _goldOut = 0;
+}
+
+}  // namespace gf

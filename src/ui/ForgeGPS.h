@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+
+namespace gf {
+
+class TextLabel;
+
+// The forge's throughput: gold in from the train and gold out as ingots, averaged per second over
+// each interval.
+class ForgeGPS : public Component {
+  public:
+    float updateInterval = 5.0f;
+
+    void OnDeposit(int value);
+    void OnIngot(int value, bool isBlood);
+    // Called by this component's own "DisplayGPS" timer only.
+    void DisplayGPS();
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+  private:
+    // Wider than a gold amount: an interval's sum of 32-bit deposits must not wrap.
+    std::int64_t _goldIn = 0;
+    std::int64_t _goldOut = 0;
+    TextLabel* _text = nullptr;
+};
+
+}  // namespace gf

@@ -1,0 +1,143 @@
+#include "mining/BuyDorfDialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GoldManager.h"
+#include "core/SD.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/SaveStore.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Time.h"
+#include "mining/DwarfManager.h"
+
+namespace gf {
+namespace {
+
+// Notes every purchase request the dialog sends.
+struct RequestEar {
+    std::vector<std::string> heard;
+    RequestEar() { BuyDorfDialogue::onPurchase.Subscribe<&RequestEar::Request>(this); }
+    ~RequestEar() { BuyDorfDialogue::onPurchase.Unsubscribe<&RequestEar::Request>(this); }
+    void Request(int index, int price, bool last) {
+        heard.push_back(std::to_string(index) + " for " + std::to_string(price) + (last ? " last" : ""));
+    }
+};
+
+// The dialog with the ledger and the roster beside it; the window and its parts sit under the dialog.
+class BuyDorfDialogueTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Time::reset();
+        Random::seed(1);
+        Input::reset();
+        SD::setStore(&store);
+    }
+    void TearDown() override { SD::setStore(nullptr); }
+
+    void open(int gold) {
+        SD::Save(SD::KEY_GOLD, gold);
+        scene.CreateObject("Ledger").AddComponent<GoldManager>();
+        scene.CreateObject("Roster").AddComponent<DwarfManager>();
+        GameObject& root = scene.CreateObject("BuyDorf");
+        dialog = &root.AddComponent<BuyDorfDialogue>();
+        window = &scene.CreateObject("Window", &root);
+        dialog->window = window;
+        dialog->buttonOn = &scene.CreateObject("BuyOn", window);
+        dialog->buttonOff = &scene.CreateObject("BuyOff", window);
+        dialog->labelName = &scene.CreateObject("Name", window).AddComponent<TextLabel>();
+        dialog->labelPriceOn = &scene.CreateObject("PriceOn", dialog->buttonOn).AddComponent<TextLabel>();
+        dialog->labelPriceOff = &scene.CreateObject("PriceOff", dialog->buttonOff).AddComponent<TextLabel>();
+        dialog->labelCount = &scene.CreateObject("Count", window).AddComponent<TextLabel>();
+        dialog->spriteDorf = &scene.CreateObject("Portrait", window).AddComponent<Sprite>();
+        scene.Step(0);
+    }
+    void touchMarker(int index, int price, bool last, std::string name = "Grimli") {
+        ChannelTestAccess::raise(DorfMineChannels::onPurchase, index, price, last, name,
+                                 std::string("dorf2"));
+    }
+    bool buyable() const { return dialog->buttonOn->activeSelf() && !dialog->buttonOff->activeSelf(); }
+    bool refused() const { return !dialog->buttonOn->activeSelf() && dialog->buttonOff->activeSelf(); }
+
+    MemorySaveStore store;
+    Scene scene;
+    BuyDorfDialogue* dialog = nullptr;
+    GameObject* window = nullptr;
+};
+
+TEST_F(BuyDorfDialogueTest, StartsClosedAndShowsTheSlotOnTouch) {
+    open(150);
+    EXPECT_FALSE(window->activeSelf());
+
+    touchMarker(13, 160, false, "grimLi the Bold");
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_EQ(dialog->labelPriceOn->text, "$160");
+    EXPECT_EQ(dialog->labelPriceOff->text, "$160");
+    EXPECT_EQ(dialog->labelCount->text, "3 / 10");
+    EXPECT_EQ(dialog->labelName->text, "GRIMLI THE BOLD");
+    EXPECT_EQ(dialog->labelName->maxChars, 15);
+    EXPECT_EQ(dialog->spriteDorf->spriteName, "dorf2");
+    EXPECT_TRUE(refused());
+}
+
+TEST_F(BuyDorfDialogueTest, TheBuyButtonFollowsTheBalanceWhileOpen) {
+    open(150);
+    touchMarker(13, 160, false);
+    ChannelTestAccess::raise(GoldManager::onGoldUpdated, 160);
+    EXPECT_TRUE(buyable());
+    ChannelTestAccess::raise(GoldManager::onGoldUpdated, 159);
+    EXPECT_TRUE(refused());
+}
+
+TEST_F(BuyDorfDialogueTest, ConfirmingPaysAndOffersTheNextSlotOfTheRow) {
+    RequestEar ear;
+    open(1000);
+    touchMarker(13, 160, false);
+    dialog->Yes();
+    EXPECT_EQ(ear.heard, (std::vector<std::string>{"13 for 160"}));
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 840);
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_EQ(dialog->labelPriceOn->text, "$180");
+    EXPECT_EQ(dialog->labelPriceOff->text, "$180");
+    EXPECT_EQ(dialog->labelCount->text, "4 / 10");
+    EXPECT_EQ(dialog->labelName->text, "GRIMLI");
+    EXPECT_TRUE(buyable());
+}
+
+TEST_F(BuyDorfDialogueTest, TheNextSlotIsJudgedAgainstTheBalanceLeft) {
+    open(200);
+    touchMarker(13, 160, false);
+    dialog->Yes();
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 40);
+    EXPECT_TRUE(refused());
+}
+
+// Slot 18 leads on to 19, the last of its row, and confirming that one closes the dialog.
+TEST_F(BuyDorfDialogueTest, TheRowsLastSlotClosesTheDialog) {
+    RequestEar ear;
+    open(1000);
+    touchMarker(18, 270, false);
+    dialog->Yes();
+    EXPECT_EQ(dialog->labelCount->text, "9 / 10");
+    dialog->Yes();
+    EXPECT_EQ(ear.heard, (std::vector<std::string>{"18 for 270", "19 for 280 last"}));
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 450);
+}
+
+TEST_F(BuyDorfDialogueTest, NoClosesWithoutARequest) {
+    RequestEar ear;
+    open(1000);
+    touchMarker(13, 160, false);
+    dialog->No();
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_TRUE(ear.heard.empty());
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 1000);
+}
+
+}  // namespace
+}  // namespace gf

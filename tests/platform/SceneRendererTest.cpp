@@ -1,0 +1,320 @@
+#include "platform/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/Time.h"
+
+namespace gf {
+namespace {
+
+constexpr std::uint32_t red = 0xFF0000FF, blue = 0x0000FFFF, white = 0xFFFFFFFF, black = 0x000000FF;
+
+Image solid(int w, int h, std::uint32_t colour, float pivotX, float pivotY) {
+    Image image(w, h);
+    std::fill(image.pixels.begin(), image.pixels.end(), colour);
+    image.pivotX = pivotX;
+    image.pivotY = pivotY;
+    return image;
+}
+
+// Draws with SDL's software renderer into a plain surface: no window, no display.
+class SceneRendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Time::reset();
+        SpriteLibrary::clear();
+        SpriteLibrary::add("white", solid(4, 4, white, 2, 2));
+        SpriteLibrary::add("corner", solid(4, 4, white, 0, 4));  // pivot at the bottom-left corner
+        Image halves(2, 1);
+        halves.pixels = {red, blue};
+        halves.pivotX = 0;
+        halves.pivotY = 1;
+        SpriteLibrary::add("halves", halves);
+        SpriteLibrary::add("font_A", solid(5, 7, white, 0, 7));
+
+        surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32,
+                                                 SDL_PIXELFORMAT_RGBA8888);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr) << SDL_GetError();
+        ASSERT_TRUE(atlas.build(sdl, SpriteLibrary::all()));
+        renderer = std::make_unique<SceneRenderer>(sdl, atlas);
+
+        GameObject& eye = scene.CreateObject("camera");
+        camera = &eye.AddComponent<Camera>();
+        camera->orthographicSize = 7.5f;  // 64 logical pixels per unit: an art pixel is 4 pixels
+    }
+    void TearDown() override {
+        renderer.reset();
+        atlas.clear();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+        SpriteLibrary::clear();
+    }
+
+    void draw() { draw(scene); }
+    void draw(const Scene& which) {
+        renderer->draw(which);
+        pixels.assign(static_cast<std::size_t>(Screen::width()) * Screen::height(), 0);
+        ASSERT_EQ(
+            SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), Screen::width() * 4),
+            0);
+    }
+
+    // The colour drawn at a world point, seen through the first camera.
+    std::uint32_t at(float worldX, float worldY) const {
+        Vec3 screen = camera->WorldToScreenPoint({worldX, worldY, 0});
+        int x = static_cast<int>(screen.x), row = Screen::height() - 1 - static_cast<int>(screen.y);
+        return pixels[static_cast<std::size_t>(row) * Screen::width() + x];
+    }
+    // The colour of a logical screen pixel, y up.
+    std::uint32_t screenAt(int x, int y) const {
+        return pixels[static_cast<std::size_t>(Screen::height() - 1 - y) * Screen::width() + x];
+    }
+
+    template <class T = Sprite>
+    T& sprite(const std::string& name, Vec3 at, int order = 0, int layer = 0) {
+        GameObject& object = scene.CreateObject(name);
+        object.setLayer(layer);
+        object.setPosition(at);
+        T& s = object.AddComponent<T>();
+        s.spriteName = name;
+        s.sortingOrder = order;
+        return s;
+    }
+
+    TextLabel& label(const std::string& text, TextAnchor anchor) {
+        GameObject& object = scene.CreateObject("label");
+        TextLabel& l = object.AddComponent<TextLabel>();
+        l.text = text;
+        l.anchor = anchor;
+        return l;
+    }
+
+    static constexpr float pixel = 1.0f / 16;  // one art pixel in world units
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    TextureAtlas atlas;
+    std::unique_ptr<SceneRenderer> renderer;
+    Scene scene;
+    Camera* camera = nullptr;
+    std::vector<std::uint32_t> pixels;
+};
+
+TEST_F(SceneRendererTest, PivotSitsOnThePositionAndEveryArtPixelIsFourScreenPixels) {
+    sprite("corner", {1, 1, 0});
+    camera->background = {0, 0, 0, 1};
+    draw();
+    // 4 art pixels = 16 screen pixels up and right of (1, 1), nothing below or left of it.
+    Vec3 origin = camera->WorldToScreenPoint({1, 1, 0});
+    EXPECT_EQ(screenAt(static_cast<int>(origin.x), static_cast<int>(origin.y)), white);
+    EXPECT_EQ(screenAt(static_cast<int>(origin.x) + 15, static_cast<int>(origin.y) + 15), white);
+    EXPECT_EQ(screenAt(static_cast<int>(origin.x) + 16, static_cast<int>(origin.y)), black);
+    EXPECT_EQ(screenAt(static_cast<int>(origin.x) - 1, static_cast<int>(origin.y)), black);
+    EXPECT_EQ(screenAt(static_cast<int>(origin.x), static_cast<int>(origin.y) - 1), black);
+    EXPECT_EQ(screenAt(static_cast<int>(origin.x), static_cast<int>(origin.y) + 16), black);
+}
+
+TEST_F(SceneRendererTest, TintMultipliesColourAndAlpha) {
+    camera->background = {0, 0, 0, 1};
+    sprite("white", {0, 0, 0}).color = {1, 0.5f, 0, 1};
+    sprite("white", {2, 0, 0}).color = {1, 1, 1, 0.5f};
+    draw();
+    std::uint32_t tinted = at(0, 0), faded = at(2, 0);
+    EXPECT_EQ(tinted >> 24, 0xFFu);
+    EXPECT_NEAR(static_cast<int>((tinted >> 16) & 0xFF), 128, 2);
+    EXPECT_EQ((tinted >> 8) & 0xFF, 0u);
+    EXPECT_NEAR(static_cast<int>(faded >> 24), 128, 2);  // half of white over black
+}
+
+TEST_F(SceneRendererTest, LowerSortingOrderGoesUnderneathAndTiesGoByObjectIdentity) {
+    struct Case {
+        std::string what;
+        int firstOrder, secondOrder;
+        std::uint32_t expected;
+    };
+    for (Case c : {Case{"higher order on top", 5, 1, red}, Case{"later object on top", 0, 0, blue},
+                   Case{"negative order under", -1, 0, blue}}) {
+        Scene fresh;
+        camera = &fresh.CreateObject("camera").AddComponent<Camera>();
+        auto place = [&](std::uint32_t colour, int order) {
+            GameObject& o = fresh.CreateObject("s");
+            Sprite& s = o.AddComponent<Sprite>();
+            s.spriteName = "white";
+            s.sortingOrder = order;
+            s.color = {(colour >> 24) / 255.0f, ((colour >> 16) & 0xFF) / 255.0f,
+                       ((colour >> 8) & 0xFF) / 255.0f, 1};
+        };
+        place(red, c.firstOrder);
+        place(blue, c.secondOrder);
+        draw(fresh);
+        EXPECT_EQ(at(0, 0), c.expected) << c.what;
+    }
+}
+
+TEST_F(SceneRendererTest, FlipXMirrorsThePictureAboutItsPivot) {
+    sprite("halves", {0, 0, 0});
+    sprite("halves", {0, -2, 0}).flipX = true;
+    draw();
+    // The pivot is the bottom-left corner: the flipped copy hangs to the left of it.
+    EXPECT_EQ(at(0.5f * pixel, 0.5f * pixel), red);
+    EXPECT_EQ(at(1.5f * pixel, 0.5f * pixel), blue);
+    EXPECT_EQ(at(-0.5f * pixel, -2 + 0.5f * pixel), red);
+    EXPECT_EQ(at(-1.5f * pixel, -2 + 0.5f * pixel), blue);
+    EXPECT_EQ(at(0.5f * pixel, -2 + 0.5f * pixel), black);
+}
+
+TEST_F(SceneRendererTest, ClippedSpriteShowsOnlyItsRectangleInPlace) {
+    ClippedSprite& clipped = sprite<ClippedSprite>("white", {0, 0, 0});
+    clipped.clipRight = 0.5f;
+    clipped.clipTop = 0.5f;
+    draw();
+    EXPECT_EQ(at(-1.5f * pixel, -1.5f * pixel), white);  // bottom-left quarter
+    EXPECT_EQ(at(-0.5f * pixel, -0.5f * pixel), white);
+    EXPECT_EQ(at(0.5f * pixel, -1.5f * pixel), black);
+    EXPECT_EQ(at(-1.5f * pixel, 0.5f * pixel), black);
+
+    clipped.clipRight = 0;  // an empty rectangle draws nothing at all
+    draw();
+    EXPECT_EQ(renderer->drawCount(), 0);
+}
+
+TEST_F(SceneRendererTest, DrawsOnlyWhatACameraSeesOfItsOwnLayer) {
+    struct Case {
+        std::string what;
+        Vec3 position;
+        int layer;
+        std::function<void(Sprite&)> change;
+        int draws;
+    };
+    std::vector<Case> cases = {
+        {"in view", {0, 0, 0}, 0, [](Sprite&) {}, 1},
+        {"hanging over the top edge", {0, 7.55f, 0}, 0, [](Sprite&) {}, 1},
+        {"just above the view", {0, 7.7f, 0}, 0, [](Sprite&) {}, 0},
+        {"far right", {40, 0, 0}, 0, [](Sprite&) {}, 0},
+        {"other layer", {0, 0, 0}, 1, [](Sprite&) {}, 0},
+        {"inactive object", {0, 0, 0}, 0, [](Sprite& s) { s.gameObject().SetActive(false); }, 0},
+        {"disabled sprite", {0, 0, 0}, 0, [](Sprite& s) { s.setEnabled(false); }, 0},
+        {"unknown picture", {0, 0, 0}, 0, [](Sprite& s) { s.spriteName = "nothing"; }, 0},
+        {"no picture", {0, 0, 0}, 0, [](Sprite& s) { s.spriteName.clear(); }, 0},
+    };
+    for (const Case& c : cases) {
+        Scene fresh;
+        fresh.CreateObject("camera").AddComponent<Camera>().orthographicSize = 7.5f;
+        GameObject& o = fresh.CreateObject("s");
+        o.setLayer(c.layer);
+        o.setPosition(c.position);
+        Sprite& s = o.AddComponent<Sprite>();
+        s.spriteName = "white";
+        c.change(s);
+        draw(fresh);
+        EXPECT_EQ(renderer->drawCount(), c.draws) << c.what;
+    }
+}
+
+TEST_F(SceneRendererTest, CamerasDrawByDepthFromTheirOwnPlaceAndZoom) {
+    camera->background = {0, 0, 1, 1};
+    camera->gameObject().setPosition({0, 10, 0});
+    camera->orthographicSize = 3.75f;  // twice as close: an art pixel is 8 screen pixels
+    GameObject& hud = scene.CreateObject("hud");
+    hud.setLayer(1);
+    Camera& hudCamera = hud.AddComponent<Camera>();
+    hudCamera.layer = 1;
+    hudCamera.depth = 1;
+    hudCamera.background = {1, 0, 0, 1};  // only the lowest camera clears
+
+    sprite("corner", {0, 10, 0}, 100, 0).color = {0, 1, 0, 1};
+    sprite("corner", {0, 0, 0}, -100, 1);
+    draw();
+    // The interface camera sits at the origin and goes over the world whatever the sorting orders.
+    EXPECT_EQ(screenAt(270, 480), white);
+    EXPECT_EQ(screenAt(270 + 20, 480 + 20), 0x00FF00FFu);
+    EXPECT_EQ(screenAt(270 + 31, 480 + 31), 0x00FF00FFu);
+    EXPECT_EQ(screenAt(270 + 32, 480), 0x0000FFFFu);
+    EXPECT_EQ(screenAt(10, 10), 0x0000FFFFu);
+}
+
+TEST_F(SceneRendererTest, TextLabelsAnchorTheirInkAndTintTheFont) {
+    // "A A": two glyphs 5 font pixels wide on a 6-pixel advance; ink spans 17 font pixels = 68 screen pixels.
+    struct Case {
+        TextAnchor anchor;
+        int firstInk;
+    };
+    for (Case c : {Case{TextAnchor::Left, 270}, Case{TextAnchor::Center, 270 - 34},
+                   Case{TextAnchor::Right, 270 - 68}}) {
+        Scene fresh;
+        camera = &fresh.CreateObject("camera").AddComponent<Camera>();
+        TextLabel& l = fresh.CreateObject("label").AddComponent<TextLabel>();
+        l.text = "A AAAA";
+        l.maxChars = 3;
+        l.anchor = c.anchor;
+        l.color = {1, 0, 0, 1};
+        draw(fresh);
+        int anchor = static_cast<int>(c.anchor);
+        EXPECT_EQ(renderer->drawCount(), 2) << anchor;  // the space has no glyph
+        EXPECT_EQ(screenAt(c.firstInk - 1, 481), black) << anchor;
+        EXPECT_EQ(screenAt(c.firstInk, 481), red) << anchor;
+        EXPECT_EQ(screenAt(c.firstInk + 19, 481), red) << anchor;
+        EXPECT_EQ(screenAt(c.firstInk + 20, 481), black) << anchor;  // the space
+        EXPECT_EQ(screenAt(c.firstInk + 48, 481), red) << anchor;
+        EXPECT_EQ(screenAt(c.firstInk + 67, 481), red) << anchor;
+        EXPECT_EQ(screenAt(c.firstInk + 68, 481), black) << anchor;
+        EXPECT_EQ(screenAt(c.firstInk, 479), black) << anchor;  // the glyphs stand on the label's position
+        EXPECT_EQ(screenAt(c.firstInk, 480 + 27), red) << anchor;
+        EXPECT_EQ(screenAt(c.firstInk, 480 + 28), black) << anchor;
+    }
+}
+
+TEST_F(SceneRendererTest, PixelScaleEnlargesGlyphsAndTheirAdvance) {
+    TextLabel& l = label("AA", TextAnchor::Left);
+    l.pixelScale = 2;
+    draw();
+    EXPECT_EQ(screenAt(270 + 39, 481), white);  // 5 font pixels x 2 art pixels x 4 screen pixels
+    EXPECT_EQ(screenAt(270 + 40, 481), black);
+    EXPECT_EQ(screenAt(270 + 48, 481), white);  // second glyph after a 12-art-pixel advance
+    EXPECT_EQ(screenAt(270 + 48, 480 + 55), white);
+}
+
+TEST(TextureAtlasTest, PacksPicturesWithoutOverlapAndSpillsOntoMorePages) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    std::map<std::string, Image> images;
+    for (int i = 0; i < 60; ++i)
+        images["p" + std::to_string(i)] = Image(300 + (i % 7) * 20, 200 + (i % 5) * 30);
+    images["huge"] = Image(5000, 4);
+    images["empty"] = Image();
+    TextureAtlas atlas;
+    LogCapture log;
+    ASSERT_TRUE(atlas.build(sdl, images));
+    EXPECT_TRUE(log.contains("huge"));
+    EXPECT_GT(atlas.pageCount(), 1u);
+    EXPECT_EQ(atlas.find("huge"), nullptr);
+    EXPECT_EQ(atlas.find("empty"), nullptr);
+    for (int i = 0; i < 60; ++i) {
+        const AtlasSprite* a = atlas.find("p" + std::to_string(i));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->rect.w, images["p" + std::to_string(i)].width);
+        for (int j = 0; j < i; ++j) {
+            const AtlasSprite* b = atlas.find("p" + std::to_string(j));
+            SDL_Rect overlap;
+            EXPECT_FALSE(a->texture == b->texture && SDL_IntersectRect(&a->rect, &b->rect, &overlap))
+                << i << " " << j;
+        }
+    }
+    atlas.clear();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace gf

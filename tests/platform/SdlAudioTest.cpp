@@ -1,0 +1,106 @@
+#include "platform/SdlAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/AudioSource.h"
+#include "engine/Log.h"
+#include "engine/SoundLibrary.h"
+
+namespace gf {
+namespace {
+
+class SdlAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SoundLibrary::clear();
+        Sound tone;
+        tone.samples = {1000, -2000, 32767, -32768};
+        tone.samples.resize(44100, 5);  // a second long, so it is still playing when looked at
+        SoundLibrary::add("tone", tone);
+    }
+    void TearDown() override {
+        audio.close();
+        SoundLibrary::clear();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    SdlAudio audio;
+};
+
+TEST_F(SdlAudioTest, PlaysLibrarySoundsConvertedToTheDeviceFormat) {
+    ASSERT_TRUE(audio.open());
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    EXPECT_EQ(frequency, 44100);
+    EXPECT_EQ(format, AUDIO_S16SYS);
+    EXPECT_EQ(channels, SdlAudio::channels);
+
+    AudioOutput::play("tone", 0.5f);  // through the game's audio output, as an AudioSource does
+    ASSERT_EQ(Mix_Playing(-1), 1);
+    int channel = Mix_GroupNewer(-1);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    Mix_Chunk* chunk = Mix_GetChunk(channel);
+    ASSERT_NE(chunk, nullptr);
+    ASSERT_EQ(chunk->alen, 44100u * 2 * sizeof(std::int16_t));
+    // Mono samples become equal left and right samples (SDL's converter may round off the last bit).
+    const auto* pcm = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    std::vector<int> expected{1000, 1000, -2000, -2000, 32767, 32767, -32768, -32768};
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(pcm[i], expected[i], 1) << i;
+
+    AudioOutput::play("no such sound", 1.0f);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(SdlAudioTest, ResamplesSoundsMadeAtAnotherRate) {
+    Sound low;
+    low.sampleRate = 22050;
+    low.samples.assign(22050, 100);
+    SoundLibrary::add("low", low);
+    ASSERT_TRUE(audio.open());
+    audio.play("low", 1.0f);
+    Mix_Chunk* chunk = Mix_GetChunk(Mix_GroupNewer(-1));
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_NEAR(static_cast<double>(chunk->alen), 44100.0 * 2 * sizeof(std::int16_t), 64);
+}
+
+TEST_F(SdlAudioTest, SoundsAddedAfterOpeningStillPlay) {
+    ASSERT_TRUE(audio.open());
+    Sound late;
+    late.samples.assign(44100, 7);
+    SoundLibrary::add("late", late);
+    audio.play("late", 1.0f);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(SdlAudioTest, BusyChannelsGiveWayToTheNewestSound) {
+    ASSERT_TRUE(audio.open());
+    for (int i = 0; i < SdlAudio::mixChannels + 4; ++i) audio.play("tone", 1.0f);
+    EXPECT_EQ(Mix_Playing(-1), SdlAudio::mixChannels);
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceTheGameIsSilentAndNothingFails) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    EXPECT_FALSE(audio.open());
+    EXPECT_FALSE(audio.isOpen());
+    AudioOutput::play("tone", 1.0f);
+    audio.play("tone", 1.0f);
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+TEST_F(SdlAudioTest, ClosingUnplugsTheAudioOutput) {
+    ASSERT_TRUE(audio.open());
+    audio.close();
+    AudioOutput::play("tone", 1.0f);  // would reach freed chunks if the sink were still plugged in
+    EXPECT_FALSE(audio.isOpen());
+    ASSERT_TRUE(audio.open());
+    audio.play("tone", 1.0f);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+}  // namespace
+}  // namespace gf

@@ -1,0 +1,175 @@
+#include "platform/SdlFrontEnd.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/Time.h"
+#include "platform/TempFolder.h"
+
+namespace gf {
+namespace {
+
+struct PauseRecorder : Component {
+    std::vector<bool> notices;
+    void OnApplicationPause(bool paused) override { notices.push_back(paused); }
+};
+
+class SdlFrontEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Time::reset();
+        Input::reset();
+        SpriteLibrary::clear();
+        Image square(4, 4);
+        std::fill(square.pixels.begin(), square.pixels.end(), 0xFFFFFFFFu);
+        square.pivotX = 0;
+        square.pivotY = 4;
+        SpriteLibrary::add("square", square);
+
+        Camera& camera = scene.CreateObject("camera").AddComponent<Camera>();
+        camera.background = {0, 0, 1, 1};
+        Sprite& sprite = scene.CreateObject("square").AddComponent<Sprite>();
+        sprite.spriteName = "square";
+        sprite.color = {1, 0, 0, 1};
+        ASSERT_TRUE(frontEnd.open({.hidden = true, .vsync = true}));
+    }
+    void TearDown() override {
+        frontEnd.close();
+        SpriteLibrary::clear();
+        Input::reset();
+    }
+
+    Scene scene;
+    SdlFrontEnd frontEnd;
+    TempFolder folder;
+};
+
+TEST_F(SdlFrontEndTest, ScreenshotIsTheWholeLogicalScreenWithoutBars) {
+    frontEnd.render(scene);
+    frontEnd.present();
+    std::string path = (folder / "shot.png").string();
+    Application::captureScreenshot(path);  // the hook the game's screenshot key uses
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(shot->w, Screen::width());
+    ASSERT_EQ(shot->h, Screen::height());
+    auto pixel = [&](int x, int row) {
+        return static_cast<const std::uint32_t*>(shot->pixels)[row * shot->pitch / 4 + x];
+    };
+    // The square's bottom-left corner is at the screen centre; it spans 16 pixels up and right.
+    EXPECT_EQ(pixel(270, 479), 0xFF0000FFu);
+    EXPECT_EQ(pixel(285, 464), 0xFF0000FFu);
+    EXPECT_EQ(pixel(269, 479), 0x0000FFFFu);
+    EXPECT_EQ(pixel(0, 0), 0x0000FFFFu);
+    EXPECT_EQ(pixel(539, 959), 0x0000FFFFu);
+    SDL_FreeSurface(shot);
+
+    EXPECT_FALSE(frontEnd.saveScreenshot((folder / "missing" / "shot.png").string()));
+}
+
+TEST_F(SdlFrontEndTest, WindowNoticesReachTheSceneAndClosingEndsTheLoop) {
+    PauseRecorder& recorder = scene.CreateObject("recorder").AddComponent<PauseRecorder>();
+    auto push = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_WINDOWEVENT_FOCUS_LOST);
+    push(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(frontEnd.pumpEvents(scene));
+    push(SDL_WINDOWEVENT_RESTORED);
+    push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_TRUE(frontEnd.pumpEvents(scene));
+    EXPECT_EQ(recorder.notices, (std::vector<bool>{true, false}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(frontEnd.pumpEvents(scene));
+    EXPECT_FALSE(frontEnd.pumpEvents(scene));
+}
+
+TEST_F(SdlFrontEndTest, HoldsTheFrameRateWhereVsyncDoesNotWait) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i) {
+        frontEnd.pumpEvents(scene);
+        frontEnd.render(scene);
+        frontEnd.present();
+        frontEnd.waitForNextFrame();
+    }
+    // A lower bound only: a loop that spins would do these ten frames in a few milliseconds.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+}
+
+class OpenUrlTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* path = std::getenv("PATH");
+        savedPath = path ? path : "";
+    }
+    void TearDown() override { setenv("PATH", savedPath.c_str(), 1); }
+
+    // A stand-in link opener that writes down the link it was given.
+    void installOpener() {
+        std::filesystem::path opener = folder / "xdg-open";
+        writeFile(opener, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + (folder / "opened").string() + "\"\n");
+        chmod(opener.c_str(), 0755);
+    }
+    std::string openedLink() {
+        for (int i = 0; i < 200 && !std::filesystem::exists(folder / "opened"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return readFile(folder / "opened");
+    }
+
+    std::string savedPath;
+    TempFolder folder;
+};
+
+TEST_F(OpenUrlTest, FailsWithoutALinkOpenerOnThePath) {
+    setenv("PATH", folder.path().c_str(), 1);
+    EXPECT_FALSE(SdlFrontEnd::openURL("market://details?id=com.goldforge.game"));
+    // An opener in the working folder, reached only through an empty PATH entry, does not count.
+    installOpener();
+    std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    setenv("PATH", ":/nonexistent", 1);
+    EXPECT_FALSE(SdlFrontEnd::openURL("market://details?id=com.goldforge.game"));
+    std::filesystem::current_path(here);
+}
+
+TEST_F(OpenUrlTest, HandsTheLinkUnchangedToTheOpener) {
+    installOpener();
+    setenv("PATH", ("/nonexistent:" + folder.path().string() + ":/bin:/usr/bin").c_str(), 1);
+    // Shell characters stay plain characters: no shell stands between the game and the opener.
+    std::string link = "market://details?id=com.goldforge.game&x=$(true);'\"";
+    EXPECT_TRUE(SdlFrontEnd::openURL(link));
+    EXPECT_EQ(openedLink(), link);
+}
+
+TEST_F(OpenUrlTest, RejectsWhatIsNotALink) {
+    installOpener();
+    setenv("PATH", (folder.path().string() + ":/bin:/usr/bin").c_str(), 1);
+    for (std::string bad : {"--help", "", ":nothing", "no scheme here", "1http://x"})
+        EXPECT_FALSE(SdlFrontEnd::openURL(bad)) << bad;
+    EXPECT_FALSE(std::filesystem::exists(folder / "opened"));
+}
+
+}  // namespace
+}  // namespace gf

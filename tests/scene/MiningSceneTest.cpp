@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "app/StateSummary.h"
+#include "core/Channels.h"
+#include "core/SD.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/SaveStore.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "forge/ConveyorBelt.h"
+#include "mining/MinecartTrain.h"
+#include "scene/MiningScene.h"
+
+namespace gf {
+namespace {
+
+constexpr float frame = 1.0f / 60;
+
+struct TrainWatcher {
+    long received = 0;
+    std::vector<int> beltDeposits;
+    void OnReceive(int, int value) { received += value; }
+    void OnBeltDeposit(int value) { beltDeposits.push_back(value); }
+};
+
+class MiningSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::reset();
+        Input::reset();
+        Random::seed(42);
+        SD::setStore(&store);
+        registerMiningScene();
+        MinecartTrain::onReceive.Subscribe<&TrainWatcher::OnReceive>(&watcher);
+        ConveyorBelt::onDeposit.Subscribe<&TrainWatcher::OnBeltDeposit>(&watcher);
+    }
+    void TearDown() override {
+        SceneManager::Unload();
+        MinecartTrain::onReceive.Unsubscribe<&TrainWatcher::OnReceive>(&watcher);
+        ConveyorBelt::onDeposit.Unsubscribe<&TrainWatcher::OnBeltDeposit>(&watcher);
+        SD::setStore(nullptr);
+    }
+
+    void run(double seconds) {
+        long frames = std::lround(seconds / frame);
+        for (long i = 0; i < frames; ++i) SceneManager::Step(frame);
+    }
+
+    MinecartTrain& train() { return *SceneManager::active()->findObject("Minecart Train")->GetComponent<MinecartTrain>(); }
+
+    long accountedFor() {
+        const auto& slots = train().slots();
+        long onTrain = std::accumulate(slots.begin(), slots.end(), 0L);
+        return onTrain + SD::Load(SD::KEY_FORGE, 0) + SD::Load(SD::KEY_CONVEYOR, 0) + SD::Load(SD::KEY_GOLD, 0);
+    }
+
+    MemorySaveStore store;
+    TrainWatcher watcher;
+};
+
+TEST_F(MiningSceneTest, ANewGameStartsWithOneWorkingDwarfAndTheNextMineOnOffer) {
+    SceneManager::LoadNow(miningSceneName);
+    run(0.1);
+    StateSummary s = StateSummary::read(*SceneManager::active());
+    EXPECT_EQ(s.ownedMines, 1);
+    EXPECT_EQ(s.dwarves, 1);
+    EXPECT_EQ(s.forgeLevel, 1);
+    EXPECT_EQ(s.gold, 0);
+    GameObject* secondMine = SceneManager::active()->findObject("Mine 1");
+    ASSERT_NE(secondMine, nullptr);
+    EXPECT_TRUE(secondMine->find("Buy")->activeSelf());
+}
+
+TEST_F(MiningSceneTest, EveryNuggetHandedToTheTrainIsAccountedForAtAnyMoment) {
+    SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(30, true));
+    SceneManager::LoadNow(miningSceneName);
+    for (double seconds : {7.0, 13.0, 29.0, 61.0, 90.0}) {
+        run(seconds);
+        EXPECT_EQ(accountedFor(), watcher.received) << "after another " << seconds << " s";
+    }
+    EXPECT_GT(watcher.received, 0);
+    EXPECT_GT(SD::Load(SD::KEY_GOLD, 0), 0);
+}
+
+TEST_F(MiningSceneTest, ARestartBringsTheEconomyBackAndTheBeltLoadRidesAgainAsOneIngot) {
+    SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(12, true));
+    SceneManager::LoadNow(miningSceneName);
+    int beltTotal = 0;
+    // Stop at a moment when ingots are riding, so the restart has a belt load to carry.
+    for (int tries = 0; tries < 600 && beltTotal == 0; ++tries) {
+        run(0.5);
+        beltTotal = SD::Load(SD::KEY_CONVEYOR, 0);
+    }
+    ASSERT_GT(beltTotal, 0);
+    SceneManager::active()->SendQuit();
+    StateSummary before = StateSummary::read(*SceneManager::active());
+
+    SceneManager::LoadNow(miningSceneName);
+    watcher.beltDeposits.clear();
+    StateSummary after = StateSummary::read(*SceneManager::active());
+    EXPECT_EQ(after.gold, before.gold);
+    EXPECT_EQ(after.forgeGold, before.forgeGold);
+    EXPECT_EQ(after.forgeLevel, before.forgeLevel);
+    EXPECT_EQ(after.ownedMines, before.ownedMines);
+    run(frame);
+    EXPECT_EQ(StateSummary::read(*SceneManager::active()).ingots, 1);
+    run(5.1);
+    ASSERT_FALSE(watcher.beltDeposits.empty());
+    EXPECT_EQ(watcher.beltDeposits.front(), beltTotal);
+    EXPECT_GE(SD::Load(SD::KEY_GOLD, 0), before.gold + beltTotal);
+}
+
+TEST_F(MiningSceneTest, WithEveryMineOwnedTheNumberOfObjectsStopsGrowingOverAnHour) {
+    SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(100, true));
+    SceneManager::LoadNow(miningSceneName);
+    StateSummary firstHalfMax, secondHalfMax;
+    auto keepMax = [](StateSummary& max, const StateSummary& s) {
+        max.goldPiles = std::max(max.goldPiles, s.goldPiles);
+        max.ingots = std::max(max.ingots, s.ingots);
+        max.floatingTexts = std::max(max.floatingTexts, s.floatingTexts);
+        max.soundObjects = std::max(max.soundObjects, s.soundObjects);
+    };
+    for (int minute = 1; minute <= 60; ++minute) {
+        run(60);
+        StateSummary s = StateSummary::read(*SceneManager::active());
+        EXPECT_EQ(s.dwarves, 100);
+        keepMax(minute <= 30 ? firstHalfMax : secondHalfMax, s);
+    }
+    // Counts wobble with the dwarves' random digs; growth would show as a clear rise.
+    EXPECT_LE(secondHalfMax.goldPiles, firstHalfMax.goldPiles * 5 / 4 + 5);
+    EXPECT_LE(secondHalfMax.ingots, firstHalfMax.ingots + 2);
+    EXPECT_LE(secondHalfMax.floatingTexts, firstHalfMax.floatingTexts + 5);
+    EXPECT_LE(secondHalfMax.soundObjects, firstHalfMax.soundObjects + 5);
+}
+
+}  // namespace
+}  // namespace gf

@@ -1,0 +1,70 @@
+#include "ui/AppScreenshotter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace gf {
+namespace {
+
+class AppScreenshotterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Time::reset();
+        Input::reset();
+        savedEditor = Application::isEditor;
+        savedDataPath = Application::dataPath;
+        savedCapture = Application::captureScreenshot;
+        Application::dataPath = "/data/shots";
+        Application::captureScreenshot = [this](const std::string& path) { captured.push_back(path); };
+        scene.CreateObject("Screenshotter").AddComponent<AppScreenshotter>();
+    }
+    void TearDown() override {
+        Application::isEditor = savedEditor;
+        Application::dataPath = savedDataPath;
+        Application::captureScreenshot = savedCapture;
+        Input::reset();
+    }
+    void frame(bool pressS) {
+        if (pressS) Input::pressKey(Key::S);
+        scene.Step(0.1f);
+    }
+
+    bool savedEditor = false;
+    std::string savedDataPath;
+    std::function<void(const std::string&)> savedCapture;
+    std::vector<std::string> captured;
+    Scene scene;
+};
+
+TEST_F(AppScreenshotterTest, EachPressInTheEditorWritesTheNextNumberedFile) {
+    Application::isEditor = true;
+    LogCapture capture;
+    frame(true);
+    frame(false);
+    frame(true);
+    frame(true);
+    const std::vector<std::string> files = {"/data/shots/file0.png", "/data/shots/file1.png",
+                                            "/data/shots/file2.png"};
+    EXPECT_EQ(captured, files);
+    ASSERT_EQ(capture.lines().size(), 3u);
+    EXPECT_EQ(capture.lines()[2].text, "Took screenshot: /data/shots/file2.png");
+}
+
+TEST_F(AppScreenshotterTest, OnADeviceTheKeyDoesNothing) {
+    Application::isEditor = false;
+    LogCapture capture;
+    frame(true);
+    EXPECT_TRUE(captured.empty());
+    EXPECT_TRUE(capture.lines().empty());
+}
+
+}  // namespace
+}  // namespace gf

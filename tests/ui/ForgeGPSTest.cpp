@@ -1,0 +1,122 @@
+#include "ui/ForgeGPS.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "core/Channels.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Time.h"
+#include "ui/RowGoldPerSecond.h"
+
+namespace gf {
+namespace {
+
+void deposit(int value) {
+    ChannelTestAccess::raise(MinecartTrainChannels::onDeposit, value);
+}
+void ingot(int value, bool blood = false) {
+    ChannelTestAccess::raise(ForgeMasterChannels::onIngot, value, blood);
+}
+void receive(int index, int value) {
+    ChannelTestAccess::raise(MinecartTrainChannels::onReceive, index, value);
+}
+
+// The read-outs write into the first label found on their object or below it.
+class RateReadoutTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Time::reset(); }
+
+    template <class Readout>
+    Readout& make() {
+        GameObject& object = scene.CreateObject("Readout");
+        label = &scene.CreateObject("Label", &object).AddComponent<TextLabel>();
+        return object.AddComponent<Readout>();
+    }
+    // Time::reset puts the clock at 0: step 0 starts the read-out, and every step of 5 ends an interval.
+    void start() { scene.Step(0); }
+    void endInterval() { scene.Step(5); }
+
+    Scene scene;
+    TextLabel* label = nullptr;
+};
+
+TEST_F(RateReadoutTest, ForgeShowsZeroAtOnceThenEachIntervalsAveragePerSecond) {
+    make<ForgeGPS>();
+    start();
+    EXPECT_EQ(label->text, "IN: 0/S  OUT: 0/S");
+
+    deposit(100);
+    deposit(150);
+    ingot(40);
+    endInterval();
+    EXPECT_EQ(label->text, "IN: 50/S  OUT: 8/S");
+
+    endInterval();
+    EXPECT_EQ(label->text, "IN: 0/S  OUT: 0/S");
+}
+
+TEST_F(RateReadoutTest, ForgeRatesAreRoundedWithThousandsSeparatorsAndDoNotWrap) {
+    make<ForgeGPS>();
+    start();
+    deposit(1);  // 0.2 per second
+    // A blood ingot counts with the worth it carries.
+    ingot(50'000'000, true);
+    endInterval();
+    EXPECT_EQ(label->text, "IN: 0/S  OUT: 10,000,000/S");
+
+    deposit(std::numeric_limits<int>::max());
+    deposit(std::numeric_limits<int>::max());
+    endInterval();
+    EXPECT_EQ(label->text, "IN: 858,993,459/S  OUT: 0/S");
+}
+
+TEST_F(RateReadoutTest, ADisabledForgeReadoutNeitherCountsNorRewritesAndCountsOnceWhenBack) {
+    auto& readout = make<ForgeGPS>();
+    start();
+    deposit(50);
+    endInterval();
+    EXPECT_EQ(label->text, "IN: 10/S  OUT: 0/S");
+
+    readout.setEnabled(false);
+    deposit(500);
+    endInterval();
+    EXPECT_EQ(label->text, "IN: 10/S  OUT: 0/S");
+
+    readout.setEnabled(true);
+    deposit(25);
+    ingot(5);
+    endInterval();
+    EXPECT_EQ(label->text, "IN: 5/S  OUT: 1/S");
+}
+
+TEST_F(RateReadoutTest, RowCountsOnlyItsOwnCartSlot) {
+    auto& readout = make<RowGoldPerSecond>();
+    readout.trainIndex = 2;
+    start();
+    EXPECT_EQ(label->text, "0/S");
+
+    receive(0, 1000);
+    receive(1, 1000);
+    receive(3, 1000);
+    receive(2, 50);
+    endInterval();
+    EXPECT_EQ(label->text, "10/S");
+
+    endInterval();
+    EXPECT_EQ(label->text, "0/S");
+}
+
+TEST_F(RateReadoutTest, RowUsesItsOwnInterval) {
+    auto& readout = make<RowGoldPerSecond>();
+    readout.updateInterval = 2;
+    start();
+    receive(0, 3000);
+    scene.Step(2);
+    EXPECT_EQ(label->text, "1,500/S");
+}
+
+}  // namespace
+}  // namespace gf

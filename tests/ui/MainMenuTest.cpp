@@ -1,0 +1,72 @@
+#include "ui/MainMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace gf {
+namespace {
+
+class MainMenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Time::reset();
+        savedIdentifier = Application::identifier;
+        savedOpenURL = Application::openURL;
+        Application::identifier = "com.example.mine";
+        Application::openURL = [this](const std::string& url) {
+            opened.push_back(url);
+            return storeAvailable;
+        };
+        GameObject& root = scene.CreateObject("Menu");
+        window = &scene.CreateObject("Window", &root);
+        menu = &root.AddComponent<MainMenu>();
+        menu->window = window;
+        scene.Step(0);
+    }
+    void TearDown() override {
+        Application::identifier = savedIdentifier;
+        Application::openURL = savedOpenURL;
+    }
+
+    std::string savedIdentifier;
+    std::function<bool(const std::string&)> savedOpenURL;
+    std::vector<std::string> opened;
+    bool storeAvailable = true;
+    Scene scene;
+    GameObject* window = nullptr;
+    MainMenu* menu = nullptr;
+};
+
+TEST_F(MainMenuTest, StartsClosedAndOpensAndClosesOnRequest) {
+    EXPECT_FALSE(window->activeSelf());
+    menu->Show();
+    EXPECT_TRUE(window->activeSelf());
+    menu->Hide();
+    EXPECT_FALSE(window->activeSelf());
+}
+
+TEST_F(MainMenuTest, RateOpensTheStorePageOfThisGame) {
+    LogCapture capture;
+    menu->Rate();
+    EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.example.mine"}));
+    EXPECT_TRUE(capture.lines().empty());
+}
+
+TEST_F(MainMenuTest, AStorePageThatCannotOpenIsLoggedOnce) {
+    storeAvailable = false;
+    LogCapture capture;
+    menu->Rate();
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].text,
+              "[MainMenu] Cannot open the store page: market://details?id=com.example.mine");
+}
+
+}  // namespace
+}  // namespace gf
