@@ -11,18 +11,18 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "app/WindowedRun.h"
+#include "platform/SaveBackupSchedule.h"
 #include "platform/SavePath.h"
 #include "platform/SqliteSaveStore.h"
 #include "scene/MiningScene.h"
 
 namespace {
 
-// Play is backed up at most this often, and once more at quit.
-constexpr double backupIntervalSeconds = 5 * 60;
-
 int play(const gf::Options& options) {
     std::filesystem::path savePath = options.save ? *options.save : gf::defaultSavePath();
     gf::SqliteSaveStore store(savePath);
+    gf::SaveBackupSchedule backups(store);
     gf::SD::setStore(&store);
     gf::Application::dataPath = savePath.parent_path().string();
     gf::Application::isEditor = options.dev;
@@ -31,23 +31,15 @@ int play(const gf::Options& options) {
     gf::registerMiningScene();
     gf::SceneManager::LoadNow(gf::miningSceneName);
 
-    double lastBackup = 0;
-    auto backupWhenDue = [&](double seconds) {
-        if (seconds - lastBackup < backupIntervalSeconds) return;
-        lastBackup = seconds;
-        store.backup();
-    };
-
     int status = 0;
     if (options.headless) {
         gf::Log::setInfoToStderr(false);
-        gf::StateSummary summary = gf::runHeadless(*options.seconds, backupWhenDue);
+        gf::StateSummary summary = gf::runHeadless(*options.seconds, [&](double) { backups.tick(gf::fixedFrame); });
         std::cout << summary.toJson() << std::endl;
     } else {
-        gf::Log::error("The window is not built yet; run with --headless --seconds N");
-        status = 1;
+        status = gf::runWindowed({options.seconds, options.screenshot}, backups);
     }
-    store.backup();
+    backups.quit();
     gf::SceneManager::Unload();
     gf::SD::setStore(nullptr);
     return status;

@@ -66,8 +66,9 @@ GameObject* GameObject::find(const std::string& childName) const {
 }
 
 Vec3 GameObject::position() const {
-    if (!_parent) return _localPosition;
-    return _parent->position() + _parent->rotation().rotate(_localPosition);
+    Vec3 p = _localPosition;
+    for (const GameObject* o = _parent; o; o = o->_parent) p = o->_localRotation.rotate(p) + o->_localPosition;
+    return p;
 }
 
 void GameObject::setPosition(Vec3 world) {

@@ -34,7 +34,9 @@ struct Quat {
                 a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
     }
     Quat inverse() const { return {-x, -y, -z, w}; }
+    bool isIdentity() const { return w == 1 && x == 0 && y == 0 && z == 0; }
     Vec3 rotate(Vec3 v) const {
+        if (isIdentity()) return v;  // nothing in the game turns; keep the common case cheap
         // v' = v + 2w(q x v) + 2 q x (q x v), for a unit quaternion
         Vec3 q{x, y, z};
         auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };

@@ -195,17 +195,19 @@ void Scene::flushDestroyed() {
         std::erase_if(doomed, [&](GameObject* o) { return !seen.insert(o).second; });
         for (GameObject* o : doomed)
             for (auto& c : o->_components) disable(*c);
-        std::unordered_set<Component*> gone;
+        std::vector<Component*> gone;
         for (GameObject* o : doomed)
             for (auto& c : o->_components) {
                 if (c->_awoken) c->OnDestroy();
                 _scheduler.killOwnedBy(*c);
                 _scheduler.cancelTimersOf(*c);
-                gone.insert(c.get());
+                gone.push_back(c.get());
             }
-        std::erase_if(_components, [&](Component* c) { return gone.count(c) != 0; });
-        std::erase_if(_stepped, [&](Component* c) { return gone.count(c) != 0; });
-        std::erase_if(_pendingStart, [&](Component* c) { return gone.count(c) != 0; });
+        std::sort(gone.begin(), gone.end());
+        auto isGone = [&](Component* c) { return std::binary_search(gone.begin(), gone.end(), c); };
+        std::erase_if(_components, isGone);
+        std::erase_if(_stepped, isGone);
+        std::erase_if(_pendingStart, isGone);
         for (GameObject* object : queue) {
             if (!registry().count(object->_id)) continue;  // already gone with a destroyed parent
             std::vector<GameObject*> subtree;

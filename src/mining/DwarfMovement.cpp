@@ -137,8 +137,13 @@ void DwarfMovement::deliver() {
     if (nuggetSprite) nuggetSprite->SetActive(false);
 }
 
+// Switches clips only when the dwarf starts or stops digging; asking every frame costs a hundred
+// string lookups a frame in a full mine.
 void DwarfMovement::showClip() {
-    if (_animator) _animator->Play(_state == DwarfState::Mining ? "Dig" : "Walk");
+    bool digging = _state == DwarfState::Mining;
+    if (!_animator || (digging == _showingDig && _animator->currentClip())) return;
+    _showingDig = digging;
+    _animator->Play(digging ? "Dig" : "Walk");
 }
 
 }  // namespace gf

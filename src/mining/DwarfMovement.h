@@ -65,6 +65,7 @@ class DwarfMovement : public DwarfCommon {
     float _miningTimer = 0;
     Sprite* _sprite = nullptr;
     SpriteAnimator* _animator = nullptr;
+    bool _showingDig = false;
     Vec2 _velocity;
     float _ground = 0;
     float _boostPower = 1;

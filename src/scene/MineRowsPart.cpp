@@ -48,7 +48,6 @@ void buildMineRows(Scene& scene, SceneWiring& wiring) {
         for (int position = 0; position < minesPerRow; ++position) {
             GameObject& slot = scene.CreateObject("Mine " + std::to_string(row * minesPerRow + position), &rowObject);
             slot.setLocalPosition({mineX(position), 0, 0});
-            addSprite(scene, "Rock Face", &slot, {0, 0, 0}, "mineLocked", Layer::mines - 1);
             GameObject& worked = addSprite(scene, "Worked", &slot, {0, 0, 0}, "mine", Layer::mines);
             GameObject& marker = addSprite(scene, "Buy", &slot, {0, 0, 0}, "buyMarker", Layer::mines + 1);
             auto& area = marker.AddComponent<BoxCollider>();

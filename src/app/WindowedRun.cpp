@@ -1,0 +1,48 @@
+#include "app/WindowedRun.h"
+
+#include <cmath>
+
+#include "app/HeadlessRun.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "platform/SaveBackupSchedule.h"
+#include "platform/SdlFrontEnd.h"
+#include "scene/art/ArtBook.h"
+#include "scene/sound/SoundBook.h"
+
+namespace gf {
+
+int runWindowed(const WindowedRunOptions& options, SaveBackupSchedule& backups) {
+    buildArt();
+    buildSounds();
+    SdlFrontEnd frontEnd;
+    if (!frontEnd.open({})) return 1;
+
+    // The windowed game steps the same fixed frame as the headless one, so both play the same game.
+    long frameLimit = options.seconds ? std::lround(*options.seconds / fixedFrame) : -1;
+    long frames = 0;
+    while (frameLimit < 0 || frames < frameLimit) {
+        Scene* scene = SceneManager::active();
+        if (!frontEnd.pumpEvents(*scene)) break;
+        if (!frontEnd.input().paused()) {
+            SceneManager::Step(fixedFrame);
+            backups.tick(fixedFrame);
+            ++frames;
+        }
+        frontEnd.render(*SceneManager::active());
+        frontEnd.present();
+        // A screenshot run has nobody watching: it goes as fast as it can.
+        if (!options.screenshot) frontEnd.waitForNextFrame();
+    }
+    SceneManager::active()->SendQuit();
+    if (options.screenshot) {
+        if (!frontEnd.saveScreenshot(options.screenshot->string())) {
+            Log::error("Could not write the screenshot " + options.screenshot->string());
+            return 1;
+        }
+        Log::info("Wrote the screenshot " + options.screenshot->string());
+    }
+    return 0;
+}
+
+}  // namespace gf

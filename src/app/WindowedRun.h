@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace gf {
+
+class SaveBackupSchedule;
+
+struct WindowedRunOptions {
+    std::optional<double> seconds;                 // stop after this much game time
+    std::optional<std::filesystem::path> screenshot;  // then write the screen here
+};
+
+// Plays the active scene in a window with sound until the window closes (or the seconds run out).
+// Returns the process exit code.
+int runWindowed(const WindowedRunOptions& options, SaveBackupSchedule& backups);
+
+}  // namespace gf
