@@ -47,8 +47,8 @@ class SdlFrontEnd {
     Image capture();
     bool saveScreenshot(const std::string& path);
 
-    const SceneRenderer& sceneRenderer() const { return *_sceneRenderer; }
-    SdlInput& input() { return _input; }
+    // Null until open() succeeded.
+    const SceneRenderer* sceneRenderer() const { return _sceneRenderer.get(); }
 
     // Opening links goes through SDL, which reports success even when the system has no link opener.
     static bool openURL(const std::string& url);

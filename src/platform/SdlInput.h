@@ -37,9 +37,8 @@ class SdlInput {
     // release within one frame are spread over two frames, so the game sees every phase.
     void applyFrame();
 
-    bool paused() const { return _unfocused || _minimised || _hidden; }
-
   private:
+    bool paused() const { return _unfocused || _minimised || _hidden; }
     std::optional<bool> handleWindow(const SDL_WindowEvent& window);
     void handleFingerDown(const SDL_TouchFingerEvent& finger);
     void handleKey(SDL_Keycode key);

@@ -31,6 +31,9 @@ class SdlFrontEndTest : public ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The software renderer keeps the GL driver out: it leaks, which the sanitizer build would report.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         Time::reset();
         Input::reset();
         SpriteLibrary::clear();

@@ -19,7 +19,8 @@ struct Expected {
     float pivotX, pivotY;
 };
 
-const char* const skins[] = {"Default", "TheYoungKing", "DarkLord", "EmeraldSteel", "Ironclad", "LordOfDwarves"};
+const char* const skins[] = {"Default",      "TheYoungKing", "DarkLord",
+                             "EmeraldSteel", "Ironclad",     "LordOfDwarves"};
 
 std::vector<std::string> frames(const std::string& clip, int count) {
     std::vector<std::string> names;
@@ -44,14 +45,30 @@ std::vector<std::vector<std::string>> clips() {
 // The names, sizes and pivots the scene code relies on.
 std::vector<Expected> contract() {
     std::vector<Expected> all = {
-        {"ForgeOff_0", 32, 32, 16, 32},   {"goldIngot", 9, 5, 4.5f, 2.5f},  {"goldIngotInverted", 9, 5, 4.5f, 2.5f},
-        {"goldBloodIngot", 9, 5, 4.5f, 2.5f}, {"coffer", 24, 20, 12, 20},   {"cart", 12, 8, 6, 0},
-        {"trainHead", 14, 10, 7, 10},     {"goldPile", 8, 4, 4, 4},         {"nugget", 4, 4, 2, 2},
-        {"mine", 14, 16, 7, 16},          {"buyMarker", 14, 16, 7, 16},     {"mineLocked", 14, 16, 7, 16},
-        {"sky", 135, 64, 0, 64},          {"surface", 135, 16, 0, 0},       {"rockRow", 135, 28, 0, 0},
-        {"rockBottom", 135, 32, 0, 0},    {"hudBar", 135, 24, 0, 0},        {"coin", 8, 8, 4, 4},
-        {"windowPanel", 120, 100, 60, 50}, {"buttonOn", 48, 16, 24, 8},     {"buttonOff", 48, 16, 24, 8},
-        {"buttonClose", 10, 10, 5, 5},    {"buttonMenu", 14, 14, 7, 7},     {"menuPanel", 110, 140, 55, 70},
+        {"ForgeOff_0", 32, 32, 16, 32},
+        {"goldIngot", 9, 5, 4.5f, 2.5f},
+        {"goldIngotInverted", 9, 5, 4.5f, 2.5f},
+        {"goldBloodIngot", 9, 5, 4.5f, 2.5f},
+        {"coffer", 24, 20, 12, 20},
+        {"cart", 12, 8, 6, 0},
+        {"trainHead", 14, 10, 7, 10},
+        {"goldPile", 8, 4, 4, 4},
+        {"nugget", 4, 4, 2, 2},
+        {"mine", 14, 16, 7, 16},
+        {"buyMarker", 14, 16, 7, 16},
+        {"mineLocked", 14, 16, 7, 16},
+        {"sky", 135, 64, 0, 64},
+        {"surface", 135, 16, 0, 0},
+        {"rockRow", 135, 28, 0, 0},
+        {"rockBottom", 135, 32, 0, 0},
+        {"hudBar", 135, 24, 0, 0},
+        {"coin", 8, 8, 4, 4},
+        {"windowPanel", 120, 100, 60, 50},
+        {"buttonOn", 48, 16, 24, 8},
+        {"buttonOff", 48, 16, 24, 8},
+        {"buttonClose", 10, 10, 5, 5},
+        {"buttonMenu", 14, 14, 7, 7},
+        {"menuPanel", 110, 140, 55, 70},
         {"buttonWide", 80, 16, 40, 8},
     };
     for (const auto& f : frames("ForgeOn", 4)) all.push_back({f, 32, 32, 16, 32});
@@ -77,7 +94,7 @@ std::vector<Expected> contract() {
 }
 
 class ArtBookTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SpriteLibrary::clear();
         buildArt();
@@ -142,7 +159,8 @@ TEST_F(ArtBookTest, BeltTreadsLoop) {
         const Image* next = SpriteLibrary::find("Belt_" + std::to_string((f + 1) % 4));
         ASSERT_TRUE(now && next);
         for (int y : treadRows)
-            for (int x = 3; x < now->width - 1; ++x) EXPECT_EQ(next->at(x, y), now->at(x - 2, y)) << f << " " << x;
+            for (int x = 3; x < now->width - 1; ++x)
+                EXPECT_EQ(next->at(x, y), now->at(x - 2, y)) << f << " " << x;
     }
 }
 

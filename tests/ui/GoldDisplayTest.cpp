@@ -27,7 +27,9 @@ struct GlyphRow {
         auto library = std::make_shared<ClipLibrary>();
         for (char c : std::string("0123456789.-KMX")) {
             const std::string name(1, c);
-            (*library)[name] = SpriteClip{name, {name}};
+            SpriteClip& clip = (*library)[name];
+            clip.name = name;
+            clip.frames = {name};
         }
         text = &object.AddComponent<SpecialText>();
         for (int i = 0; i < 8; ++i) {

@@ -20,7 +20,11 @@ using Clips = std::vector<std::string>;
 // Every clip shows one frame named after the clip, so a glyph's sprite tells which clip it plays.
 std::shared_ptr<const ClipLibrary> glyphLibrary() {
     auto library = std::make_shared<ClipLibrary>();
-    auto add = [&](const std::string& name) { (*library)[name] = SpriteClip{name, {name}}; };
+    auto add = [&](const std::string& name) {
+        SpriteClip& clip = (*library)[name];
+        clip.name = name;
+        clip.frames = {name};
+    };
     add("X");
     for (char c : std::string("0123456789.-KM")) {
         add(std::string(1, c));

@@ -47,6 +47,7 @@ Canvas belt(int frame) {
     return c;
 }
 
+// clang-format off
 constexpr std::array<std::string_view, 5> ingotShape = {
     ".ooooooo.",
     ".o*1112o.",
@@ -54,6 +55,7 @@ constexpr std::array<std::string_view, 5> ingotShape = {
     "o3333344o",
     ".ooooooo.",
 };
+// clang-format on
 
 void publishIngot(const std::string& name, const Legend& colours) {
     Canvas c(9, 5);
@@ -88,7 +90,8 @@ Canvas coffer() {
     for (const auto& coin : coins) {
         c.ellipse(coin[0], coin[1], coin[2], coin[2] * 0.8f, pal::gold);
         c.ellipse(coin[0] - 0.3f, coin[1] - 0.3f, coin[2] - 0.9f, coin[2] * 0.8f - 0.9f, pal::goldLight);
-        c.set(static_cast<int>(coin[0] - coin[2] * 0.4f), static_cast<int>(coin[1] - coin[2] * 0.3f), pal::goldShine);
+        c.set(static_cast<int>(coin[0] - coin[2] * 0.4f), static_cast<int>(coin[1] - coin[2] * 0.3f),
+              pal::goldShine);
     }
     c.set(13, 3, pal::white);
     c.set(6, 7, pal::white);
@@ -99,7 +102,8 @@ Canvas coffer() {
     c.set(14, 8, pal::greenLight);
     // The chest: planks, iron bands, a gold lock.
     for (int y = 11; y < 20; ++y)
-        for (int x = 1; x < 23; ++x) c.set(x, y, y == 11 ? pal::sand : (y - 11) % 3 == 0 ? pal::brown : pal::tan);
+        for (int x = 1; x < 23; ++x)
+            c.set(x, y, y == 11 ? pal::sand : (y - 11) % 3 == 0 ? pal::brown : pal::tan);
     c.fill(1, 19, 22, 1, pal::umber);
     for (int bx : {3, 19}) {
         c.fill(bx, 11, 2, 9, pal::pebble);
@@ -121,13 +125,25 @@ Canvas coffer() {
 void buildBeltArt() {
     for (int f = 0; f < 4; ++f) publish("Belt_" + std::to_string(f), belt(f), 0, beltHeight / 2.0f);
 
-    publishIngot("goldIngot", {{'o', pal::ink}, {'*', pal::white}, {'1', pal::goldShine}, {'2', pal::goldLight},
-                               {'3', pal::gold}, {'4', pal::bronze}});
+    publishIngot("goldIngot", {{'o', pal::ink},
+                               {'*', pal::white},
+                               {'1', pal::goldShine},
+                               {'2', pal::goldLight},
+                               {'3', pal::gold},
+                               {'4', pal::bronze}});
     // The inverted ingot: silver where gold was, framed in gold.
-    publishIngot("goldIngotInverted", {{'o', pal::gold}, {'*', pal::goldShine}, {'1', pal::white}, {'2', pal::mist},
-                                       {'3', pal::pebble}, {'4', pal::stone}});
-    publishIngot("goldBloodIngot", {{'o', pal::ink}, {'*', pal::white}, {'1', pal::rose}, {'2', pal::crimson},
-                                    {'3', pal::blood}, {'4', pal::bloodDark}});
+    publishIngot("goldIngotInverted", {{'o', pal::gold},
+                                       {'*', pal::goldShine},
+                                       {'1', pal::white},
+                                       {'2', pal::mist},
+                                       {'3', pal::pebble},
+                                       {'4', pal::stone}});
+    publishIngot("goldBloodIngot", {{'o', pal::ink},
+                                    {'*', pal::white},
+                                    {'1', pal::rose},
+                                    {'2', pal::crimson},
+                                    {'3', pal::blood},
+                                    {'4', pal::bloodDark}});
 
     publish("coffer", coffer(), 12, 20);
 }

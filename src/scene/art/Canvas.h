@@ -16,7 +16,7 @@ namespace gf {
 // Which palette colour each character of a hand-drawn picture stands for. Characters it does not
 // know (the '.' of empty space, say) leave the canvas untouched.
 class Legend {
-public:
+  public:
     Legend(std::initializer_list<std::pair<char, std::uint32_t>> entries);
 
     // A copy with some characters recoloured: how one drawing serves many costumes.
@@ -25,7 +25,7 @@ public:
     bool knows(char c) const { return _known[index(c)]; }
     std::uint32_t colour(char c) const { return _colours[index(c)]; }
 
-private:
+  private:
     static std::size_t index(char c) { return static_cast<unsigned char>(c) & 0x7Fu; }
 
     std::array<std::uint32_t, 128> _colours{};
@@ -34,7 +34,7 @@ private:
 
 // A picture being painted. Drawing outside the edges is clipped, so shapes can hang over the border.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
 
     int width() const { return _width; }
@@ -49,10 +49,12 @@ public:
     void line(int x0, int y0, int x1, int y1, std::uint32_t colour);
     void ellipse(float cx, float cy, float rx, float ry, std::uint32_t colour);
     // A ball lit from the upper left: light, mid and dark tones by how much each pixel faces the light.
-    void ball(float cx, float cy, float rx, float ry, std::uint32_t dark, std::uint32_t mid, std::uint32_t light);
+    void ball(float cx, float cy, float rx, float ry, std::uint32_t dark, std::uint32_t mid,
+              std::uint32_t light);
 
     // Paints rows of characters with their top-left corner at (x, y); mirrored reads each row backwards.
-    void draw(int x, int y, std::span<const std::string_view> rows, const Legend& legend, bool mirrored = false);
+    void draw(int x, int y, std::span<const std::string_view> rows, const Legend& legend,
+              bool mirrored = false);
     void draw(int x, int y, std::initializer_list<std::string_view> rows, const Legend& legend,
               bool mirrored = false);
 
@@ -65,7 +67,7 @@ public:
 
     Image image(float pivotX, float pivotY) const;
 
-private:
+  private:
     int _width;
     int _height;
     std::vector<std::uint32_t> _pixels;
@@ -76,7 +78,8 @@ void publish(const std::string& name, const Canvas& canvas, float pivotX, float 
 
 // A fixed pseudo-random value for a pixel: texture that is the same on every run and every machine.
 constexpr std::uint32_t scatter(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^
+                      static_cast<std::uint32_t>(y) * 0xd8163841u ^
                       static_cast<std::uint32_t>(seed) * 0xcb1ab31fu;
     h ^= h >> 13;
     h *= 0x5bd1e995u;

@@ -1,6 +1,4 @@
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -15,13 +13,15 @@ namespace {
 
 using DwarfRows = std::array<std::string_view, 12>;
 
+// clang-format off
 constexpr DwarfRows beardFull = {
     "", "", "", "", "", "",
     "...BBBBBBBB.",
     "...BBBWBBBb.",
     "....BWBBBb..",
     ".....bBBb...",
-    "", ""};
+    "", "",
+};
 constexpr DwarfRows beardLong = {
     "", "", "", "", "", "",
     "...BBBBBBBB.",
@@ -29,12 +29,14 @@ constexpr DwarfRows beardLong = {
     "....BWBBBb..",
     "....BBWBBb..",
     ".....BBBb...",
-    "......bb...."};
+    "......bb....",
+};
 constexpr DwarfRows beardShort = {
     "", "", "", "", "", "",
     "...BBBBBBBB.",
     "....bBBBBb..",
-    "", "", "", ""};
+    "", "", "", "",
+};
 constexpr DwarfRows beardBushy = {
     "", "", "", "", "",
     "...B........",
@@ -42,64 +44,74 @@ constexpr DwarfRows beardBushy = {
     "..BBWBBBWBBb",
     "...BBBBBBBb.",
     "....bBBBbb..",
-    "", ""};
+    "", "",
+};
 constexpr DwarfRows beardBraids = {
     "", "", "", "", "", "",
     "...BBBBBBBB.",
     "....BBWBBb..",
     ".....B..B...",
     ".....G..G...",
-    "", ""};
+    "", "",
+};
 constexpr DwarfRows beardCurled = {
     "", "", "", "", "",
     "...........B",
     ".......BBBBB",
     "........BB..",
     "........B...",
-    "", "", ""};
+    "", "", "",
+};
 constexpr DwarfRows beardStubble = {
     "", "", "", "", "", "",
     "....sbbBBBB.",
     ".....bbbb...",
-    "", "", "", ""};
+    "", "", "", "",
+};
 
 constexpr DwarfRows hatHelmet = {
     "",
     "....HHHH....",
     "...HHLLHHA..",
     "..hhhhhhhhA.",
-    "", "", "", "", "", "", "", ""};
+    "", "", "", "", "", "", "", "",
+};
 constexpr DwarfRows hatPointedHood = {
     "..H.........",
     "..HH........",
     "..HHHLH.....",
     "..hHHHHHH...",
     "..hh........",
-    "", "", "", "", "", "", ""};
+    "", "", "", "", "", "", "",
+};
 constexpr DwarfRows hatHorned = {
     ".A.......A..",
     ".A..HHHH.A..",
     "..AHHLHHHA..",
     "...hhhhhh...",
-    "", "", "", "", "", "", "", ""};
+    "", "", "", "", "", "", "", "",
+};
 constexpr DwarfRows hatFeatherCap = {
     "..A.........",
     "...AHHH.....",
     "...HHHLHH...",
     "..hhhhhhhhh.",
-    "", "", "", "", "", "", "", ""};
+    "", "", "", "", "", "", "", "",
+};
 constexpr DwarfRows hatGoggles = {
     "",
     "....HHHH....",
     "...HHHLHH...",
     "...hGAGAG...",
-    "", "", "", "", "", "", "", ""};
+    "", "", "", "", "", "", "", "",
+};
 constexpr DwarfRows hatBandana = {
     "", "",
     "....HHHHH...",
     ".hHHHLHHHH..",
     "hh..........",
-    "", "", "", "", "", "", ""};
+    "", "", "", "", "", "", "",
+};
 constexpr DwarfRows hatCowl = {
     "",
     "...HHHH.....",
@@ -107,30 +119,36 @@ constexpr DwarfRows hatCowl = {
     "..HHhhhhhh..",
     "..HH........",
     "..Hh........",
-    "", "", "", "", "", ""};
+    "", "", "", "", "", "",
+};
 constexpr DwarfRows hatTopHat = {
     "....HHHL....",
     "....HHHL....",
     "....AAAA....",
     "..hhhhhhhh..",
-    "", "", "", "", "", "", "", ""};
+    "", "", "", "", "", "", "", "",
+};
 constexpr DwarfRows hatFur = {
     "",
     "....HHHH....",
     "...HHHLHH...",
     "..LLLLLLL...",
     "..LL........",
-    "", "", "", "", "", "", ""};
+    "", "", "", "", "", "", "",
+};
 constexpr DwarfRows hatStraw = {
     "",
     ".....HHH....",
     "....HHLHH...",
     ".hhhhAhhhhh.",
-    "", "", "", "", "", "", "", ""};
+    "", "", "", "", "", "", "", "",
+};
+// clang-format on
 
 const DwarfRows& hatRows(DwarfHat hat) {
-    static constexpr const DwarfRows* rows[] = {&hatHelmet, &hatPointedHood, &hatHorned, &hatFeatherCap, &hatGoggles,
-                                                &hatBandana, &hatCowl,       &hatTopHat, &hatFur,        &hatStraw};
+    static constexpr const DwarfRows* rows[] = {&hatHelmet,  &hatPointedHood, &hatHorned, &hatFeatherCap,
+                                                &hatGoggles, &hatBandana,     &hatCowl,   &hatTopHat,
+                                                &hatFur,     &hatStraw};
     return *rows[static_cast<int>(hat)];
 }
 
@@ -140,8 +158,8 @@ const DwarfRows& beardRows(DwarfBeard beard) {
     return *rows[static_cast<int>(beard)];
 }
 
-
 // Facing right: the back of the head at the left, the nose at the right. Beard and hat go on top.
+// clang-format off
 constexpr DwarfRows torso = {
     "............",
     "............",
@@ -159,22 +177,32 @@ constexpr DwarfRows torso = {
 
 // Four steps of a hopping walk: contact, push off, contact on the other foot, float.
 constexpr std::array<DwarfRows, 4> walkLegs = {{
-    {"", "", "", "", "", "", "", "", "", "",
-     "..PP...PP...",
-     ".FFF...FFFF."},
-    {"", "", "", "", "", "", "", "", "", "",
-     "..PP..PP....",
-     "..FF..FFF..."},
-    {"", "", "", "", "", "", "", "", "", "",
-     "...PP.PP....",
-     "..FFF.FFFF.."},
-    {"", "", "", "", "", "", "", "", "", "",
-     "...PPPP.....",
-     "..FF.FFF...."},
+    {
+        "", "", "", "", "", "", "", "", "", "",
+        "..PP...PP...",
+        ".FFF...FFFF.",
+    },
+    {
+        "", "", "", "", "", "", "", "", "", "",
+        "..PP..PP....",
+        "..FF..FFF...",
+    },
+    {
+        "", "", "", "", "", "", "", "", "", "",
+        "...PP.PP....",
+        "..FFF.FFFF..",
+    },
+    {
+        "", "", "", "", "", "", "", "", "", "",
+        "...PPPP.....",
+        "..FF.FFF....",
+    },
 }};
-constexpr DwarfRows standLegs = {"", "", "", "", "", "", "", "", "", "",
-                                 "..PP..PP....",
-                                 ".FFF..FFFF.."};
+constexpr DwarfRows standLegs = {
+    "", "", "", "", "", "", "", "", "", "",
+    "..PP..PP....",
+    ".FFF..FFFF..",
+};
 
 // The near arm and the pickaxe, one picture per pose. T handle, I w i the iron head (lit, shine,
 // shaded), C c the sleeve, S s the hand, * + a spark where the pick bites.
@@ -188,45 +216,55 @@ constexpr DwarfRows carry = {
     ".....t......",
     "...CCcSt....",
     "....ccs.....",
-    "", "", ""};
+    "", "", "",
+};
 
 constexpr std::array<DwarfRows, 4> swing = {{
-    {"iIIwI.......",
-     "i.T.........",
-     "..T.........",
-     "...T........",
-     "...T........",
-     "....S.......",
-     "...CcS......",
-     "...cc.......",
-     "", "", "", ""},
-    {"....iIIIwI..",
-     "....i.T...I.",
-     "......T.....",
-     "......T.....",
-     "......T.....",
-     "......S.....",
-     "....CcS.....",
-     "....cc......",
-     "", "", "", ""},
-    {"", "", "", "", "", "",
-     "...........w",
-     "...........I",
-     "....CCSTTTTI",
-     ".....ccs...I",
-     "..........*i",
-     ".........+.*"},
-    {"",
-     "..........wi",
-     "...........I",
-     "........iT.I",
-     ".........T..",
-     "........T...",
-     ".......T....",
-     "....CCcS....",
-     ".....cs.....",
-     "", "", ""},
+    {
+        "iIIwI.......",
+        "i.T.........",
+        "..T.........",
+        "...T........",
+        "...T........",
+        "....S.......",
+        "...CcS......",
+        "...cc.......",
+        "", "", "", "",
+    },
+    {
+        "....iIIIwI..",
+        "....i.T...I.",
+        "......T.....",
+        "......T.....",
+        "......T.....",
+        "......S.....",
+        "....CcS.....",
+        "....cc......",
+        "", "", "", "",
+    },
+    {
+        "", "", "", "", "", "",
+        "...........w",
+        "...........I",
+        "....CCSTTTTI",
+        ".....ccs...I",
+        "..........*i",
+        ".........+.*",
+    },
+    {
+        "",
+        "..........wi",
+        "...........I",
+        "........iT.I",
+        ".........T..",
+        "........T...",
+        ".......T....",
+        "....CCcS....",
+        ".....cs.....",
+        "", "", "",
+    },
 }};
+// clang-format on
 
 struct Frame {
     const DwarfRows* legs;
@@ -236,8 +274,12 @@ struct Frame {
 };
 
 Canvas dwarfFrame(const DwarfKind& kind, const Frame& frame) {
-    const Legend legend = kind.colours.with({{'T', pal::tan}, {'I', pal::mist}, {'w', pal::white},
-                                             {'i', pal::pebble}, {'*', pal::goldShine}, {'+', pal::goldLight}});
+    const Legend legend = kind.colours.with({{'T', pal::tan},
+                                             {'I', pal::mist},
+                                             {'w', pal::white},
+                                             {'i', pal::pebble},
+                                             {'*', pal::goldShine},
+                                             {'+', pal::goldLight}});
     Canvas canvas(12, 12);
     canvas.draw(0, 0, *frame.legs, legend);
     if (frame.armBehind) canvas.draw(0, frame.bob, *frame.arm, legend);

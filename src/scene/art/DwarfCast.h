@@ -4,7 +4,18 @@
 
 namespace gf {
 
-enum class DwarfHat { MinerHelmet, PointedHood, HornedHelmet, FeatherCap, GoggleCap, Bandana, Cowl, TopHat, FurCap, StrawHat };
+enum class DwarfHat {
+    MinerHelmet,
+    PointedHood,
+    HornedHelmet,
+    FeatherCap,
+    GoggleCap,
+    Bandana,
+    Cowl,
+    TopHat,
+    FurCap,
+    StrawHat
+};
 enum class DwarfBeard { Full, Long, Short, Bushy, Braids, Curled, Stubble };
 
 // One of the ten kinds of dwarf. Colour characters: H h L A hat (main, shade, light, accent),

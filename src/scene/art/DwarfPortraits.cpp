@@ -25,13 +25,13 @@ Tones tones(const Legend& c, char mid, char dark, char light) {
 // Half-widths of the beard, row by row from just under the nose.
 const std::array<int, 12>& beardProfile(DwarfBeard beard) {
     static const std::array<int, 12> profiles[] = {
-        {7, 8, 8, 8, 8, 7, 7, 6, 5, 4, 2, 0},  // Full
-        {7, 8, 8, 7, 7, 6, 6, 5, 5, 4, 3, 2},  // Long
-        {7, 7, 7, 6, 5, 3, 0, 0, 0, 0, 0, 0},  // Short
+        {7, 8, 8, 8, 8, 7, 7, 6, 5, 4, 2, 0},      // Full
+        {7, 8, 8, 7, 7, 6, 6, 5, 5, 4, 3, 2},      // Long
+        {7, 7, 7, 6, 5, 3, 0, 0, 0, 0, 0, 0},      // Short
         {8, 9, 10, 10, 10, 10, 9, 8, 7, 5, 3, 0},  // Bushy
-        {7, 7, 7, 6, 5, 3, 0, 0, 0, 0, 0, 0},  // Braids: plus the braids themselves
-        {0, 0, 2, 2, 1, 1, 0, 0, 0, 0, 0, 0},  // Curled: a small goatee under the moustache
-        {6, 6, 6, 5, 4, 0, 0, 0, 0, 0, 0, 0},  // Stubble
+        {7, 7, 7, 6, 5, 3, 0, 0, 0, 0, 0, 0},      // Braids: plus the braids themselves
+        {0, 0, 2, 2, 1, 1, 0, 0, 0, 0, 0, 0},      // Curled: a small goatee under the moustache
+        {6, 6, 6, 5, 4, 0, 0, 0, 0, 0, 0, 0},      // Stubble
     };
     return profiles[static_cast<int>(beard)];
 }
@@ -130,7 +130,8 @@ void paintHat(Canvas& c, const DwarfKind& kind) {
         case DwarfHat::PointedHood:
             for (int y = 0; y < 12; ++y) {
                 const int left = 7 - std::max(0, y - 9) + std::max(0, 4 - y) * 1, right = 10 + y * 3 / 2;
-                for (int x = left; x <= std::min(right, 25); ++x) c.set(x, y, x < left + 2 ? hat.light : x > right - 3 ? hat.dark : hat.mid);
+                for (int x = left; x <= std::min(right, 25); ++x)
+                    c.set(x, y, x < left + 2 ? hat.light : x > right - 3 ? hat.dark : hat.mid);
             }
             c.fill(7, 10, 19, 2, hat.dark);
             c.fill(7, 12, 2, 8, hat.mid);

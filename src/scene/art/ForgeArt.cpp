@@ -59,15 +59,22 @@ void paintStones(Canvas& c, bool lit) {
             const int bx = (x + (course % 2) * 3) % 6;
             const int block = (x + (course % 2) * 3) / 6;
             std::uint32_t colour = scatter(block, course, 3) % 3 == 0 ? pal::pebble : pal::stone;
-            if (row == 0) colour = pal::slate;
-            else if (bx == 0) colour = pal::slate;
-            else if (row == 1 && bx < 4) colour = colour == pal::pebble ? pal::mist : pal::pebble;
+            if (row == 0)
+                colour = pal::slate;
+            else if (bx == 0)
+                colour = pal::slate;
+            else if (row == 1 && bx < 4)
+                colour = colour == pal::pebble ? pal::mist : pal::pebble;
             const float dx = x - mouthX, dy = y - 23.0f;
             if (lit && dx * dx + dy * dy < 120.0f) {
-                if (colour == pal::stone) colour = pal::tan;
-                else if (colour == pal::pebble) colour = pal::sand;
-                else if (colour == pal::mist) colour = pal::parchment;
-                else colour = pal::brown;
+                if (colour == pal::stone)
+                    colour = pal::tan;
+                else if (colour == pal::pebble)
+                    colour = pal::sand;
+                else if (colour == pal::mist)
+                    colour = pal::parchment;
+                else
+                    colour = pal::brown;
             }
             c.set(x, y, colour);
         }
@@ -112,11 +119,18 @@ void paintFire(Canvas& c, int frame) {
             const int y = mouthBottom - h;
             if (!inMouth(x, y)) continue;
             const float f = static_cast<float>(h) / height;
-            c.set(x, y, f < 0.3f ? pal::goldShine : f < 0.55f ? pal::goldLight : f < 0.8f ? pal::gold : pal::ember);
+            c.set(x, y,
+                  f < 0.3f    ? pal::goldShine
+                  : f < 0.55f ? pal::goldLight
+                  : f < 0.8f  ? pal::gold
+                              : pal::ember);
         }
     }
     for (int x = 11; x <= 21; ++x)
-        c.set(x, mouthBottom, (x + frame) % 3 == 0 ? pal::bronze : (x + frame) % 3 == 1 ? pal::goldLight : pal::gold);
+        c.set(x, mouthBottom,
+              (x + frame) % 3 == 0   ? pal::bronze
+              : (x + frame) % 3 == 1 ? pal::goldLight
+                                     : pal::gold);
     // A spark or two escaping the mouth.
     c.set(12 + frame * 2, 16 - frame % 2, pal::goldLight);
     c.set(20 - frame, 15 + frame % 2, pal::goldShine);

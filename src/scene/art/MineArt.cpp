@@ -14,8 +14,10 @@ constexpr int width = 14, height = 16;
 // A mound of boulders standing on the tunnel floor, lit from the upper left, with cracks.
 Canvas rockFace(int seed) {
     Canvas c(width, height);
-    constexpr std::array<std::array<float, 4>, 4> boulders = {
-        {{7.0f, 10.0f, 6.5f, 6.5f}, {3.5f, 12.5f, 3.5f, 3.5f}, {10.5f, 12.0f, 3.5f, 4.0f}, {6.0f, 6.5f, 4.0f, 3.5f}}};
+    constexpr std::array<std::array<float, 4>, 4> boulders = {{{7.0f, 10.0f, 6.5f, 6.5f},
+                                                               {3.5f, 12.5f, 3.5f, 3.5f},
+                                                               {10.5f, 12.0f, 3.5f, 4.0f},
+                                                               {6.0f, 6.5f, 4.0f, 3.5f}}};
     for (const auto& b : boulders) c.ball(b[0], b[1], b[2], b[3], pal::slate, pal::stone, pal::pebble);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -48,11 +50,11 @@ Canvas mine() {
     c.outline(pal::ink);
     // A lantern hung from a peg in the rock, its light on the stone around it.
     Canvas lamp(width, height);
-    lamp.set(11, 0, pal::slate);
-    lamp.fill(10, 1, 3, 1, pal::stone);
-    lamp.fill(10, 2, 3, 3, pal::goldLight);
+    lamp.set(11, 1, pal::slate);
+    lamp.fill(10, 2, 3, 1, pal::stone);
+    lamp.fill(10, 3, 3, 2, pal::gold);
     lamp.set(11, 3, pal::goldShine);
-    lamp.set(11, 2, pal::white);
+    lamp.set(11, 4, pal::goldLight);
     lamp.fill(10, 5, 3, 1, pal::stone);
     lamp.outline(pal::ink);
     c.paste(lamp, 0, 0);
@@ -77,28 +79,25 @@ Canvas mineLocked() {
 // A signpost with a gold coin and a plus: a spot waiting for a new dwarf.
 Canvas buyMarker() {
     Canvas c(width, height);
-    c.fill(6, 9, 2, 7, pal::brown);
-    c.fill(6, 9, 1, 7, pal::tan);
-    c.fill(1, 1, 12, 9, pal::tan);
-    c.fill(1, 1, 12, 1, pal::sand);
-    c.fill(1, 5, 12, 1, pal::brown);
-    c.fill(1, 9, 12, 1, pal::brown);
-    c.set(2, 2, pal::mist);
-    c.set(11, 2, pal::mist);
-    c.set(2, 8, pal::mist);
-    c.set(11, 8, pal::mist);
-    c.ellipse(6.5f, 5.0f, 3.6f, 3.6f, pal::bronze);
-    c.ellipse(6.3f, 4.8f, 2.9f, 2.9f, pal::gold);
-    c.ellipse(6.2f, 4.7f, 2.0f, 2.0f, pal::goldLight);
-    c.set(5, 3, pal::goldShine);
-    c.set(5, 4, pal::goldShine);
-    c.fill(9, 0, 5, 5, pal::green);
-    c.fill(11, 1, 1, 3, pal::white);
-    c.fill(10, 2, 3, 1, pal::white);
-    c.set(9, 0, pal::none);
-    c.set(13, 0, pal::none);
-    c.set(9, 4, pal::none);
-    c.set(13, 4, pal::none);
+    c.fill(6, 10, 2, 6, pal::brown);
+    c.fill(6, 10, 1, 6, pal::tan);
+    c.fill(1, 2, 12, 9, pal::tan);
+    c.fill(1, 2, 12, 1, pal::sand);
+    c.fill(1, 6, 12, 1, pal::brown);
+    c.fill(1, 10, 12, 1, pal::brown);
+    for (int x : {2, 11})
+        for (int y : {3, 9}) c.set(x, y, pal::mist);
+    c.ellipse(5.0f, 6.8f, 3.4f, 3.4f, pal::bronze);
+    c.ellipse(4.8f, 6.6f, 2.7f, 2.7f, pal::gold);
+    c.ellipse(4.7f, 6.5f, 1.8f, 1.8f, pal::goldLight);
+    c.set(4, 5, pal::goldShine);
+    c.set(3, 6, pal::goldShine);
+    // A green plus badge pinned to the corner.
+    c.fill(8, 1, 5, 5, pal::green);
+    c.fill(10, 2, 1, 3, pal::white);
+    c.fill(9, 3, 3, 1, pal::white);
+    c.set(8, 1, pal::greenLight);
+    c.fill(8, 5, 5, 1, pal::greenDark);
     c.outline(pal::ink);
     c.fill(5, 15, 4, 1, pal::umber);
     return c;

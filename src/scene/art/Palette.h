@@ -7,7 +7,9 @@
 // sprites from different files sit together on screen.
 namespace gf::pal {
 
-constexpr std::uint32_t opaque(std::uint32_t rgb) { return (rgb << 8) | 0xFFu; }
+constexpr std::uint32_t opaque(std::uint32_t rgb) {
+    return (rgb << 8) | 0xFFu;
+}
 
 constexpr std::uint32_t none = 0;
 
@@ -57,8 +59,9 @@ constexpr std::uint32_t purpleDark = opaque(0x3e1f5e);
 constexpr std::uint32_t purple = opaque(0x7a3c9e);
 
 constexpr std::array<std::uint32_t, 32> all = {
-    ink,   night,     slate,     stone,    pebble,    mist,  white,     umber,  brown, tan,   sand,
-    parchment, skinShade, skin,   bronze, gold,      goldLight, goldShine, ember, bloodDark, blood,
-    crimson,   greenDark, green,  greenLight, skyDeep, azure, ice,       lavender,  rose,  purpleDark, purple};
+    ink,        night,     slate, stone,     pebble,    mist,    white,      umber,
+    brown,      tan,       sand,  parchment, skinShade, skin,    bronze,     gold,
+    goldLight,  goldShine, ember, bloodDark, blood,     crimson, greenDark,  green,
+    greenLight, skyDeep,   azure, ice,       lavender,  rose,    purpleDark, purple};
 
 }  // namespace gf::pal

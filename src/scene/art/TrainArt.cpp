@@ -10,12 +10,13 @@ namespace gf {
 namespace {
 
 const Legend trainColours = {
-    {'o', pal::ink},     {'M', pal::mist},   {'m', pal::pebble},  {'W', pal::tan},       {'w', pal::brown},
-    {'u', pal::umber},   {'V', pal::stone},  {'v', pal::slate},   {'R', pal::crimson},   {'r', pal::blood},
-    {'1', pal::goldShine}, {'2', pal::goldLight}, {'3', pal::gold}, {'4', pal::bronze}, {'i', pal::ice},
-    {'*', pal::white}};
+    {'o', pal::ink},     {'M', pal::mist},   {'m', pal::pebble},    {'W', pal::tan},
+    {'w', pal::brown},   {'u', pal::umber},  {'V', pal::stone},     {'v', pal::slate},
+    {'R', pal::crimson}, {'r', pal::blood},  {'1', pal::goldShine}, {'2', pal::goldLight},
+    {'3', pal::gold},    {'4', pal::bronze}, {'i', pal::ice},       {'*', pal::white}};
 
 // A minecart from the side: iron rim, plank body with iron corners, two wheels.
+// clang-format off
 constexpr std::array<std::string_view, 8> cart = {
     "oooooooooooo",
     "oMMMMMMMMMMo",
@@ -54,6 +55,7 @@ constexpr std::array<std::string_view, 4> nugget = {
     "o23o",
     ".oo.",
 };
+// clang-format on
 
 template <std::size_t N>
 Canvas paint(int width, const std::array<std::string_view, N>& rows) {

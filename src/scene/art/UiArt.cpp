@@ -117,7 +117,8 @@ Canvas menuPanel() {
     chamfered(c, 2, 2, w - 3, h - 3, 3, pal::slate);
     chamfered(c, 2, 2, w - 4, h - 4, 3, pal::stone);
     for (int y = 5; y < h - 5; ++y)
-        for (int x = 5; x < w - 5; ++x) c.set(x, y, scatter(x / 2, y / 2, 61) % 29 == 0 ? pal::night : pal::slate);
+        for (int x = 5; x < w - 5; ++x)
+            c.set(x, y, scatter(x / 2, y / 2, 61) % 29 == 0 ? pal::night : pal::slate);
     c.border(6, 6, w - 12, h - 12, pal::gold);
     c.border(7, 7, w - 14, h - 14, pal::bronze);
     for (int cx : {4, w - 9})
@@ -164,9 +165,11 @@ void buildUiArt() {
     publish("coin", coin(), 4, 4);
     publish("windowPanel", windowPanel(), 60, 50);
     publish("menuPanel", menuPanel(), 55, 70);
-    publish("buttonOn", raisedButton(48, 16, {pal::goldShine, pal::goldLight, pal::gold, pal::bronze}), 24, 8);
+    publish("buttonOn", raisedButton(48, 16, {pal::goldShine, pal::goldLight, pal::gold, pal::bronze}), 24,
+            8);
     publish("buttonOff", flatButton(48, 16), 24, 8);
-    publish("buttonWide", raisedButton(80, 16, {pal::greenLight, pal::green, pal::greenDark, pal::night}), 40, 8);
+    publish("buttonWide", raisedButton(80, 16, {pal::greenLight, pal::green, pal::greenDark, pal::night}), 40,
+            8);
     publish("buttonClose", closeButton(), 5, 5);
     publish("buttonMenu", menuButton(), 7, 7);
 }

@@ -19,10 +19,13 @@ constexpr int tunnelLeft = 24, tunnelTop = 6, tunnelFloor = 24;
 // Smooth noise in [0, 1) that repeats every rowHeight pixels down, so stacked rock rows meet cleanly.
 float rockNoise(int x, int y, int cell, int seed) {
     const int cellsDown = rowHeight / cell;
-    const float fx = static_cast<float>(x) / cell, fy = static_cast<float>(((y % rowHeight) + rowHeight) % rowHeight) / cell;
+    const float fx = static_cast<float>(x) / cell,
+                fy = static_cast<float>(((y % rowHeight) + rowHeight) % rowHeight) / cell;
     const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     const float tx = fx - x0, ty = fy - y0;
-    auto lattice = [&](int i, int j) { return (scatter(i, ((j % cellsDown) + cellsDown) % cellsDown, seed) % 1024) / 1024.0f; };
+    auto lattice = [&](int i, int j) {
+        return (scatter(i, ((j % cellsDown) + cellsDown) % cellsDown, seed) % 1024) / 1024.0f;
+    };
     const float sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
     const float top = lattice(x0, y0) + (lattice(x0 + 1, y0) - lattice(x0, y0)) * sx;
     const float bottom = lattice(x0, y0 + 1) + (lattice(x0 + 1, y0 + 1) - lattice(x0, y0 + 1)) * sx;
@@ -42,8 +45,9 @@ std::uint32_t rock(int x, int y, bool deep) {
 // Tunnel walls further back: the same rock, darker.
 std::uint32_t tunnelWall(int x, int y) {
     const float n = rockNoise(x, y, 6, 7);
-    if (scatter(x, y, 9) % 41 == 0) return pal::stone;
-    return n > 0.42f ? pal::slate : pal::night;
+    if (scatter(x, y, 9) % 53 == 0) return pal::stone;
+    if (y < tunnelTop + 3) return n > 0.8f ? pal::slate : pal::night;
+    return n > 0.58f ? pal::slate : pal::night;
 }
 
 void paintGem(Canvas& c, int x, int y, std::uint32_t colour, std::uint32_t light) {
@@ -58,7 +62,8 @@ void paintGem(Canvas& c, int x, int y, std::uint32_t colour, std::uint32_t light
 void paintShaft(Canvas& c, int top, int bottom) {
     for (int y = top; y < bottom; ++y) {
         for (int x = shaftLeft; x < shaftRight; ++x) c.set(x, y, pal::ink);
-        for (int x = shaftLeft + 1; x < shaftRight - 1; ++x) c.set(x, y, x < shaftLeft + 4 ? pal::night : pal::ink);
+        for (int x = shaftLeft + 1; x < shaftRight - 1; ++x)
+            c.set(x, y, x < shaftLeft + 4 ? pal::night : pal::ink);
         c.set(shaftLeft, y, pal::brown);
         c.set(shaftLeft + 1, y, pal::umber);
         c.set(shaftRight - 1, y, pal::brown);
@@ -67,12 +72,41 @@ void paintShaft(Canvas& c, int top, int bottom) {
     }
 }
 
+// The head-frame over the shaft stands on the ground, so it is painted at the foot of the sky, whose
+// bottom edge is the ground line: two posts with braces and the winding wheel the cable runs over.
+void paintHeadFrame(Canvas& c) {
+    const int foot = c.height();
+    for (int y = foot - 16; y < foot; ++y) {
+        const int lean = (y - (foot - 16)) / 6;
+        c.fill(3 - lean, y, 2, 1, pal::tan);
+        c.set(4 - lean, y, pal::brown);
+        c.fill(20 + lean, y, 2, 1, pal::tan);
+        c.set(21 + lean, y, pal::brown);
+    }
+    c.fill(2, foot - 17, 21, 2, pal::tan);
+    c.fill(2, foot - 16, 21, 1, pal::brown);
+    for (int brace : {foot - 10, foot - 4}) {
+        c.fill(4, brace, 17, 1, pal::brown);
+        c.line(5, brace - 1, 9, brace - 5, pal::brown);
+        c.line(19, brace - 1, 15, brace - 5, pal::brown);
+    }
+    c.ellipse(12.5f, foot - 19.5f, 4.0f, 4.0f, pal::slate);
+    c.ellipse(12.5f, foot - 19.5f, 3.0f, 3.0f, pal::ink);
+    for (int i = -2; i <= 2; ++i) {
+        c.set(12 + i, foot - 20, pal::stone);
+        c.set(12, foot - 20 + i, pal::stone);
+    }
+    c.set(12, foot - 20, pal::mist);
+    c.set(11, foot - 23, pal::pebble);
+    for (int y = foot - 19; y < foot; ++y) c.set(cableX, y, pal::pebble);
+}
+
 Canvas sky() {
     constexpr int h = 64;
     Canvas c(worldWidth, h);
     // Dusk: deep blue overhead to a gold glow at the horizon, bands dithered into each other.
-    constexpr std::uint32_t bands[] = {pal::skyDeep, pal::purpleDark, pal::purple, pal::lavender, pal::rose,
-                                       pal::ember,   pal::gold,       pal::goldLight};
+    constexpr std::uint32_t bands[] = {pal::skyDeep, pal::purpleDark, pal::purple, pal::lavender,
+                                       pal::rose,    pal::ember,      pal::gold,   pal::goldLight};
     constexpr int bandTop[] = {0, 14, 22, 28, 34, 40, 44, 48};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < worldWidth; ++x) {
@@ -83,7 +117,8 @@ Canvas sky() {
             c.set(x, y, bands[edge ? band + 1 : band]);
         }
     for (int i = 0; i < 40; ++i) {
-        const int x = static_cast<int>(scatter(i, 0, 41) % worldWidth), y = static_cast<int>(scatter(i, 1, 41) % 20);
+        const int x = static_cast<int>(scatter(i, 0, 41) % worldWidth),
+                  y = static_cast<int>(scatter(i, 1, 41) % 20);
         c.set(x, y, i % 5 == 0 ? pal::white : y < 12 ? pal::ice : pal::lavender);
     }
     c.set(20, 5, pal::white);
@@ -100,7 +135,8 @@ Canvas sky() {
     // Far range: lavender peaks with snow, then the near range in dark stone.
     for (int x = 0; x < worldWidth; ++x) {
         auto farLine = [](float fx) {
-            return 43 + 5 * std::sin(fx * 0.09f + 1.0f) + 3 * std::sin(fx * 0.23f) + 1.5f * std::sin(fx * 0.5f);
+            return 43 + 5 * std::sin(fx * 0.09f + 1.0f) + 3 * std::sin(fx * 0.23f) +
+                   1.5f * std::sin(fx * 0.5f);
         };
         const float far = farLine(x);
         // Slopes turned away from the sunset fall into shade.
@@ -110,7 +146,8 @@ Canvas sky() {
             c.set(x, y, snow ? (farShade ? pal::mist : pal::white) : farShade ? pal::purple : pal::lavender);
         }
         auto nearFn = [](float fx) {
-            return 50 + 4 * std::sin(fx * 0.07f + 2.5f) + 2.5f * std::sin(fx * 0.19f + 1.0f) + std::sin(fx * 0.6f);
+            return 50 + 4 * std::sin(fx * 0.07f + 2.5f) + 2.5f * std::sin(fx * 0.19f + 1.0f) +
+                   std::sin(fx * 0.6f);
         };
         const float nearLine = nearFn(x);
         const bool nearShade = nearFn(x + 1) < nearLine;
@@ -120,58 +157,62 @@ Canvas sky() {
         }
         // A dark band of hills and pines at the foot, where the ground begins.
         const float hills = 58 + 1.5f * std::sin(x * 0.15f) + (scatter(x / 3, 0, 17) % 2);
-        for (int y = static_cast<int>(hills); y < h; ++y) c.set(x, y, y < hills + 1 ? pal::green : pal::greenDark);
+        for (int y = static_cast<int>(hills); y < h; ++y)
+            c.set(x, y, y < hills + 1 ? pal::green : pal::greenDark);
     }
     // Pines along the foot of the hills.
-    for (int x = 3; x < worldWidth; x += 5 + static_cast<int>(scatter(x, 2, 19) % 9)) {
+    for (int x = 27; x < worldWidth; x += 5 + static_cast<int>(scatter(x, 2, 19) % 9)) {
         const int tall = 5 + static_cast<int>(scatter(x, 3, 19) % 4);
         for (int t = 0; t < tall; ++t) {
             const int half = (t + 1) / 2;
-            for (int dx = -half; dx <= half; ++dx) c.set(x + dx, h - tall + t, dx > 0 ? pal::night : pal::greenDark);
+            for (int dx = -half; dx <= half; ++dx)
+                c.set(x + dx, h - tall + t, dx > 0 ? pal::night : pal::greenDark);
         }
     }
+    paintHeadFrame(c);
     return c;
 }
-
-constexpr int grassLine = 5;
 
 Canvas surface() {
     constexpr int h = 16;
     Canvas c(worldWidth, h);
+    // Grass on top (the ground line is the top edge), earth below, turning to rock at the bottom.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < worldWidth; ++x) {
-            std::uint32_t colour = pal::greenDark;
-            if (y == grassLine) colour = scatter(x, y, 5) % 3 ? pal::greenLight : pal::green;
-            else if (y == grassLine + 1) colour = pal::green;
-            else if (y == grassLine + 2) colour = scatter(x, y, 5) % 2 ? pal::greenDark : pal::umber;
-            else if (y > grassLine + 2 && y < 12) colour = scatter(x, y, 6) % 9 == 0 ? pal::tan : scatter(x, y, 7) % 4 ? pal::brown : pal::umber;
-            else if (y >= 12) colour = (scatter(x, y, 8) % 3 == 0 || y == 12) ? pal::umber : rock(x, y, false);
+            std::uint32_t colour;
+            if (y == 0)
+                colour = scatter(x, y, 5) % 3 ? pal::greenLight : pal::green;
+            else if (y == 1)
+                colour = scatter(x, y, 5) % 4 ? pal::green : pal::greenLight;
+            else if (y == 2)
+                colour = scatter(x, y, 5) % 2 ? pal::greenDark : pal::green;
+            else if (y == 3)
+                colour = scatter(x, y, 5) % 2 ? pal::greenDark : pal::umber;
+            else if (y < 10)
+                colour = scatter(x, y, 6) % 9 == 0 ? pal::tan
+                         : scatter(x, y, 7) % 4    ? pal::brown
+                                                   : pal::umber;
+            else if (y < 12)
+                colour = scatter(x, y, 8) % 2 ? pal::umber : rock(x, y, false);
+            else
+                colour = scatter(x, y, 8) % 5 == 0 ? pal::umber : rock(x, y, false);
             c.set(x, y, colour);
         }
-    // Tufts and flowers on the grass.
-    for (int x = 1; x < worldWidth; x += 3 + static_cast<int>(scatter(x, 0, 23) % 5)) {
-        c.set(x, grassLine - 1, pal::green);
-        if (scatter(x, 1, 23) % 4 == 0) c.set(x, grassLine - 2, scatter(x, 2, 23) % 2 ? pal::goldLight : pal::rose);
+    // Buried stones and a root or two.
+    for (int i = 0; i < 9; ++i) {
+        const int x = 26 + static_cast<int>(scatter(i, 4, 29) % 105),
+                  y = 5 + static_cast<int>(scatter(i, 5, 29) % 4);
+        c.fill(x, y, 2, 1, pal::pebble);
+        c.set(x, y + 1, pal::stone);
     }
-    // The head-frame over the shaft: two posts, a beam, braces and the winding wheel.
-    paintShaft(c, grassLine, h);
-    c.fill(2, 0, 2, h, pal::tan);
-    c.fill(3, 0, 1, h, pal::brown);
-    c.fill(21, 0, 2, h, pal::tan);
-    c.fill(22, 0, 1, h, pal::brown);
-    c.fill(2, 0, 21, 1, pal::brown);
-    c.fill(2, 1, 21, 1, pal::tan);
-    c.line(4, 4, 7, 1, pal::brown);
-    c.line(20, 4, 17, 1, pal::brown);
-    c.fill(1, grassLine, 23, 1, pal::brown);
-    c.fill(1, grassLine + 1, 23, 1, pal::umber);
-    c.ellipse(12.5f, 2.5f, 3.0f, 3.0f, pal::slate);
-    c.ellipse(12.5f, 2.5f, 2.0f, 2.0f, pal::ink);
-    c.set(12, 2, pal::mist);
-    c.set(10, 2, pal::pebble);
-    c.set(14, 2, pal::pebble);
-    c.set(12, 0, pal::pebble);
-    for (int y = 4; y < h; ++y) c.set(cableX, y, pal::pebble);
+    // The shaft's mouth, framed by the head-frame's feet and a timber collar.
+    paintShaft(c, 0, h);
+    c.fill(1, 0, 4, 3, pal::tan);
+    c.fill(1, 2, 4, 1, pal::brown);
+    c.fill(shaftRight - 1, 0, 4, 3, pal::tan);
+    c.fill(shaftRight - 1, 2, 4, 1, pal::brown);
+    c.set(2, 1, pal::mist);
+    c.set(shaftRight + 1, 1, pal::mist);
     return c;
 }
 
@@ -194,8 +235,10 @@ void paintLantern(Canvas& c, int x) {
         for (int lx = x - 7; lx <= x + 7; ++lx) {
             const int dx = lx - x, dy = (y - (tunnelTop + 5)) * 2 / 3;
             if (dx * dx + dy * dy >= 30) continue;
-            if (c.get(lx, y) == pal::night) c.set(lx, y, pal::slate);
-            else if (c.get(lx, y) == pal::slate && dx * dx + dy * dy < 12) c.set(lx, y, pal::stone);
+            if (c.get(lx, y) == pal::night)
+                c.set(lx, y, pal::slate);
+            else if (c.get(lx, y) == pal::slate && dx * dx + dy * dy < 12)
+                c.set(lx, y, pal::stone);
         }
     c.set(x, tunnelTop + 2, pal::slate);
     c.fill(x - 1, tunnelTop + 3, 3, 1, pal::ink);
@@ -232,7 +275,8 @@ Canvas rockRow() {
         c.set(x, tunnelFloor, pal::tan);
         c.set(x, tunnelFloor + 1, pal::brown);
     }
-    for (int y = tunnelTop + 3; y < tunnelFloor; ++y) c.set(shaftRight + 1, y, y == tunnelTop + 3 ? pal::tan : pal::brown);
+    for (int y = tunnelTop + 3; y < tunnelFloor; ++y)
+        c.set(shaftRight + 1, y, y == tunnelTop + 3 ? pal::tan : pal::brown);
     c.fill(shaftRight, tunnelTop + 3, 5, 1, pal::tan);
     // Gems and gold specks in the rock between tunnels.
     paintGem(c, 40, 1, pal::crimson, pal::rose);
@@ -258,7 +302,8 @@ Canvas rockBottom() {
     // A crystal pocket and a seam of gold, deep down.
     for (int i = 0; i < 5; ++i) {
         const int cx = 64 + i * 2, top = 18 - (i % 3) * 2 - (i == 2 ? 2 : 0);
-        for (int y = top; y < 24; ++y) c.set(cx, y, y == top ? pal::white : (y - top) < 2 ? pal::ice : pal::azure);
+        for (int y = top; y < 24; ++y)
+            c.set(cx, y, y == top ? pal::white : (y - top) < 2 ? pal::ice : pal::azure);
         c.set(cx + 1, 23, pal::skyDeep);
     }
     c.line(96, 25, 110, 20, pal::gold);
