@@ -49,6 +49,7 @@ class SdlFrontEnd {
 
     // Null until open() succeeded.
     const SceneRenderer* sceneRenderer() const { return _sceneRenderer.get(); }
+    const SdlInput& input() const { return _input; }
 
     // Opening links goes through SDL, which reports success even when the system has no link opener.
     static bool openURL(const std::string& url);

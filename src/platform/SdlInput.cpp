@@ -35,7 +35,8 @@ std::optional<bool> SdlInput::handle(const SDL_Event& event) {
             return handleWindow(event.window);
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            if (_pointer == Pointer::None) {
+            // The game is not stepped while paused, so a press then could lose its phases.
+            if (_pointer == Pointer::None && !paused()) {
                 Vec2 at = toScreen(event.button.x + 0.5f, event.button.y + 0.5f);
                 if (onScreen(at)) {
                     _pointer = Pointer::Mouse;
@@ -127,7 +128,7 @@ void SdlInput::handleFingerDown(const SDL_TouchFingerEvent& finger) {
         cancel();
         return;
     }
-    if (_pointer != Pointer::None || _fingersDown > 1) return;
+    if (_pointer != Pointer::None || _fingersDown > 1 || paused()) return;
     Vec2 at = toScreen(finger.x * _windowWidth, finger.y * _windowHeight);
     if (!onScreen(at)) return;
     _pointer = Pointer::Finger;

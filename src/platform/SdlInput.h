@@ -37,8 +37,10 @@ class SdlInput {
     // release within one frame are spread over two frames, so the game sees every phase.
     void applyFrame();
 
-  private:
+    // Minimised, hidden or out of focus: the game is not stepped while so.
     bool paused() const { return _unfocused || _minimised || _hidden; }
+
+  private:
     std::optional<bool> handleWindow(const SDL_WindowEvent& window);
     void handleFingerDown(const SDL_TouchFingerEvent& finger);
     void handleKey(SDL_Keycode key);

@@ -7,12 +7,12 @@ namespace gf {
 void buildCameras(Scene& scene, SceneWiring& wiring) {
     using namespace SceneLayout;
     GameObject& world = scene.CreateObject("Main Camera");
-    world.setLocalPosition({0, skyTop - viewHalfHeight, -10});
+    world.setLocalPosition({0, viewTop - viewHalfHeight, -10});
     auto& camera = world.AddComponent<Camera>();
     camera.orthographicSize = viewHalfHeight;
     camera.background = {0.07f, 0.06f, 0.09f, 1};
     auto& pan = world.AddComponent<PanZoomController>();
-    pan.worldTop = skyTop;
+    pan.worldTop = viewTop;
     pan.worldBottom = worldBottom;
     pan.minSize = 6.0f;
     pan.maxSize = viewHalfHeight;

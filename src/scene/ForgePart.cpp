@@ -79,8 +79,8 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
     addSprite(scene, "Coffer", &surface, {cofferX, ground, 0}, "coffer", Layer::buildings + 2);
 
     auto& forgeEffects = surface.AddComponent<Forge>();
-    forgeEffects.gainStart = &point(scene, "Gain Start", &surface, {forgeX, ground + 1.5f, 0});
-    forgeEffects.gainEnd = &point(scene, "Gain End", &surface, {forgeX, ground + 2.6f, 0});
+    forgeEffects.gainStart = &point(scene, "Gain Start", &surface, {forgeX + 0.2f, ground + 0.9f, 0});
+    forgeEffects.gainEnd = &point(scene, "Gain End", &surface, {forgeX + 0.2f, ground + 1.9f, 0});
     forgeEffects.lossStart = &point(scene, "Loss Start", &surface, {masterX + 0.3f, ground + 1.7f, 0});
     forgeEffects.lossEnd = &point(scene, "Loss End", &surface, {masterX + 0.9f, ground + 2.8f, 0});
     forgeEffects.textPrefab = wiring.floatingText;

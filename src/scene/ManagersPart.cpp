@@ -4,6 +4,7 @@
 #include "core/GoldManager.h"
 #include "engine/AudioSource.h"
 #include "scene/SceneParts.h"
+#include "ui/AppScreenshotter.h"
 #include "ui/SfxManager.h"
 #include "util/AutoDespawn.h"
 #include "util/Spawnery.h"
@@ -35,6 +36,7 @@ void buildManagers(Scene& scene) {
     for (const char* name : soundNames) pool.prefabPool.push_back(soundTemplate(name));
     scene.CreateObject("Sound Effects", &managers).AddComponent<SfxManager>();
     scene.CreateObject("Reset", &managers).AddComponent<ClearSaveDataButton>();
+    managers.AddComponent<AppScreenshotter>();
 }
 
 }  // namespace gf

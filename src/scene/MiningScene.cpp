@@ -25,6 +25,8 @@ void buildMiningScene(Scene& scene) {
     buildTrain(scene, wiring);
     buildForge(scene, wiring);
     buildMineRows(scene, wiring);
+    buildHud(scene, wiring);
+    buildDialogs(scene, wiring);
 }
 
 void registerMiningScene() { SceneManager::Register(miningSceneName, buildMiningScene); }

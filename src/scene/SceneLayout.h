@@ -35,6 +35,10 @@ inline constexpr float ingotStartX = -0.4f;
 inline constexpr float ingotEndX = 2.9f;
 
 inline constexpr float viewHalfHeight = 7.5f;
+// The interface bar covers the top of the screen; the camera may rise this far above the sky so that the
+// whole sky shows below the bar.
+inline constexpr float hudHeight = 1.5f;
+inline constexpr float viewTop = skyTop + hudHeight;
 
 constexpr float rowTop(int row) { return firstRowTop - static_cast<float>(row) * rowHeight; }
 constexpr float rowFloor(int row) { return rowTop(row) - 1.5f; }

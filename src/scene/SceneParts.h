@@ -14,6 +14,8 @@ class MinecartTrain;
 
 // What the parts of the "Mining" scene hand each other while it is built.
 struct SceneWiring {
+    GameObject* buyWindow = nullptr;
+    GameObject* menuWindow = nullptr;
     Camera* worldCamera = nullptr;
     Camera* hudCamera = nullptr;
     MinecartTrain* train = nullptr;
@@ -24,6 +26,9 @@ struct SceneWiring {
 // Makes an object with a sprite: the shape of most of the scene.
 GameObject& addSprite(Scene& scene, const std::string& name, GameObject* parent, Vec3 localPosition,
                       const std::string& spriteName, int sortingOrder);
+// Makes an object with a text label, on its parent's layer.
+TextLabel& addLabel(Scene& scene, const std::string& name, GameObject* parent, Vec3 at, Color color, int maxChars,
+                    TextAnchor anchor, int sortingOrder);
 
 void buildCameras(Scene& scene, SceneWiring& wiring);
 void buildBackdrop(Scene& scene);
@@ -31,6 +36,8 @@ void buildManagers(Scene& scene);
 void buildTrain(Scene& scene, SceneWiring& wiring);
 void buildForge(Scene& scene, SceneWiring& wiring);
 void buildMineRows(Scene& scene, SceneWiring& wiring);
+void buildHud(Scene& scene, SceneWiring& wiring);
+void buildDialogs(Scene& scene, SceneWiring& wiring);
 TemplateRef makeFloatingTextTemplate();
 
 // Drawing order of the world, back to front.
@@ -44,5 +51,21 @@ inline constexpr int dwarves = 30;
 inline constexpr int ingots = 40;
 inline constexpr int texts = 50;
 }  // namespace Layer
+
+// Drawing order of the screen-space interface.
+namespace Ui {
+inline constexpr int back = 0;
+inline constexpr int front = 10;
+inline constexpr int window = 100;
+inline constexpr int windowContent = 110;
+}  // namespace Ui
+
+// Text colours, from the art's palette.
+namespace Palette {
+inline constexpr Color goldText{1.0f, 0.816f, 0.227f, 1};
+inline constexpr Color paleText{0.737f, 0.765f, 0.827f, 1};
+inline constexpr Color inkText{0.243f, 0.153f, 0.137f, 1};
+inline constexpr Color whiteText{1, 1, 1, 1};
+}  // namespace Palette
 
 }  // namespace gf

@@ -249,13 +249,19 @@ TEST_F(SdlInputTest, WindowEventsGiveOnePauseAndOneResumeWhateverTheirOrder) {
     }
 }
 
-TEST_F(SdlInputTest, PausingCancelsAPressSoItNeverBecomesAClick) {
+TEST_F(SdlInputTest, PausingCancelsAPressAndNoPressStartsWhilePaused) {
     feed({mouseButton(SDL_MOUSEBUTTONDOWN, 200, 500), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
           windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), mouseButton(SDL_MOUSEBUTTONUP, 200, 500)});
     std::vector<Seen> seen = frames();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].phase, TouchPhase::Began);
     EXPECT_EQ(seen[1].phase, TouchPhase::Canceled);
+
+    // Nor does a press start while the window is out of focus.
+    feed({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), mouseButton(SDL_MOUSEBUTTONDOWN, 200, 500),
+          finger(SDL_FINGERDOWN, 0.5f, 0.5f), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+          mouseButton(SDL_MOUSEBUTTONUP, 200, 500), finger(SDL_FINGERUP, 0.5f, 0.5f)});
+    EXPECT_TRUE(frames().empty());
 }
 
 TEST_F(SdlInputTest, ResizedWindowMovesTheLetterbox) {

@@ -87,27 +87,18 @@ void Canvas::ball(float cx, float cy, float rx, float ry, std::uint32_t dark, st
         }
 }
 
-void Canvas::draw(int x, int y, std::span<const std::string_view> rows, const Legend& legend, bool mirrored) {
-    for (std::size_t j = 0; j < rows.size(); ++j) {
-        const std::string_view row = rows[j];
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            const char c = mirrored ? row[row.size() - 1 - i] : row[i];
+void Canvas::draw(int x, int y, std::span<const std::string_view> rows, const Legend& legend) {
+    for (std::size_t j = 0; j < rows.size(); ++j)
+        for (std::size_t i = 0; i < rows[j].size(); ++i) {
+            const char c = rows[j][i];
             if (legend.knows(c)) set(x + static_cast<int>(i), y + static_cast<int>(j), legend.colour(c));
         }
-    }
 }
 
-void Canvas::draw(int x, int y, std::initializer_list<std::string_view> rows, const Legend& legend,
-                  bool mirrored) {
-    draw(x, y, std::span<const std::string_view>(rows.begin(), rows.size()), legend, mirrored);
-}
-
-void Canvas::paste(const Canvas& other, int x, int y, bool mirrored) {
+void Canvas::paste(const Canvas& other, int x, int y) {
     for (int j = 0; j < other._height; ++j)
-        for (int i = 0; i < other._width; ++i) {
-            const std::uint32_t c = other.get(mirrored ? other._width - 1 - i : i, j);
-            if (c != 0) set(x + i, y + j, c);
-        }
+        for (int i = 0; i < other._width; ++i)
+            if (const std::uint32_t c = other.get(i, j); c != 0) set(x + i, y + j, c);
 }
 
 void Canvas::outline(std::uint32_t colour) {
@@ -119,11 +110,6 @@ void Canvas::outline(std::uint32_t colour) {
                 ringed[static_cast<std::size_t>(y) * _width + x] = colour;
         }
     _pixels = std::move(ringed);
-}
-
-void Canvas::replace(std::uint32_t from, std::uint32_t to) {
-    for (auto& p : _pixels)
-        if (p == from) p = to;
 }
 
 Image Canvas::image(float pivotX, float pivotY) const {

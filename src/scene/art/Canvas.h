@@ -52,18 +52,14 @@ class Canvas {
     void ball(float cx, float cy, float rx, float ry, std::uint32_t dark, std::uint32_t mid,
               std::uint32_t light);
 
-    // Paints rows of characters with their top-left corner at (x, y); mirrored reads each row backwards.
-    void draw(int x, int y, std::span<const std::string_view> rows, const Legend& legend,
-              bool mirrored = false);
-    void draw(int x, int y, std::initializer_list<std::string_view> rows, const Legend& legend,
-              bool mirrored = false);
+    // Paints rows of characters with their top-left corner at (x, y).
+    void draw(int x, int y, std::span<const std::string_view> rows, const Legend& legend);
 
-    void paste(const Canvas& other, int x, int y, bool mirrored = false);
+    // Copies the painted pixels of another canvas over this one.
+    void paste(const Canvas& other, int x, int y);
 
     // Rings every painted area with the colour, so a sprite reads against any background.
     void outline(std::uint32_t colour);
-
-    void replace(std::uint32_t from, std::uint32_t to);
 
     Image image(float pivotX, float pivotY) const;
 

@@ -167,25 +167,28 @@ Canvas working(const ForgeMasterSkin& skin, int frame) {
     return c;
 }
 
-// Breathing in and out, with a glance aside and a blink.
+// Breathing in and out, a glance aside and a blink; a glint creeps along the idle hammer, so even a
+// closed helm shows the waiting.
 Canvas resting(const ForgeMasterSkin& skin, int frame) {
     const int bob = frame == 1 || frame == 2 ? -1 : 0;
     Canvas c = figure(skin, bob);
     c.draw(0, bob, crossedArms, skin.colours);
     c.draw(0, 0, anvil, skin.colours);
-    // The hammer rests on the cold anvil.
     c.fill(15, 15, 5, 1, pal::tan);
     c.fill(11, 13, 4, 3, pal::stone);
     c.fill(11, 13, 4, 1, pal::mist);
-    if (frame == 2) {
-        c.set(8, 6 + bob, pal::skin);
-        c.set(9, 6 + bob, pal::ink);
-        c.set(13, 6 + bob, pal::skin);
-        c.set(14, 6 + bob, pal::ink);
+    if (frame >= 2) c.set(frame == 2 ? 11 : 13, 13, pal::white);
+    const int eyes = 6 + bob;
+    const bool faceShows = c.get(7, eyes) == pal::skin;
+    if (faceShows && frame == 2) {
+        c.set(8, eyes, pal::skin);
+        c.set(9, eyes, pal::ink);
+        c.set(13, eyes, pal::skin);
+        c.set(14, eyes, pal::ink);
     }
-    if (frame == 3) {
-        c.set(8, 6, pal::skinShade);
-        c.set(13, 6, pal::skinShade);
+    if (faceShows && frame == 3) {
+        c.set(8, eyes, pal::skinShade);
+        c.set(13, eyes, pal::skinShade);
     }
     c.outline(pal::ink);
     return c;

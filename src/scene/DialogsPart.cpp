@@ -1,0 +1,116 @@
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/TouchableItem.h"
+#include "mining/BuyDorfDialogue.h"
+#include "scene/SceneLayout.h"
+#include "scene/SceneParts.h"
+#include "ui/DorfcamBlocker.h"
+#include "ui/MainMenu.h"
+#include "ui/PanCam.h"
+#include "ui/StretchyWindow.h"
+#include "ui/UIButton.h"
+
+namespace gf {
+
+namespace {
+GameObject& uiSprite(Scene& scene, const std::string& name, GameObject& parent, Vec3 at, const std::string& sprite,
+                     int order) {
+    GameObject& object = addSprite(scene, name, &parent, at, sprite, order);
+    object.setLayer(1);
+    return object;
+}
+
+// A button: its picture, a touch area of the picture's size and the handlers it calls.
+GameObject& button(Scene& scene, const std::string& name, GameObject& parent, Vec3 at, const std::string& sprite,
+                   Vec2 size, std::function<void()> onClick) {
+    GameObject& object = uiSprite(scene, name, parent, at, sprite, Ui::windowContent);
+    auto& touch = object.AddComponent<TouchableItem>();
+    touch.size = size;
+    touch.priority = 1;
+    object.AddComponent<UIButton>().onClick.push_back(std::move(onClick));
+    return object;
+}
+
+// A window's root: hidden until shown, and over the whole screen so that a touch beside the panel does
+// not reach the mine below it.
+GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel) {
+    GameObject& root = scene.CreateObject(name);
+    root.setLayer(1);
+    root.AddComponent<StretchyWindow>();
+    root.AddComponent<TouchableItem>().size = {20, 20};
+    uiSprite(scene, "Panel", root, {0, 0, 0}, panel, Ui::window);
+    return root;
+}
+
+void buildBuyDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
+    GameObject& window = windowRoot(scene, "Buy Dwarf Window", "windowPanel");
+    window.setLocalPosition({0, 0.5f, 0});
+    auto& dialog = managers.AddComponent<BuyDorfDialogue>();
+    dialog.window = &window;
+
+    dialog.labelName = &addLabel(scene, "Name", &window, {0, 2.25f, 0}, Palette::inkText, 20, TextAnchor::Center,
+                                 Ui::windowContent);
+    dialog.spriteDorf = uiSprite(scene, "Portrait", window, {-1.7f, 0.45f, 0}, "dwarf0_portrait", Ui::windowContent)
+                            .GetComponent<Sprite>();
+    addLabel(scene, "Row Caption", &window, {1.3f, 1.05f, 0}, Palette::inkText, 12, TextAnchor::Center,
+             Ui::windowContent)
+        .text = "IN THIS ROW";
+    dialog.labelCount = &addLabel(scene, "Count", &window, {1.3f, 0.25f, 0}, Palette::inkText, 8, TextAnchor::Center,
+                                  Ui::windowContent);
+    dialog.labelCount->pixelScale = 1.5f;
+
+    Vec2 buttonSize{3.0f, 1.0f};
+    GameObject& yes = button(scene, "Buy", window, {0, -1.85f, 0}, "buttonOn", buttonSize, [&dialog] { dialog.Yes(); });
+    dialog.buttonOn = &yes;
+    dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10, TextAnchor::Center,
+                                    Ui::windowContent + 1);
+    GameObject& no = uiSprite(scene, "Cannot Buy", window, {0, -1.85f, 0}, "buttonOff", Ui::windowContent);
+    dialog.buttonOff = &no;
+    dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10, TextAnchor::Center,
+                                     Ui::windowContent + 1);
+    button(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f}, [&dialog] { dialog.No(); });
+    wiring.buyWindow = &window;
+}
+
+void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
+    GameObject& window = windowRoot(scene, "Main Menu", "menuPanel");
+    auto& menu = managers.AddComponent<MainMenu>();
+    menu.window = &window;
+    addLabel(scene, "Title", &window, {0, 3.3f, 0}, Palette::goldText, 12, TextAnchor::Center, Ui::windowContent)
+        .pixelScale = 1.5f;
+    addLabel(scene, "Motto", &window, {0, 2.4f, 0}, Palette::paleText, 20, TextAnchor::Center, Ui::windowContent)
+        .text = "DIG. HAUL. HAMMER.";
+    window.find("Title")->GetComponent<TextLabel>()->text = "GOLDFORGE";
+    Vec2 wide{5.0f, 1.0f};
+    GameObject& resume = button(scene, "Resume", window, {0, 0.6f, 0}, "buttonWide", wide, [&menu] { menu.Hide(); });
+    addLabel(scene, "Label", &resume, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center, Ui::windowContent + 1)
+        .text = "BACK TO WORK";
+    GameObject& rate = button(scene, "Rate", window, {0, -0.9f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
+    addLabel(scene, "Label", &rate, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center, Ui::windowContent + 1)
+        .text = "RATE THE GAME";
+    button(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&menu] { menu.Hide(); });
+
+    GameObject* hud = scene.findObject("HUD");
+    GameObject& open = button(scene, "Menu Button", *hud, {3.65f, 6.75f, 0}, "buttonMenu", {1.2f, 1.2f},
+                              [&menu] { menu.Show(); });
+    open.GetComponent<Sprite>()->sortingOrder = Ui::front;
+    wiring.menuWindow = &window;
+}
+}  // namespace
+
+void buildDialogs(Scene& scene, SceneWiring& wiring) {
+    GameObject& managers = *scene.findObject("Managers");
+    buildBuyDialog(scene, wiring, managers);
+    buildMainMenu(scene, wiring, managers);
+
+    GameObject& camera = wiring.worldCamera->gameObject();
+    camera.AddComponent<PanCam>().windows = {wiring.buyWindow, wiring.menuWindow};
+
+    // Keeps a box from the top of the world to just past the top edge of the view.
+    GameObject& blocker = scene.CreateObject("View Top Blocker");
+    blocker.setLocalPosition({0, SceneLayout::skyTop, 0});
+    blocker.AddComponent<BoxCollider>().size = {9, 1, 0};
+    blocker.AddComponent<DorfcamBlocker>().camera = wiring.worldCamera;
+}
+
+}  // namespace gf
