@@ -1,0 +1,147 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "core/SD.h"
+#include "engine/Camera.h"
+#include "engine/SaveStore.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/Time.h"
+#include "platform/SdlFrontEnd.h"
+#include "scene/MiningScene.h"
+#include "scene/SceneLayout.h"
+#include "scene/art/ArtBook.h"
+
+namespace gf {
+namespace {
+
+namespace fs = std::filesystem;
+
+void useHeadlessDrivers() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The GL driver leaks at exit, which the sanitizer build would report as our fault.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+}
+
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+    bool contains(int x, int row) const { return x >= left && x <= right && row >= top && row <= bottom; }
+};
+
+// Where two pictures of the same screen differ.
+Box difference(const Image& a, const Image& b) {
+    Box box;
+    for (int row = 0; row < a.height; ++row)
+        for (int x = 0; x < a.width; ++x)
+            if (a.at(x, row) != b.at(x, row)) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, row);
+                box.bottom = std::max(box.bottom, row);
+            }
+    return box;
+}
+
+TEST(ScreenshotTest, TheGameWritesWhatTheScreenShowsAsAPng) {
+    useHeadlessDrivers();
+    fs::path folder = fs::temp_directory_path() / ("goldforge-shot-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::path shot = folder / "screen.png";
+    std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + GOLDFORGE_BINARY + " --save '" +
+                          (folder / "save.db").string() + "' --screenshot '" + shot.string() +
+                          "' --seconds 3 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 540);
+    EXPECT_EQ(picture->h, 960);
+    std::set<std::uint32_t> colours;
+    const auto* pixels = static_cast<const std::uint32_t*>(picture->pixels);
+    for (int i = 0; i < picture->w * picture->h; ++i) colours.insert(pixels[i]);
+    SDL_FreeSurface(picture);
+    EXPECT_GT(colours.size(), 20u) << "a blank or nearly blank screen";
+    fs::remove_all(folder);
+}
+
+class ScreenLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        useHeadlessDrivers();
+        Time::reset();
+        SD::setStore(&store);
+        buildArt();
+        registerMiningScene();
+        SceneManager::LoadNow(miningSceneName);
+        ASSERT_TRUE(frontEnd.open({.hidden = true, .vsync = false}));
+        for (int i = 0; i < 180; ++i) SceneManager::Step(1.0f / 60);
+    }
+    void TearDown() override {
+        frontEnd.close();
+        SceneManager::Unload();
+        SD::setStore(nullptr);
+    }
+
+    Image shoot() {
+        frontEnd.render(*SceneManager::active());
+        return frontEnd.capture();
+    }
+
+    // Where on the screen an object is drawn: what changes when it is hidden.
+    Box drawnArea(const std::string& objectName) {
+        GameObject* object = SceneManager::active()->findObject(objectName);
+        EXPECT_NE(object, nullptr) << objectName;
+        if (!object) return {};
+        Image shown = shoot();
+        object->SetActive(false);
+        Image hidden = shoot();
+        object->SetActive(true);
+        return difference(shown, hidden);
+    }
+
+    // A point of the world or of the interface, as a pixel of the picture (rows counted from the top).
+    static std::pair<int, int> pixelOf(Vec3 point, int layer) {
+        Vec3 screen = Camera::forLayer(layer)->WorldToScreenPoint(point);
+        return {static_cast<int>(screen.x), 960 - static_cast<int>(screen.y)};
+    }
+
+    MemorySaveStore store;
+    SdlFrontEnd frontEnd;
+};
+
+TEST_F(ScreenLayoutTest, TheForgeTheTrainAndTheGoldCounterStandWhereTheScenePutsThem) {
+    using namespace SceneLayout;
+    struct Case {
+        const char* object;
+        Vec3 inside;  // a point of the object's picture
+        int layer;
+        int maxWidth;
+    };
+    const Case cases[] = {
+        {"Forge", {forgeX, ground + 1.0f, 0}, 0, 140},
+        {"Minecart Train", {shaftX, ground - 3.0f, 0}, 0, 80},
+        {"Gold Counter", {-3.1f, 6.75f, 0}, 1, 300},
+    };
+    for (const Case& c : cases) {
+        Box box = drawnArea(c.object);
+        ASSERT_FALSE(box.empty()) << c.object << " is not drawn";
+        auto [x, row] = pixelOf(c.inside, c.layer);
+        EXPECT_TRUE(box.contains(x, row)) << c.object << " drawn at x " << box.left << ".." << box.right
+                                          << ", rows " << box.top << ".." << box.bottom << ", not at " << x << ","
+                                          << row;
+        EXPECT_LE(box.right - box.left, c.maxWidth) << c.object;
+    }
+}
+
+}  // namespace
+}  // namespace gf
