@@ -9,9 +9,8 @@ namespace gf {
 namespace {
 TemplateRef goldPileTemplate() {
     return Template::make("GoldPile", [](GameObject& root) {
-        auto& sprite = root.AddComponent<Sprite>();
-        sprite.spriteName = "goldPile";
-        sprite.sortingOrder = Layer::gold;
+        // The pile sits a little below its slot's point, inside the cart rather than on its rim.
+        addSprite(root.scene(), "Heap", &root, {0, -2.0f / 16, 0}, "goldPile", Layer::gold);
         root.AddComponent<CartGold>();
     });
 }
