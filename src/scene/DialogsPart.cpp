@@ -52,9 +52,10 @@ void buildBuyDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
                                  Ui::windowContent);
     dialog.spriteDorf = uiSprite(scene, "Portrait", window, {-1.7f, 0.45f, 0}, "dwarf0_portrait", Ui::windowContent)
                             .GetComponent<Sprite>();
-    addLabel(scene, "Row Caption", &window, {1.3f, 1.05f, 0}, Palette::inkText, 12, TextAnchor::Center,
-             Ui::windowContent)
-        .text = "IN THIS ROW";
+    TextLabel& caption = addLabel(scene, "Row Caption", &window, {1.3f, 1.05f, 0}, Palette::inkText, 12,
+                                  TextAnchor::Center, Ui::windowContent);
+    caption.text = "IN THIS ROW";
+    caption.pixelScale = 0.75f;
     dialog.labelCount = &addLabel(scene, "Count", &window, {1.3f, 0.25f, 0}, Palette::inkText, 8, TextAnchor::Center,
                                   Ui::windowContent);
     dialog.labelCount->pixelScale = 1.5f;
