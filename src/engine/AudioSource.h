@@ -23,7 +23,6 @@ private:
 // A sound object: plays its sound each time it becomes active.
 class AudioSource : public Component {
 public:
-    AudioSource() { skipUpdates(); }
     std::string sound;
     float volume = 1.0f;
     bool playOnEnable = true;

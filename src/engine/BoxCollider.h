@@ -8,7 +8,6 @@ namespace gf {
 // An axis-aligned box in the object's local space; touch areas are tested against it at depth 0.
 class BoxCollider : public Component {
 public:
-    BoxCollider() { skipUpdates(); }
     Vec3 center;
     Vec3 size{1, 1, 0};
 

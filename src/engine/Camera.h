@@ -11,7 +11,6 @@ namespace gf {
 // in order of depth, so the screen-space interface camera goes over the world camera.
 class Camera : public Component {
 public:
-    Camera() { skipUpdates(); }
     float orthographicSize = 7.5f;  // half the view height, world units
     int layer = 0;
     int depth = 0;

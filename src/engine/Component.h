@@ -45,11 +45,6 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-protected:
-    // For components that never act in a frame (pictures, colliders, cameras): the frame loop then
-    // skips them, which matters when a scene holds hundreds of sprites.
-    void skipUpdates() { _stepped = false; }
-
 private:
     friend class GameObject;
     friend class Scene;

@@ -53,6 +53,9 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
+        // A class that never declares its own Update has nothing to do in a frame; the loop skips it.
+        // That matters when a scene holds hundreds of sprites and gold piles.
+        if constexpr (std::is_same_v<decltype(&T::Update), void (Component::*)(float)>) owned->_stepped = false;
         attach(std::move(owned));
         return component;
     }

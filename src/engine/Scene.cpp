@@ -40,20 +40,26 @@ Scene::~Scene() {
     if (_current == this) _current = nullptr;
 }
 
+void Scene::allComponents(std::vector<Component*>& out) const {
+    std::vector<GameObject*> objects;
+    for (GameObject* root : _roots) collectSubtree(*root, objects);
+    for (GameObject* o : objects)
+        for (auto& c : o->_components) out.push_back(c.get());
+}
+
 void Scene::teardown() {
     // Every component is disabled before any is destroyed, so all of them leave their channels while
     // everything they might still touch exists.
-    for (Component* c : _components)
-        if (c) disable(*c);
-    for (Component* c : _components)
-        if (c && c->_awoken) c->OnDestroy();
-    for (Component* c : _components)
-        if (c) {
-            _scheduler.killOwnedBy(*c);
-            _scheduler.cancelTimersOf(*c);
-        }
+    std::vector<Component*> components;
+    allComponents(components);
+    for (Component* c : components) disable(*c);
+    for (Component* c : components)
+        if (c->_awoken) c->OnDestroy();
+    for (Component* c : components) {
+        _scheduler.killOwnedBy(*c);
+        _scheduler.cancelTimersOf(*c);
+    }
     for (auto& [id, object] : _objects) registry().erase(id);
-    _components.clear();
     _stepped.clear();
     _roots.clear();
     _objects.clear();
@@ -106,7 +112,6 @@ GameObject* Scene::findObject(const std::string& name) const {
 }
 
 void Scene::registerComponent(Component& component) {
-    _components.push_back(&component);
     if (component._stepped) _stepped.push_back(&component);
     if (_batchDepth > 0) {
         _batchQueue.push_back(&component);
@@ -180,7 +185,7 @@ void Scene::Step(float dt) {
     Input::endFrame();
 }
 
-void Scene::collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+void Scene::collectSubtree(GameObject& object, std::vector<GameObject*>& out) const {
     out.push_back(&object);
     for (GameObject* child : object._children) collectSubtree(*child, out);
 }
@@ -205,7 +210,6 @@ void Scene::flushDestroyed() {
             }
         std::sort(gone.begin(), gone.end());
         auto isGone = [&](Component* c) { return std::binary_search(gone.begin(), gone.end(), c); };
-        std::erase_if(_components, isGone);
         std::erase_if(_stepped, isGone);
         std::erase_if(_pendingStart, isGone);
         for (GameObject* object : queue) {
@@ -225,15 +229,17 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::SendPause(bool paused) {
-    std::vector<Component*> snapshot = _components;
+    std::vector<Component*> snapshot;
+    allComponents(snapshot);
     for (Component* c : snapshot)
-        if (c && c->_live) c->OnApplicationPause(paused);
+        if (c->_live) c->OnApplicationPause(paused);
 }
 
 void Scene::SendQuit() {
-    std::vector<Component*> snapshot = _components;
+    std::vector<Component*> snapshot;
+    allComponents(snapshot);
     for (Component* c : snapshot)
-        if (c && c->_live) c->OnApplicationQuit();
+        if (c->_live) c->OnApplicationQuit();
 }
 
 }  // namespace gf

@@ -68,7 +68,9 @@ private:
     void closeBatch();
     void runPendingStarts();
     void flushDestroyed();
-    void collectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void collectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
+    // Depth first through the tree, so the notices reach parents before their children.
+    void allComponents(std::vector<Component*>& out) const;
     void teardown();
 
     static inline Scene* _current = nullptr;
@@ -77,8 +79,7 @@ private:
     std::string _name;
     std::unordered_map<int, std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
-    std::vector<Component*> _components;  // creation order
-    std::vector<Component*> _stepped;     // the ones with a frame step, in creation order
+    std::vector<Component*> _stepped;  // the components with a frame step, in creation order
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _batchQueue;
     std::vector<GameObject*> _destroyQueue;

@@ -10,7 +10,6 @@ namespace gf {
 // Shows one picture of the sprite library at the object's position. An empty name shows nothing.
 class Sprite : public Component {
 public:
-    Sprite() { skipUpdates(); }
     std::string spriteName;
     Color color;
     bool flipX = false;
@@ -28,7 +27,6 @@ enum class TextAnchor { Left, Center, Right };
 // A line of text in the game's pixel font. Text beyond the character limit is not shown.
 class TextLabel : public Component {
 public:
-    TextLabel() { skipUpdates(); }
     std::string text;
     int maxChars = 32;
     Color color;

@@ -13,7 +13,6 @@ namespace gf {
 // up on the item without travelling far; the top-most item under the finger takes it.
 class TouchableItem : public Component {
 public:
-    TouchableItem() { skipUpdates(); }
     Vec2 size{1, 1};
     int priority = 0;  // among items of one layer, the higher one takes the touch
 
