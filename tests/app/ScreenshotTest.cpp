@@ -27,6 +27,7 @@ void useHeadlessDrivers() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // The GL driver leaks at exit, which the sanitizer build would report as our fault.
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
 }
 
 struct Box {
