@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/ScrollArea.h"
+#include "engine/Time.h"
+
+namespace gf {
+namespace {
+
+class CameraControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::reset();
+        Input::reset();
+        GameObject& object = scene.CreateObject("camera");
+        camera = &object.AddComponent<Camera>();
+        pan = &object.AddComponent<PanZoomController>();
+        pan->worldTop = 10;
+        pan->worldBottom = -30;
+        pan->minSize = 5;
+        pan->maxSize = 7.5f;
+        scene.Step(0.01f);
+    }
+    void TearDown() override { Input::reset(); }
+
+    void drag(float fromY, float toY) {
+        Input::setTouch(TouchPhase::Began, {270, fromY});
+        scene.Step(0.01f);
+        Input::setTouch(TouchPhase::Moved, {270, toY});
+        scene.Step(0.01f);
+        Input::setTouch(TouchPhase::Ended, {270, toY});
+        scene.Step(0.01f);
+    }
+
+    Scene scene;
+    Camera* camera = nullptr;
+    PanZoomController* pan = nullptr;
+};
+
+TEST_F(CameraControlTest, DraggingUpPansDownTheShaftAndTheViewStaysInsideTheWorld) {
+    camera->gameObject().setPosition({0, 40, 0});
+    scene.Step(0.01f);
+    float startY = camera->gameObject().position().y;
+    EXPECT_FLOAT_EQ(startY, 10 - 7.5f);  // pulled back inside the world
+    drag(300, 428);                        // 128 pixels at 64 pixels a unit
+    EXPECT_FLOAT_EQ(camera->gameObject().position().y, startY - 2);
+    for (int i = 0; i < 20; ++i) drag(100, 900);
+    EXPECT_FLOAT_EQ(camera->gameObject().position().y, -30 + 7.5f);
+    pan->setEnabled(false);
+    drag(900, 100);
+    EXPECT_FLOAT_EQ(camera->gameObject().position().y, -30 + 7.5f);
+}
+
+TEST_F(CameraControlTest, ZoomStaysBetweenItsLimits) {
+    Input::addZoom(100);
+    scene.Step(0.01f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 5);
+    Input::addZoom(-100);
+    scene.Step(0.01f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.5f);
+}
+
+TEST_F(CameraControlTest, AScrollAreaMovesItsContentWithADragInsideItWithinItsLength) {
+    GameObject& list = scene.CreateObject("list");
+    list.AddComponent<BoxCollider>().size = {8, 4, 0};
+    list.setPosition(camera->gameObject().position());
+    GameObject& content = scene.CreateObject("content", &list);
+    auto& area = list.AddComponent<ScrollArea>();
+    area.content = &content;
+    area.contentHeight = 10;
+    area.viewHeight = 4;
+    scene.Step(0.01f);
+    pan->setEnabled(false);
+    drag(480, 544);
+    EXPECT_FLOAT_EQ(content.localPosition().y, 1);
+    drag(480, 960);
+    EXPECT_FLOAT_EQ(content.localPosition().y, 6);
+    drag(900, 100);  // starts outside the area
+    EXPECT_FLOAT_EQ(content.localPosition().y, 6);
+}
+
+}  // namespace
+}  // namespace gf
