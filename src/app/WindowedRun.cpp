@@ -31,8 +31,7 @@ int runWindowed(const WindowedRunOptions& options, SaveBackupSchedule& backups) 
         }
         frontEnd.render(*SceneManager::active());
         frontEnd.present();
-        // A screenshot run has nobody watching: it goes as fast as it can.
-        if (!options.screenshot) frontEnd.waitForNextFrame();
+        frontEnd.waitForNextFrame();
     }
     SceneManager::active()->SendQuit();
     if (options.screenshot) {
