@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+namespace gf {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string runGame(const std::string& arguments, int& status) {
+    std::string command = std::string(GOLDFORGE_BINARY) + " " + arguments + " 2>/dev/null";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[512];
+    while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    status = pipe ? pclose(pipe) : -1;
+    return output;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(folder); }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder = fs::temp_directory_path() / ("goldforge-headless-" + std::to_string(::getpid()));
+};
+
+TEST_F(HeadlessRunTest, TheSameSeedAndSaveGiveTheSameSummary) {
+    auto summary = [&](const std::string& save) {
+        int status = 0;
+        std::string out = runGame("--headless --seconds 240 --seed 5 --save '" + (folder / save).string() + "'", status);
+        EXPECT_EQ(status, 0);
+        // Everything but the wall-clock time must repeat.
+        return std::regex_replace(out, std::regex("\"wall_seconds\": [0-9.]+, "), "");
+    };
+    std::string first = summary("a.db");
+    EXPECT_EQ(first, summary("b.db"));
+    for (const char* key : {"\"game_seconds\": 240.000", "\"frames\": 14400", "\"gold\": ", "\"forge_gold\": ",
+                            "\"belt_total\": ", "\"forge_level\": 1", "\"owned_mines\": 1", "\"dwarves\": 1",
+                            "\"gold_piles\": ", "\"ingots\": ", "\"floating_texts\": ", "\"sound_objects\": "})
+        EXPECT_NE(first.find(key), std::string::npos) << key << " in " << first;
+}
+
+TEST_F(HeadlessRunTest, BadArgumentsAndAnUnusableSaveFolderFailWithTheirOwnCodes) {
+    int status = 0;
+    runGame("--headless --seconds soon", status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::FILE* file = std::fopen((folder / "file").c_str(), "w");
+    std::fclose(file);
+    runGame("--headless --seconds 1 --save '" + (folder / "file" / "save.db").string() + "'", status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+}  // namespace
+}  // namespace gf
