@@ -148,12 +148,20 @@ bool SceneRenderer::onScreen(const SDL_Rect& rect, const View& view) {
 
 void SceneRenderer::copy(const AtlasSprite& picture, const SDL_Rect& source, const SDL_Rect& target,
                          Color tint, bool flipX) {
+    Uint8 alpha = channel(tint.a);
     SDL_SetTextureColorMod(picture.texture, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(picture.texture, channel(tint.a));
+    SDL_SetTextureAlphaMod(picture.texture, alpha);
+    // Opaque pictures sit on pages that are not blended; a faded one is, for this copy only (the
+    // renderer takes the blend mode with each copy it queues).
+    SDL_BlendMode pageBlend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(picture.texture, &pageBlend);
+    bool fading = alpha < 255 && pageBlend == SDL_BLENDMODE_NONE;
+    if (fading) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     if (flipX)
         SDL_RenderCopyEx(_renderer, picture.texture, &source, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
     else
         SDL_RenderCopy(_renderer, picture.texture, &source, &target);
+    if (fading) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
     ++_drawCount;
 }
 

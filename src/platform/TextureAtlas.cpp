@@ -20,7 +20,13 @@ struct Placement {
 
 struct PageSize {
     int width = 0, height = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
+
+bool opaque(const Image& image) {
+    return std::all_of(image.pixels.begin(), image.pixels.end(),
+                       [](std::uint32_t pixel) { return (pixel & 0xFFu) == 0xFFu; });
+}
 
 int pageLimit(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -33,21 +39,23 @@ int pageLimit(SDL_Renderer* renderer) {
 }
 
 // Shelves of pictures sorted tallest first: simple, and tight enough for sprites of similar heights.
-std::vector<PageSize> pack(std::vector<Placement>& placements, int limit) {
-    std::stable_sort(placements.begin(), placements.end(), [](const Placement& a, const Placement& b) {
+// The group gets pages of its own, added after `pages`, all drawn with one blend mode.
+void pack(std::vector<Placement>& group, int limit, SDL_BlendMode blend, std::vector<PageSize>& pages) {
+    if (group.empty()) return;
+    std::stable_sort(group.begin(), group.end(), [](const Placement& a, const Placement& b) {
         return a.image->height != b.image->height ? a.image->height > b.image->height
                                                   : a.image->width > b.image->width;
     });
-    std::vector<PageSize> pages(1);
+    pages.push_back({.blend = blend});
     int x = 0, y = 0, shelf = 0;
-    for (Placement& p : placements) {
+    for (Placement& p : group) {
         int w = p.image->width + gap, h = p.image->height + gap;
         if (x + w > limit) {
             y += shelf;
             x = shelf = 0;
         }
         if (y + h > limit) {
-            pages.emplace_back();
+            pages.push_back({.blend = blend});
             x = y = shelf = 0;
         }
         p.page = static_cast<int>(pages.size()) - 1;
@@ -58,7 +66,6 @@ std::vector<PageSize> pack(std::vector<Placement>& placements, int limit) {
         pages.back().width = std::max(pages.back().width, x);
         pages.back().height = std::max(pages.back().height, y + h);
     }
-    return pages;
 }
 
 }  // namespace
@@ -66,17 +73,22 @@ std::vector<PageSize> pack(std::vector<Placement>& placements, int limit) {
 bool TextureAtlas::build(SDL_Renderer* renderer, const std::map<std::string, Image>& images) {
     clear();
     int limit = pageLimit(renderer);
-    std::vector<Placement> placements;
+    // Opaque pictures (backgrounds mostly) go on pages drawn without blending: the software renderer
+    // blends a scaled copy pixel by pixel at many times the cost of a plain one.
+    std::vector<Placement> placements, seeThrough;
     for (const auto& [name, image] : images) {
         if (image.width <= 0 || image.height <= 0) continue;
         if (image.width + gap > limit || image.height + gap > limit) {
             Log::warning("Sprite too large for a texture: " + name);
             continue;
         }
-        placements.push_back({&name, &image});
+        (opaque(image) ? placements : seeThrough).push_back({&name, &image});
     }
-    if (placements.empty()) return true;
-    std::vector<PageSize> sizes = pack(placements, limit);
+    std::vector<PageSize> sizes;
+    pack(placements, limit, SDL_BLENDMODE_NONE, sizes);
+    pack(seeThrough, limit, SDL_BLENDMODE_BLEND, sizes);
+    if (sizes.empty()) return true;
+    placements.insert(placements.end(), seeThrough.begin(), seeThrough.end());
 
     std::vector<std::vector<std::uint32_t>> pixels(sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i)
@@ -99,7 +111,7 @@ bool TextureAtlas::build(SDL_Renderer* renderer, const std::map<std::string, Ima
             if (texture) SDL_DestroyTexture(texture);
             return false;
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, sizes[i].blend);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
         _pages.push_back(texture);
         for (const Placement& p : placements)
