@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Channel.h"
+#include "engine/Scene.h"
 
 namespace gf {
 namespace {
@@ -65,6 +66,25 @@ TEST_F(ChannelTest, UnsubscribeRemovesTheLastEqualBindingOnlyAndIgnoresStrangers
     channel.Unsubscribe<&Listener::Hear>(&a);
     raise(5);
     EXPECT_EQ(a.heard, (std::vector<int>{5, -5}));
+}
+
+struct EnabledListener : Component {
+    std::vector<int> heard;
+    void OnEnable() override { channel.Subscribe<&EnabledListener::Hear>(this); }
+    void OnDisable() override { channel.Unsubscribe<&EnabledListener::Hear>(this); }
+    void Hear(int value) { heard.push_back(value); }
+};
+
+TEST_F(ChannelTest, AComponentDisabledAndEnabledAgainHearsEachRaiseOnce) {
+    Scene scene;
+    auto& listener = scene.CreateObject("listener").AddComponent<EnabledListener>();
+    listener.setEnabled(false);
+    raise(1);
+    listener.setEnabled(true);
+    listener.gameObject().SetActive(false);
+    listener.gameObject().SetActive(true);
+    raise(2);
+    EXPECT_EQ(listener.heard, (std::vector<int>{2}));
 }
 
 }  // namespace
