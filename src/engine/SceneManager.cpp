@@ -30,8 +30,8 @@ void SceneManager::LoadNow(const std::string& name) {
         Log::error("[SceneManager] No scene named '" + name + "'");
         return;
     }
-    _active.reset();
-    _active = std::make_unique<Scene>(name);
+    Unload();
+    _active = new Scene(name);
     Scene::Batch batch(*_active);
     it->second(*_active);
 }
@@ -48,6 +48,9 @@ void SceneManager::Step(float dt) {
     }
 }
 
-void SceneManager::Unload() { _active.reset(); }
+void SceneManager::Unload() {
+    delete _active;
+    _active = nullptr;
+}
 
 }  // namespace gf

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/Scene.h"
@@ -20,13 +19,15 @@ public:
     // Queues the load; takes effect at the end of the frame being stepped, or at once between frames.
     static void LoadScene(const std::string& name);
     static void LoadNow(const std::string& name);
-    static Scene* active() { return _active.get(); }
+    static Scene* active() { return _active; }
     // One frame of the active scene, then any load it asked for.
     static void Step(float dt);
     static void Unload();
 
 private:
-    static inline std::unique_ptr<Scene> _active;
+    // Owned, but never destroyed by the exit handlers: a scene torn down after the channels and the
+    // registries it unsubscribes from were destroyed would touch freed memory. Unload ends it.
+    static inline Scene* _active = nullptr;
     static inline std::string _pending;
     static inline bool _stepping = false;
 };
