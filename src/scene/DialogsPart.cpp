@@ -79,16 +79,18 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     menu.window = &window;
     addLabel(scene, "Title", &window, {0, 3.3f, 0}, Palette::goldText, 12, TextAnchor::Center, Ui::windowContent)
         .pixelScale = 1.5f;
-    addLabel(scene, "Motto", &window, {0, 2.4f, 0}, Palette::paleText, 20, TextAnchor::Center, Ui::windowContent)
-        .text = "DIG. HAUL. HAMMER.";
+    TextLabel& motto =
+        addLabel(scene, "Motto", &window, {0, 2.4f, 0}, Palette::paleText, 20, TextAnchor::Center, Ui::windowContent);
+    motto.text = "DIG. HAUL. HAMMER.";
+    motto.pixelScale = 0.75f;
     window.find("Title")->GetComponent<TextLabel>()->text = "GOLDFORGE";
     Vec2 wide{5.0f, 1.0f};
     GameObject& resume = button(scene, "Resume", window, {0, 0.6f, 0}, "buttonWide", wide, [&menu] { menu.Hide(); });
     addLabel(scene, "Label", &resume, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center, Ui::windowContent + 1)
         .text = "BACK TO WORK";
     GameObject& rate = button(scene, "Rate", window, {0, -0.9f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
-    addLabel(scene, "Label", &rate, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center, Ui::windowContent + 1)
-        .text = "RATE THE GAME";
+    addLabel(scene, "Label", &rate, {0, -0.2f, 0}, Palette::whiteText, 16, TextAnchor::Center, Ui::windowContent + 1)
+        .text = "RATE US";
     button(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&menu] { menu.Hide(); });
 
     GameObject* hud = scene.findObject("HUD");
