@@ -148,21 +148,44 @@ bool SceneRenderer::onScreen(const SDL_Rect& rect, const View& view) {
 
 void SceneRenderer::copy(const AtlasSprite& picture, const SDL_Rect& source, const SDL_Rect& target,
                          Color tint, bool flipX) {
+    constexpr int factor = TextureAtlas::prescale;
+    bool prescaled = picture.prescaled && target.w == source.w * factor && target.h == source.h * factor;
+    SDL_Texture* texture = prescaled ? picture.prescaled : picture.texture;
     Uint8 alpha = channel(tint.a);
-    SDL_SetTextureColorMod(picture.texture, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(picture.texture, alpha);
+    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, alpha);
     // Opaque pictures sit on pages that are not blended; a faded one is, for this copy only (the
     // renderer takes the blend mode with each copy it queues).
     SDL_BlendMode pageBlend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(picture.texture, &pageBlend);
+    SDL_GetTextureBlendMode(texture, &pageBlend);
     bool fading = alpha < 255 && pageBlend == SDL_BLENDMODE_NONE;
-    if (fading) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    if (flipX)
-        SDL_RenderCopyEx(_renderer, picture.texture, &source, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+    if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (prescaled)
+        copyPrescaled(texture, source, target, flipX);
+    else if (flipX)
+        SDL_RenderCopyEx(_renderer, texture, &source, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
     else
-        SDL_RenderCopy(_renderer, picture.texture, &source, &target);
-    if (fading) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, texture, &source, &target);
+    if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     ++_drawCount;
+}
+
+void SceneRenderer::copyPrescaled(SDL_Texture* page, const SDL_Rect& source, const SDL_Rect& target,
+                                  bool flipX) {
+    constexpr int factor = TextureAtlas::prescale;
+    SDL_Rect from{source.x * factor, source.y * factor, target.w, target.h};
+    if (!flipX) {
+        SDL_RenderCopy(_renderer, page, &from, &target);
+        return;
+    }
+    // The software renderer flips through scratch pictures made for each copy, many times the cost of
+    // a plain copy. An art column here is a strip of equal pixels that mirroring leaves as it is, so
+    // laying the strips out in reverse order mirrors the picture.
+    for (int column = 0; column < source.w; ++column) {
+        SDL_Rect strip{from.x + column * factor, from.y, factor, from.h};
+        SDL_Rect to{target.x + target.w - (column + 1) * factor, target.y, factor, target.h};
+        SDL_RenderCopy(_renderer, page, &strip, &to);
+    }
 }
 
 }  // namespace gf

@@ -61,6 +61,8 @@ class SceneRenderer {
     void drawLabel(const TextLabel& label, const View& view);
     void copy(const AtlasSprite& picture, const SDL_Rect& source, const SDL_Rect& target, Color tint,
               bool flipX);
+    // A copy whose target is the picture's size on its pre-scaled page: no scaling at all.
+    void copyPrescaled(SDL_Texture* page, const SDL_Rect& source, const SDL_Rect& target, bool flipX);
 
     SDL_Renderer* _renderer;
     const TextureAtlas& _atlas;

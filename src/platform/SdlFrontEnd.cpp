@@ -91,6 +91,9 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
         return false;
     }
     SDL_SetTextureScaleMode(_screen, SDL_ScaleModeNearest);
+    // The screen is opaque: the blenders may leave an alpha a hair below full, which must not darken
+    // the window or reach a screenshot.
+    SDL_SetTextureBlendMode(_screen, SDL_BLENDMODE_NONE);
     if (!_atlas.build(_renderer, SpriteLibrary::all())) Log::warning("Some sprites could not be loaded");
     _sceneRenderer = std::make_unique<SceneRenderer>(_renderer, _atlas);
 
@@ -174,6 +177,7 @@ Image SdlFrontEnd::capture() {
         Log::warning(std::string("Cannot read the screen back: ") + SDL_GetError());
         return {};
     }
+    for (std::uint32_t& pixel : image.pixels) pixel |= 0xFFu;
     return image;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/Log.h"
 
@@ -68,6 +69,59 @@ void pack(std::vector<Placement>& group, int limit, SDL_BlendMode blend, std::ve
     }
 }
 
+bool softwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+           std::string_view(info.name) == "software";
+}
+
+// Image pixels are 0xRRGGBBAA words, which is what SDL calls RGBA8888.
+SDL_Texture* makePage(SDL_Renderer* renderer, const PageSize& size,
+                      const std::vector<std::uint32_t>& pixels) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                             size.width, size.height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.data(),
+                                      size.width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+        Log::error(std::string("Could not make a sprite texture: ") + SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, size.blend);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+}
+
+// Every art pixel becomes a square of TextureAtlas::prescale pixels. Written straight into the texture's
+// own memory: the enlarged page runs to megabytes, not worth a second copy even for a moment.
+SDL_Texture* makePrescaledPage(SDL_Renderer* renderer, const PageSize& size,
+                               const std::vector<std::uint32_t>& pixels) {
+    constexpr int factor = TextureAtlas::prescale;
+    int width = size.width * factor;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STREAMING,
+                                             width, size.height * factor);
+    void* memory = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &memory, &pitch) != 0) {
+        Log::warning(std::string("Could not make a pre-scaled sprite texture: ") + SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    auto line = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<char*>(memory) +
+                                                static_cast<std::ptrdiff_t>(y) * pitch);
+    };
+    for (int row = 0; row < size.height; ++row) {
+        std::uint32_t* first = line(row * factor);
+        const std::uint32_t* source = pixels.data() + static_cast<std::ptrdiff_t>(row) * size.width;
+        for (int x = 0; x < size.width; ++x)
+            std::fill_n(first + static_cast<std::ptrdiff_t>(x) * factor, factor, source[x]);
+        for (int again = 1; again < factor; ++again) std::copy_n(first, width, line(row * factor + again));
+    }
+    SDL_UnlockTexture(texture);
+    SDL_SetTextureBlendMode(texture, size.blend);
+    return texture;
+}
+
 }  // namespace
 
 bool TextureAtlas::build(SDL_Renderer* renderer, const std::map<std::string, Image>& images) {
@@ -101,30 +155,30 @@ bool TextureAtlas::build(SDL_Renderer* renderer, const std::map<std::string, Ima
                         p.image->width, page.begin() + static_cast<std::ptrdiff_t>(p.y + row) * pitch + p.x);
     }
 
+    // GPU renderers scale for free; only the software one gets the enlarged pages.
+    bool prescaling = softwareRenderer(renderer);
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        // Image pixels are 0xRRGGBBAA words, which is what SDL calls RGBA8888.
-        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
-                                                 sizes[i].width, sizes[i].height);
-        if (!texture || SDL_UpdateTexture(texture, nullptr, pixels[i].data(),
-                                          sizes[i].width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-            Log::error(std::string("Could not make a sprite texture: ") + SDL_GetError());
-            if (texture) SDL_DestroyTexture(texture);
-            return false;
-        }
-        SDL_SetTextureBlendMode(texture, sizes[i].blend);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        SDL_Texture* texture = makePage(renderer, sizes[i], pixels[i]);
+        if (!texture) return false;
         _pages.push_back(texture);
+        SDL_Texture* prescaled = prescaling ? makePrescaledPage(renderer, sizes[i], pixels[i]) : nullptr;
+        if (prescaled) _prescaledPages.push_back(prescaled);
         for (const Placement& p : placements)
             if (p.page == static_cast<int>(i))
-                _sprites[*p.name] = {
-                    texture, {p.x, p.y, p.image->width, p.image->height}, p.image->pivotX, p.image->pivotY};
+                _sprites[*p.name] = {texture,
+                                     {p.x, p.y, p.image->width, p.image->height},
+                                     p.image->pivotX,
+                                     p.image->pivotY,
+                                     prescaled};
     }
     return true;
 }
 
 void TextureAtlas::clear() {
     for (SDL_Texture* texture : _pages) SDL_DestroyTexture(texture);
+    for (SDL_Texture* texture : _prescaledPages) SDL_DestroyTexture(texture);
     _pages.clear();
+    _prescaledPages.clear();
     _sprites.clear();
 }
 

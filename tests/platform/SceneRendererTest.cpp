@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/Time.h"
@@ -39,6 +40,11 @@ class SceneRendererTest : public ::testing::Test {
         halves.pivotX = 0;
         halves.pivotY = 1;
         SpriteLibrary::add("halves", halves);
+        Image glass(3, 2);  // see-through at several strengths, pivot at the bottom-left corner
+        glass.pixels = {0xFF000080, 0x00000000, 0x00FF00FF, 0x0000FF40, 0xFFFFFFC0, 0x12345678};
+        glass.pivotX = 0;
+        glass.pivotY = 2;
+        SpriteLibrary::add("glass", glass);
         SpriteLibrary::add("font_A", solid(5, 7, white, 0, 7));
 
         surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32,
@@ -284,36 +290,92 @@ TEST_F(SceneRendererTest, PixelScaleEnlargesGlyphsAndTheirAdvance) {
     EXPECT_EQ(screenAt(270 + 48, 480 + 55), white);
 }
 
-TEST(TextureAtlasTest, PacksPicturesWithoutOverlapAndSpillsOntoMorePages) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(sdl, nullptr);
-    std::map<std::string, Image> images;
-    for (int i = 0; i < 60; ++i)
-        images["p" + std::to_string(i)] = Image(300 + (i % 7) * 20, 200 + (i % 5) * 30);
-    images["huge"] = Image(5000, 4);
-    images["empty"] = Image();
-    TextureAtlas atlas;
-    LogCapture log;
-    ASSERT_TRUE(atlas.build(sdl, images));
-    EXPECT_TRUE(log.contains("huge"));
-    EXPECT_GT(atlas.pageCount(), 1u);
-    EXPECT_EQ(atlas.find("huge"), nullptr);
-    EXPECT_EQ(atlas.find("empty"), nullptr);
-    for (int i = 0; i < 60; ++i) {
-        const AtlasSprite* a = atlas.find("p" + std::to_string(i));
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->rect.w, images["p" + std::to_string(i)].width);
-        for (int j = 0; j < i; ++j) {
-            const AtlasSprite* b = atlas.find("p" + std::to_string(j));
-            SDL_Rect overlap;
-            EXPECT_FALSE(a->texture == b->texture && SDL_IntersectRect(&a->rect, &b->rect, &overlap))
-                << i << " " << j;
+TEST_F(SceneRendererTest, SeeThroughSpriteAtTheDefaultScaleLooksAsAScaledCopyWouldDrawIt) {
+    ASSERT_NE(atlas.find("glass")->prescaled, nullptr);  // the software renderer takes the unscaled path
+    struct Case {
+        std::string what;
+        Color tint;
+        bool flipX;
+    };
+    for (const Case& c : {Case{"plain", {1, 1, 1, 1}, false}, Case{"tinted", {1, 0.5f, 0.25f, 1}, false},
+                          Case{"faded", {1, 1, 1, 0.5f}, false}, Case{"mirrored", {1, 1, 1, 1}, true},
+                          Case{"mirrored, tinted and faded", {0.5f, 1, 0.75f, 0.6f}, true}}) {
+        Scene fresh;
+        fresh.CreateObject("camera").AddComponent<Camera>().background = {0, 0, 0, 1};
+        auto place = [&](const std::string& name, int order) -> Sprite& {
+            Sprite& s = fresh.CreateObject(name).AddComponent<Sprite>();
+            s.spriteName = name;
+            s.sortingOrder = order;
+            return s;
+        };
+        place("white", 0).color = {0.2f, 0.6f, 1, 1};
+        Sprite& top = place("glass", 1);
+        top.color = c.tint;
+        top.flipX = c.flipX;
+        draw(fresh);
+        std::vector<std::uint32_t> drawn = pixels;
+
+        // What the same frame looks like copied straight from the plain pages, scaled by the renderer.
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        auto scaledCopy = [&](const std::string& name, SDL_Rect target, Color tint, bool flipX) {
+            const AtlasSprite* picture = atlas.find(name);
+            auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+            SDL_SetTextureColorMod(picture->texture, channel(tint.r), channel(tint.g), channel(tint.b));
+            SDL_SetTextureAlphaMod(picture->texture, channel(tint.a));
+            SDL_RenderCopyEx(sdl, picture->texture, &picture->rect, &target, 0, nullptr,
+                             flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        };
+        scaledCopy("white", {270 - 8, 480 - 8, 16, 16}, {0.2f, 0.6f, 1, 1}, false);
+        scaledCopy("glass", {c.flipX ? 270 - 12 : 270, 480 - 8, 12, 8}, c.tint, c.flipX);
+        std::vector<std::uint32_t> expected(pixels.size());
+        ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA8888, expected.data(),
+                                       Screen::width() * 4),
+                  0);
+        // SDL's unscaled blender rounds half-transparent pixels by up to 2 (alpha 253 over an opaque
+        // screen) where its scaled one is exact; every other pixel must match exactly.
+        int differing = 0, worst = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (drawn[i] == expected[i]) continue;
+            ++differing;
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((drawn[i] >> shift) & 0xFF) -
+                                                 static_cast<int>((expected[i] >> shift) & 0xFF)));
         }
+        EXPECT_LE(worst, 2) << c.what;
+        EXPECT_LE(differing, 4 * 16) << c.what;  // the four half-transparent art pixels at most
+        EXPECT_NE(drawn[static_cast<std::size_t>(480 - 6) * Screen::width() + 262], black) << c.what;
     }
-    atlas.clear();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
+}
+
+TEST_F(SceneRendererTest, ZoomedCamerasStillDrawEveryArtPixelAtTheirScale) {
+    // Half-heights and the screen pixels an art pixel then takes; only 7.5 has a pre-scaled page.
+    struct Case {
+        float halfHeight;
+        int size;
+    };
+    sprite("halves", {0, 0, 0});
+    sprite("halves", {0, -1, 0}).flipX = true;
+    for (Case c : {Case{7.5f, 4}, Case{3.75f, 8}, Case{5, 6}, Case{6, 5}, Case{15, 2}}) {
+        camera->orthographicSize = c.halfHeight;
+        draw();
+        int x = 270, y = 480, below = 480 - static_cast<int>(960 / (2 * c.halfHeight));
+        std::string what = std::to_string(c.halfHeight);
+        EXPECT_EQ(screenAt(x - 1, y), black) << what;
+        EXPECT_EQ(screenAt(x, y), red) << what;
+        EXPECT_EQ(screenAt(x + c.size - 1, y + c.size - 1), red) << what;
+        EXPECT_EQ(screenAt(x + c.size, y), blue) << what;
+        EXPECT_EQ(screenAt(x + 2 * c.size - 1, y), blue) << what;
+        EXPECT_EQ(screenAt(x + 2 * c.size, y), black) << what;
+        EXPECT_EQ(screenAt(x, y + c.size), black) << what;
+        // Mirrored about its pivot: red just left of it, blue further left.
+        EXPECT_EQ(screenAt(x, below), black) << what;
+        EXPECT_EQ(screenAt(x - 1, below), red) << what;
+        EXPECT_EQ(screenAt(x - c.size, below + c.size - 1), red) << what;
+        EXPECT_EQ(screenAt(x - c.size - 1, below), blue) << what;
+        EXPECT_EQ(screenAt(x - 2 * c.size, below), blue) << what;
+        EXPECT_EQ(screenAt(x - 2 * c.size - 1, below), black) << what;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "platform/TextureAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace gf {
+namespace {
+
+TEST(TextureAtlasTest, PacksPicturesWithoutOverlapAndSpillsOntoMorePages) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    std::map<std::string, Image> images;
+    for (int i = 0; i < 60; ++i)
+        images["p" + std::to_string(i)] = Image(300 + (i % 7) * 20, 200 + (i % 5) * 30);
+    images["huge"] = Image(5000, 4);
+    images["empty"] = Image();
+    TextureAtlas atlas;
+    LogCapture log;
+    ASSERT_TRUE(atlas.build(sdl, images));
+    EXPECT_TRUE(log.contains("huge"));
+    EXPECT_GT(atlas.pageCount(), 1u);
+    EXPECT_EQ(atlas.find("huge"), nullptr);
+    EXPECT_EQ(atlas.find("empty"), nullptr);
+    for (int i = 0; i < 60; ++i) {
+        const AtlasSprite* a = atlas.find("p" + std::to_string(i));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->rect.w, images["p" + std::to_string(i)].width);
+        for (int j = 0; j < i; ++j) {
+            const AtlasSprite* b = atlas.find("p" + std::to_string(j));
+            SDL_Rect overlap;
+            EXPECT_FALSE(a->texture == b->texture && SDL_IntersectRect(&a->rect, &b->rect, &overlap))
+                << i << " " << j;
+        }
+    }
+    atlas.clear();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+TEST(TextureAtlasTest, SoftwarePagesHaveATwinWithEveryArtPixelAsASquare) {
+    constexpr int factor = TextureAtlas::prescale;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    std::map<std::string, Image> images;
+    Image opaque(3, 2), seeThrough(2, 3);
+    opaque.pixels = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0x102030FF, 0x405060FF, 0x708090FF};
+    seeThrough.pixels = {0xFF000080, 0x00000000, 0x00FF00FF, 0x0000FF10, 0xFFFFFFFF, 0x12345678};
+    images["opaque"] = opaque;
+    images["seeThrough"] = seeThrough;
+    TextureAtlas atlas;
+    ASSERT_TRUE(atlas.build(sdl, images));
+
+    for (const auto& [name, image] : images) {
+        const AtlasSprite* sprite = atlas.find(name);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->prescaled, nullptr) << name;
+        // Copied out unblended, so see-through pixels come back as they are stored.
+        SDL_BlendMode blend;
+        SDL_GetTextureBlendMode(sprite->prescaled, &blend);
+        SDL_SetTextureBlendMode(sprite->prescaled, SDL_BLENDMODE_NONE);
+        SDL_Rect from{sprite->rect.x * factor, sprite->rect.y * factor, image.width * factor,
+                      image.height * factor};
+        SDL_Rect to{0, 0, from.w, from.h};
+        ASSERT_EQ(SDL_RenderCopy(sdl, sprite->prescaled, &from, &to), 0);
+        SDL_SetTextureBlendMode(sprite->prescaled, blend);
+        std::vector<std::uint32_t> pixels(64 * 64);
+        ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), 64 * 4), 0);
+        for (int y = 0; y < to.h; ++y)
+            for (int x = 0; x < to.w; ++x)
+                ASSERT_EQ(pixels[static_cast<std::size_t>(y) * 64 + x], image.at(x / factor, y / factor))
+                    << name << " " << x << "," << y;
+    }
+    atlas.clear();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace gf
