@@ -9,6 +9,7 @@
 #include "ui/ForgeMasterLevelDisplay.h"
 #include "ui/GoldDisplay.h"
 #include "ui/RowGoldPerSecond.h"
+#include "ui/RowReadoutReveal.h"
 #include "ui/SpecialText.h"
 #include "ui/TextTester.h"
 
@@ -80,12 +81,16 @@ void buildHud(Scene& scene, SceneWiring& wiring) {
     level.pixelScale = 0.75f;
     level.gameObject().AddComponent<ForgeMasterLevelDisplay>();
 
+    GameObject& rowRates = scene.CreateObject("Row Rates");
+    auto& reveal = rowRates.AddComponent<RowReadoutReveal>();
+    reveal.minesPerRow = minesPerRow;
     for (int row = 0; row < rows; ++row) {
-        TextLabel& label = addLabel(scene, "Row Rate " + std::to_string(row), nullptr,
+        TextLabel& label = addLabel(scene, "Row Rate " + std::to_string(row), &rowRates,
                                     {trainReach + 0.7f, rowFloor(row) + 1.2f, 0}, Palette::goldText, 8,
                                     TextAnchor::Left, Layer::texts);
         label.pixelScale = 0.75f;
         label.gameObject().AddComponent<RowGoldPerSecond>().trainIndex = trainSlotForRow(row);
+        reveal.readouts.push_back(&label.gameObject());
     }
     // The developer's glyph check: type into `test` to see any string in the big glyphs.
     if (Application::isEditor) {
