@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
@@ -45,7 +46,9 @@ void PanZoomController::Update(float) {
     if (Input::touchCount() > 0) {
         const Touch& touch = Input::GetTouch(0);
         if (touch.phase == TouchPhase::Began) {
-            _dragging = true;
+            Vec3 world = _camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
+            _dragging = std::none_of(gestureAreas.begin(), gestureAreas.end(),
+                                     [&](const BoxCollider* area) { return area->Contains(world); });
             _last = touch.position;
         } else if (_dragging && touch.phase == TouchPhase::Moved) {
             float dy = touch.position.y - _last.y;

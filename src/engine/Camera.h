@@ -42,6 +42,8 @@ public:
     float minSize = 5;
     float maxSize = 9;
     float zoomStep = 0.9f;  // size factor per notch of zoom
+    // Areas that belong to swipe gestures: a stroke that starts on one swipes and does not pan.
+    std::vector<const class BoxCollider*> gestureAreas;
 
     void Awake() override;
     void Update(float dt) override;

@@ -1,4 +1,7 @@
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
+#include "forge/ConveyorBelt.h"
+#include "mining/MinecartTrain.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
 
@@ -26,6 +29,13 @@ void buildCameras(Scene& scene, SceneWiring& wiring) {
     hudCamera.layer = 1;
     hudCamera.depth = 1;
     wiring.hudCamera = &hudCamera;
+}
+
+void linkCameraGestures(SceneWiring& wiring) {
+    // A swipe along the train or the belt speeds it up; it must not also throw the view down the shaft.
+    wiring.worldCamera->gameObject().GetComponent<PanZoomController>()->gestureAreas = {
+        wiring.train->gameObject().GetComponent<BoxCollider>(),
+        wiring.belt->gameObject().GetComponent<BoxCollider>()};
 }
 
 }  // namespace gf

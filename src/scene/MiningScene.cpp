@@ -27,6 +27,7 @@ void buildMiningScene(Scene& scene) {
     buildMineRows(scene, wiring);
     buildHud(scene, wiring);
     buildDialogs(scene, wiring);
+    linkCameraGestures(wiring);
 }
 
 void registerMiningScene() { SceneManager::Register(miningSceneName, buildMiningScene); }

@@ -38,6 +38,7 @@ void buildForge(Scene& scene, SceneWiring& wiring);
 void buildMineRows(Scene& scene, SceneWiring& wiring);
 void buildHud(Scene& scene, SceneWiring& wiring);
 void buildDialogs(Scene& scene, SceneWiring& wiring);
+void linkCameraGestures(SceneWiring& wiring);
 TemplateRef makeFloatingTextTemplate();
 
 // Drawing order of the world, back to front.

@@ -54,6 +54,23 @@ TEST_F(CameraControlTest, DraggingUpPansDownTheShaftAndTheViewStaysInsideTheWorl
     EXPECT_FLOAT_EQ(camera->gameObject().position().y, -30 + 7.5f);
 }
 
+TEST_F(CameraControlTest, AStrokeThatStartsOnAGestureAreaDoesNotPan) {
+    GameObject& train = scene.CreateObject("train");
+    auto& area = train.AddComponent<BoxCollider>();
+    area.size = {1, 20, 0};
+    train.setPosition({-3.5f, 0, 0});
+    pan->gestureAreas = {&area};
+    float y = camera->gameObject().position().y;
+    drag(300, 428);  // in the middle of the screen: pans
+    EXPECT_FLOAT_EQ(camera->gameObject().position().y, y - 2);
+    Vec3 onTrain = camera->WorldToScreenPoint({-3.5f, camera->gameObject().position().y, 0});
+    Input::setTouch(TouchPhase::Began, {onTrain.x, onTrain.y});
+    scene.Step(0.01f);
+    Input::setTouch(TouchPhase::Moved, {onTrain.x, onTrain.y + 400});
+    scene.Step(0.01f);
+    EXPECT_FLOAT_EQ(camera->gameObject().position().y, y - 2);
+}
+
 TEST_F(CameraControlTest, ZoomStaysBetweenItsLimits) {
     Input::addZoom(100);
     scene.Step(0.01f);
