@@ -17,8 +17,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace gf {
 namespace {
@@ -40,8 +44,8 @@ void BM_ChannelRaise(benchmark::State& state) {
         ChannelTestAccess::raise(benchChannel, 1);
         benchmark::ClobberMemory();
     }
-    state.counters["allocs_per_raise"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_raise"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
+                                                            static_cast<double>(state.iterations()));
     benchChannel = {};
 }
 BENCHMARK(BM_ChannelRaise)->Arg(0)->Arg(1)->Arg(8);

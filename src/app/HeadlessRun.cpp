@@ -15,7 +15,8 @@ StateSummary runHeadless(double seconds, const std::function<void(double)>& afte
         if (afterFrame) afterFrame((i + 1) * static_cast<double>(fixedFrame));
     }
     if (Scene* scene = SceneManager::active()) scene->SendQuit();
-    StateSummary summary = SceneManager::active() ? StateSummary::read(*SceneManager::active()) : StateSummary{};
+    StateSummary summary =
+        SceneManager::active() ? StateSummary::read(*SceneManager::active()) : StateSummary{};
     summary.frames = frames;
     summary.gameSeconds = frames * static_cast<double>(fixedFrame);
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

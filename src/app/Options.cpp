@@ -9,7 +9,8 @@ namespace {
 std::optional<double> parseSeconds(const std::string& text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
+        return std::nullopt;
     return value;
 }
 
@@ -54,7 +55,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v) return fail("--seconds needs a number of seconds");
             options.seconds = parseSeconds(*v);
-            if (!options.seconds) return fail("--seconds: '" + *v + "' is not a number of seconds (0 or more)");
+            if (!options.seconds)
+                return fail("--seconds: '" + *v + "' is not a number of seconds (0 or more)");
         } else if (arg == "--seed") {
             const std::string* v = value();
             if (!v) return fail("--seed needs a whole number");
@@ -75,7 +77,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if (options.help || options.version) return {options, {}};
     if (options.headless && !options.seconds) return fail("--headless needs --seconds N");
     if (options.screenshot && !options.seconds) return fail("--screenshot needs --seconds N");
-    if (options.headless && options.screenshot) return fail("--screenshot needs the window; leave out --headless");
+    if (options.headless && options.screenshot)
+        return fail("--screenshot needs the window; leave out --headless");
     return {options, {}};
 }
 

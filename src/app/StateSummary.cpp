@@ -39,13 +39,14 @@ StateSummary StateSummary::read(const Scene& scene) {
 
 std::string StateSummary::toJson() const {
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer,
-                  "{\"game_seconds\": %.3f, \"frames\": %ld, \"wall_seconds\": %.3f, \"gold\": %d, "
-                  "\"forge_gold\": %d, \"belt_total\": %d, \"forge_level\": %d, \"owned_mines\": %d, "
-                  "\"objects\": {\"dwarves\": %d, \"gold_piles\": %d, \"ingots\": %d, \"floating_texts\": %d, "
-                  "\"sound_objects\": %d}}",
-                  gameSeconds, frames, wallSeconds, gold, forgeGold, beltTotal, forgeLevel, ownedMines, dwarves,
-                  goldPiles, ingots, floatingTexts, soundObjects);
+    std::snprintf(
+        buffer, sizeof buffer,
+        "{\"game_seconds\": %.3f, \"frames\": %ld, \"wall_seconds\": %.3f, \"gold\": %d, "
+        "\"forge_gold\": %d, \"belt_total\": %d, \"forge_level\": %d, \"owned_mines\": %d, "
+        "\"objects\": {\"dwarves\": %d, \"gold_piles\": %d, \"ingots\": %d, \"floating_texts\": %d, "
+        "\"sound_objects\": %d}}",
+        gameSeconds, frames, wallSeconds, gold, forgeGold, beltTotal, forgeLevel, ownedMines, dwarves,
+        goldPiles, ingots, floatingTexts, soundObjects);
     return buffer;
 }
 

@@ -8,7 +8,7 @@ namespace gf {
 class SaveBackupSchedule;
 
 struct WindowedRunOptions {
-    std::optional<double> seconds;                 // stop after this much game time
+    std::optional<double> seconds;                    // stop after this much game time
     std::optional<std::filesystem::path> screenshot;  // then write the screen here
 };
 

@@ -6,12 +6,12 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/WindowedRun.h"
 #include "core/SD.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
-#include "app/WindowedRun.h"
 #include "platform/SaveBackupSchedule.h"
 #include "platform/SavePath.h"
 #include "platform/SqliteSaveStore.h"
@@ -34,7 +34,8 @@ int play(const gf::Options& options) {
     int status = 0;
     if (options.headless) {
         gf::Log::setInfoToStderr(false);
-        gf::StateSummary summary = gf::runHeadless(*options.seconds, [&](double) { backups.tick(gf::fixedFrame); });
+        gf::StateSummary summary =
+            gf::runHeadless(*options.seconds, [&](double) { backups.tick(gf::fixedFrame); });
         std::cout << summary.toJson() << std::endl;
     } else {
         status = gf::runWindowed({options.seconds, options.screenshot}, backups);

@@ -17,7 +17,7 @@ class Channel;
 // that listeners may change under it without touching this raise, and a raise allocates nothing.
 template <class Owner, class... Args>
 class Channel<Owner, void(Args...)> {
-public:
+  public:
     template <auto Method, class Listener>
     void Subscribe(Listener* listener) {
         auto next = _bindings ? std::make_shared<List>(*_bindings) : std::make_shared<List>();
@@ -39,7 +39,7 @@ public:
 
     std::size_t listenerCount() const { return _bindings ? _bindings->size() : 0; }
 
-private:
+  private:
     friend Owner;
     friend struct ChannelTestAccess;
 

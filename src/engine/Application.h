@@ -8,7 +8,7 @@ namespace gf {
 // What the game may ask of the platform it runs on. The front end fills in the hooks; headless runs keep
 // the quiet defaults.
 class Application {
-public:
+  public:
     static inline std::string identifier = "com.goldforge.game";
     static inline std::string platform = "Linux";
     // The development editor of the game: the developer mode, `--dev`.
@@ -18,7 +18,9 @@ public:
     static inline int sleepTimeout = -1;
 
     // Returns false when the platform cannot open links.
-    static inline std::function<bool(const std::string& url)> openURL = [](const std::string&) { return false; };
+    static inline std::function<bool(const std::string& url)> openURL = [](const std::string&) {
+        return false;
+    };
     static inline std::function<void(const std::string& path)> captureScreenshot = [](const std::string&) {};
 };
 

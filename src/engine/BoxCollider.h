@@ -7,7 +7,7 @@ namespace gf {
 
 // An axis-aligned box in the object's local space; touch areas are tested against it at depth 0.
 class BoxCollider : public Component {
-public:
+  public:
     Vec3 center;
     Vec3 size{1, 1, 0};
 

@@ -10,13 +10,15 @@
 
 namespace gf {
 
-float Camera::worldUnitsPerPixel() const { return 2.0f * orthographicSize / static_cast<float>(Screen::height()); }
+float Camera::worldUnitsPerPixel() const {
+    return 2.0f * orthographicSize / static_cast<float>(Screen::height());
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     float unit = worldUnitsPerPixel();
     Vec3 c = gameObject().position();
-    return {c.x + (screen.x - Screen::width() * 0.5f) * unit, c.y + (screen.y - Screen::height() * 0.5f) * unit,
-            screen.z};
+    return {c.x + (screen.x - Screen::width() * 0.5f) * unit,
+            c.y + (screen.y - Screen::height() * 0.5f) * unit, screen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
@@ -26,7 +28,9 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
             world.z};
 }
 
-Camera* Camera::main() { return forLayer(0); }
+Camera* Camera::main() {
+    return forLayer(0);
+}
 
 Camera* Camera::forLayer(int layer) {
     for (Camera* camera : _cameras)
@@ -34,12 +38,20 @@ Camera* Camera::forLayer(int layer) {
     return nullptr;
 }
 
-void Camera::OnEnable() { _cameras.push_back(this); }
-void Camera::OnDisable() { std::erase(_cameras, this); }
+void Camera::OnEnable() {
+    _cameras.push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(_cameras, this);
+}
 
-void PanZoomController::Awake() { _camera = gameObject().GetComponent<Camera>(); }
+void PanZoomController::Awake() {
+    _camera = gameObject().GetComponent<Camera>();
+}
 
-void PanZoomController::OnDisable() { _dragging = false; }
+void PanZoomController::OnDisable() {
+    _dragging = false;
+}
 
 void PanZoomController::Update(float) {
     if (!_camera) return;

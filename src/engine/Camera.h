@@ -10,7 +10,7 @@ namespace gf {
 // An orthographic camera centred on its object. It shows the objects of one layer; cameras are drawn
 // in order of depth, so the screen-space interface camera goes over the world camera.
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 7.5f;  // half the view height, world units
     int layer = 0;
     int depth = 0;
@@ -30,13 +30,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     static inline std::vector<Camera*> _cameras;
 };
 
 // Drag to pan the camera along y, wheel or pinch to zoom; the view never leaves the world's span.
 class PanZoomController : public Component {
-public:
+  public:
     float worldTop = 8;
     float worldBottom = -20;
     float minSize = 5;
@@ -51,7 +51,7 @@ public:
     // Keeps the view inside the world; also used when the screen's shape changes.
     void clampView();
 
-private:
+  private:
     Camera* _camera = nullptr;
     bool _dragging = false;
     Vec2 _last;

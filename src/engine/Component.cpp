@@ -5,7 +5,9 @@
 
 namespace gf {
 
-Scene& Component::scene() const { return _gameObject->scene(); }
+Scene& Component::scene() const {
+    return _gameObject->scene();
+}
 
 void Component::setEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -17,7 +19,9 @@ void Component::setEnabled(bool enabled) {
         scene().disable(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return _live; }
+bool Component::isActiveAndEnabled() const {
+    return _live;
+}
 
 void Component::StartRoutine(Routine routine) {
     // An inactive object runs no routines; the routine is dropped unstarted.
@@ -25,12 +29,16 @@ void Component::StartRoutine(Routine routine) {
     scene().scheduler().start(*this, std::move(routine));
 }
 
-void Component::StopAllRoutines() { scene().scheduler().killOwnedBy(*this); }
+void Component::StopAllRoutines() {
+    scene().scheduler().killOwnedBy(*this);
+}
 
 void Component::InvokeRepeating(std::string name, float delay, float interval, std::function<void()> call) {
     scene().scheduler().startTimer(*this, std::move(name), delay, interval, std::move(call));
 }
 
-void Component::CancelInvoke(const std::string& name) { scene().scheduler().cancelTimer(*this, name); }
+void Component::CancelInvoke(const std::string& name) {
+    scene().scheduler().cancelTimer(*this, name);
+}
 
 }  // namespace gf

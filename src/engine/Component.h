@@ -15,7 +15,7 @@ class Scene;
 // Update, Update every frame while active and enabled, OnDisable when it stops being so, OnDestroy last.
 // Components never move in memory: routines and channel bindings hold their address.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -45,7 +45,7 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 

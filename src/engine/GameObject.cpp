@@ -6,7 +6,8 @@
 
 namespace gf {
 
-GameObject::GameObject(Scene& scene, std::string name, int id) : _scene(&scene), _name(std::move(name)), _id(id) {}
+GameObject::GameObject(Scene& scene, std::string name, int id)
+    : _scene(&scene), _name(std::move(name)), _id(id) {}
 
 GameObject::~GameObject() = default;
 
@@ -67,7 +68,8 @@ GameObject* GameObject::find(const std::string& childName) const {
 
 Vec3 GameObject::position() const {
     Vec3 p = _localPosition;
-    for (const GameObject* o = _parent; o; o = o->_parent) p = o->_localRotation.rotate(p) + o->_localPosition;
+    for (const GameObject* o = _parent; o; o = o->_parent)
+        p = o->_localRotation.rotate(p) + o->_localPosition;
     return p;
 }
 

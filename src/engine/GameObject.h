@@ -16,7 +16,7 @@ class Scene;
 // active flag, children and components. Every object has a unique integer identity, never reused in a
 // run, so a stale ObjectHandle can tell that its object is gone.
 class GameObject {
-public:
+  public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -55,7 +55,8 @@ public:
         T& component = *owned;
         // A class that never declares its own Update has nothing to do in a frame; the loop skips it.
         // That matters when a scene holds hundreds of sprites and gold piles.
-        if constexpr (std::is_same_v<decltype(&T::Update), void (Component::*)(float)>) owned->_stepped = false;
+        if constexpr (std::is_same_v<decltype(&T::Update), void (Component::*)(float)>)
+            owned->_stepped = false;
         attach(std::move(owned));
         return component;
     }
@@ -92,7 +93,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
-private:
+  private:
     friend class Scene;
     GameObject(Scene& scene, std::string name, int id);
 
@@ -115,14 +116,14 @@ private:
 
 // A reference to an object that knows when the object is gone.
 class ObjectHandle {
-public:
+  public:
     ObjectHandle() = default;
     explicit ObjectHandle(const GameObject* object) : _id(object ? object->id() : 0) {}
     GameObject* get() const;
     bool alive() const { return get() != nullptr; }
     int id() const { return _id; }
 
-private:
+  private:
     int _id = 0;
 };
 

@@ -15,7 +15,12 @@ struct Image {
     float pivotY = 0;
 
     Image() = default;
-    Image(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, 0), pivotX(w * 0.5f), pivotY(h * 0.5f) {}
+    Image(int w, int h)
+        : width(w),
+          height(h),
+          pixels(static_cast<std::size_t>(w) * h, 0),
+          pivotX(w * 0.5f),
+          pivotY(h * 0.5f) {}
 
     std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -19,7 +19,7 @@ enum class Key { Z, X, C, S, Escape, Space };
 // What the player does in this frame. The front end (or a test) fills it before the frame is stepped;
 // the frame loop clears what lasts one frame only when the frame ends.
 class Input {
-public:
+  public:
     static int touchCount() { return _touch ? 1 : 0; }
     static const Touch& GetTouch(int) { return *_touch; }
     static bool GetKeyDown(Key key) { return _keysDown.count(key) != 0; }
@@ -34,7 +34,7 @@ public:
     static void endFrame();
     static void reset();
 
-private:
+  private:
     static inline std::optional<Touch> _touch;
     static inline std::set<Key> _keysDown;
     static inline float _zoomDelta = 0;

@@ -11,9 +11,12 @@ bool infoToStderr = true;
 
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
@@ -28,10 +31,16 @@ void Log::write(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
 }
 
-void Log::setInfoToStderr(bool on) { infoToStderr = on; }
+void Log::setInfoToStderr(bool on) {
+    infoToStderr = on;
+}
 
-LogCapture::LogCapture() : _previous(activeCapture) { activeCapture = this; }
-LogCapture::~LogCapture() { activeCapture = _previous; }
+LogCapture::LogCapture() : _previous(activeCapture) {
+    activeCapture = this;
+}
+LogCapture::~LogCapture() {
+    activeCapture = _previous;
+}
 
 bool LogCapture::contains(std::string_view text) const {
     return std::any_of(_lines.begin(), _lines.end(),

@@ -11,7 +11,7 @@ enum class LogLevel { Info, Warning, Error };
 
 // Single-line diagnostics. Lines go to stderr unless a capture is installed (tests read them back).
 class Log {
-public:
+  public:
     static void info(std::string_view line) { write(LogLevel::Info, line); }
     static void warning(std::string_view line) { write(LogLevel::Warning, line); }
     static void error(std::string_view line) { write(LogLevel::Error, line); }
@@ -28,7 +28,7 @@ struct LogLine {
 
 // While alive, every log line is recorded here instead of going to stderr.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -39,7 +39,7 @@ public:
     int count(LogLevel level) const;
     void clear() { _lines.clear(); }
 
-private:
+  private:
     friend class Log;
     std::vector<LogLine> _lines;
     LogCapture* _previous;

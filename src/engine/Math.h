@@ -22,8 +22,12 @@ struct Vec3 {
     friend bool operator==(Vec3 a, Vec3 b) = default;
 };
 
-inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+inline float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;
@@ -39,7 +43,9 @@ struct Quat {
         if (isIdentity()) return v;  // nothing in the game turns; keep the common case cheap
         // v' = v + 2w(q x v) + 2 q x (q x v), for a unit quaternion
         Vec3 q{x, y, z};
-        auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
+        auto cross = [](Vec3 a, Vec3 b) {
+            return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+        };
         Vec3 t = cross(q, v) * 2.0f;
         return v + t * w + cross(q, t);
     }

@@ -9,7 +9,9 @@ std::mt19937& Random::engine() {
     return generator;
 }
 
-void Random::seed(std::uint32_t seed) { engine().seed(seed); }
+void Random::seed(std::uint32_t seed) {
+    engine().seed(seed);
+}
 
 float Random::Range(float min, float max) {
     // 24 random bits over 2^24 - 1 steps reach both ends exactly.

@@ -7,7 +7,7 @@ namespace gf {
 
 // The shared random generator of the game. Tests and headless runs seed it for repeatable results.
 class Random {
-public:
+  public:
     static void seed(std::uint32_t seed);
     // Uniform in [min, max], both ends included.
     static float Range(float min, float max);
@@ -16,7 +16,7 @@ public:
     // Uniform in [0, 1], both ends included.
     static float value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     static std::mt19937& engine();
 };
 

@@ -14,10 +14,12 @@ struct RoutineSlot;
 // wait. The awaitables below are trivially destructible on purpose: g++ before 13 may destroy a
 // temporary inside a co_await expression twice.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineSlot* slot = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -33,7 +35,7 @@ public:
     }
     Handle release() { return std::exchange(_handle, {}); }
 
-private:
+  private:
     explicit Routine(Handle handle) : _handle(handle) {}
     Handle _handle;
 };

@@ -49,8 +49,8 @@ void RoutineScheduler::killOwnedBy(const Component& owner) {
 }
 
 std::size_t RoutineScheduler::liveRoutines() const {
-    return static_cast<std::size_t>(
-        std::count_if(_slots.begin(), _slots.end(), [](const auto& s) { return !s->killed && !s->finished; }));
+    return static_cast<std::size_t>(std::count_if(_slots.begin(), _slots.end(),
+                                                  [](const auto& s) { return !s->killed && !s->finished; }));
 }
 
 void RoutineScheduler::startTimer(Component& owner, std::string name, float delay, float interval,

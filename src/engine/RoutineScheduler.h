@@ -38,7 +38,7 @@ struct RepeatingTimer {
 // stack in debug and sanitizer builds. A killed routine is destroyed at the next safe point, never
 // while it runs.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -48,7 +48,8 @@ public:
     void killOwnedBy(const Component& owner);
     std::size_t liveRoutines() const;
 
-    void startTimer(Component& owner, std::string name, float delay, float interval, std::function<void()> call);
+    void startTimer(Component& owner, std::string name, float delay, float interval,
+                    std::function<void()> call);
     void cancelTimer(const Component& owner, const std::string& name);
     void cancelTimersOf(const Component& owner);
 
@@ -56,7 +57,7 @@ public:
     void runDue(double now);
     void runEndOfFrame();
 
-private:
+  private:
     void resume(RoutineSlot& slot);
     void sweep();
 

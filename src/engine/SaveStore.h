@@ -9,11 +9,12 @@
 
 namespace gf {
 
-using SaveValue = std::variant<bool, std::int32_t, std::int64_t, std::vector<bool>, std::map<std::int32_t, std::int32_t>>;
+using SaveValue =
+    std::variant<bool, std::int32_t, std::int64_t, std::vector<bool>, std::map<std::int32_t, std::int32_t>>;
 
 // The typed key-value store behind the game's save facade. A put is durable when it returns.
 class SaveStore {
-public:
+  public:
     virtual ~SaveStore() = default;
     virtual void put(const std::string& key, const SaveValue& value) = 0;
     virtual std::optional<SaveValue> get(const std::string& key) const = 0;
@@ -23,7 +24,7 @@ public:
 
 // The in-memory twin, for tests and for runs that must not touch the disk.
 class MemorySaveStore final : public SaveStore {
-public:
+  public:
     void put(const std::string& key, const SaveValue& value) override { _values[key] = value; }
     std::optional<SaveValue> get(const std::string& key) const override {
         auto it = _values.find(key);
@@ -33,7 +34,7 @@ public:
     bool exists(const std::string& key) const override { return _values.count(key) != 0; }
     void remove(const std::string& key) override { _values.erase(key); }
 
-private:
+  private:
     std::map<std::string, SaveValue> _values;
 };
 

@@ -31,9 +31,13 @@ std::shared_ptr<Template> Template::make(std::string name, std::function<void(Ga
     return made;
 }
 
-GameObject* ObjectHandle::get() const { return _id == 0 ? nullptr : Scene::lookup(_id); }
+GameObject* ObjectHandle::get() const {
+    return _id == 0 ? nullptr : Scene::lookup(_id);
+}
 
-Scene::Scene(std::string name) : _name(std::move(name)) { _current = this; }
+Scene::Scene(std::string name) : _name(std::move(name)) {
+    _current = this;
+}
 
 Scene::~Scene() {
     teardown();
@@ -76,7 +80,9 @@ GameObject& Scene::newObject(std::string name, GameObject* parent) {
     return object;
 }
 
-GameObject& Scene::CreateObject(std::string name, GameObject* parent) { return newObject(std::move(name), parent); }
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    return newObject(std::move(name), parent);
+}
 
 GameObject& Scene::Instantiate(const Template& original, GameObject* parent) {
     Batch batch(*this);

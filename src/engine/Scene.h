@@ -15,7 +15,7 @@ namespace gf {
 // Frame order: touches to touchable items; pending Starts; Update of every enabled component in
 // creation order; due timers and routines; end-of-frame routines; destructions requested this frame.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name = "Scene");
     ~Scene();
     Scene(const Scene&) = delete;
@@ -28,7 +28,8 @@ public:
     // A copy of the template, placed under parent as the template's root is placed (or at the origin).
     GameObject& Instantiate(const Template& original, GameObject* parent = nullptr);
     // A copy at a world position and rotation, then made a child of parent keeping that placement.
-    GameObject& Instantiate(const Template& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    GameObject& Instantiate(const Template& original, Vec3 position, Quat rotation,
+                            GameObject* parent = nullptr);
     // Deferred to the end of the frame; the object and its children are disabled first.
     void Destroy(GameObject& object);
 
@@ -44,19 +45,19 @@ public:
     // Holds back Awake and OnEnable while a group of objects is built, so that a component's Awake can
     // see its siblings and children; the group comes to life when the outermost batch closes.
     class Batch {
-    public:
+      public:
         explicit Batch(Scene& scene) : _scene(scene) { ++_scene._batchDepth; }
         ~Batch() { _scene.closeBatch(); }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
-    private:
+      private:
         Scene& _scene;
     };
 
     static GameObject* lookup(int id);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

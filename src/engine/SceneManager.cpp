@@ -13,9 +13,13 @@ std::map<std::string, SceneManager::Builder>& builders() {
 }
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { builders()[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    builders()[name] = std::move(builder);
+}
 
-bool SceneManager::Has(const std::string& name) { return builders().count(name) != 0; }
+bool SceneManager::Has(const std::string& name) {
+    return builders().count(name) != 0;
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     if (_stepping)

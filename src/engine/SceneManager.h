@@ -11,7 +11,7 @@ namespace gf {
 // frame: every old component is disabled before any new one comes to life, while static state (the
 // channels, the pool, the boost state) lives on.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     static void Register(const std::string& name, Builder builder);
@@ -24,7 +24,7 @@ public:
     static void Step(float dt);
     static void Unload();
 
-private:
+  private:
     // Owned, but never destroyed by the exit handlers: a scene torn down after the channels and the
     // registries it unsubscribes from were destroyed would touch freed memory. Unload ends it.
     static inline Scene* _active = nullptr;

@@ -9,7 +9,7 @@ class GameObject;
 // A list that the player scrolls by dragging inside its touch area (the TouchableItem or BoxCollider
 // of its object): `content` moves along y between 0 and the part of it that does not fit.
 class ScrollArea : public Component {
-public:
+  public:
     GameObject* content = nullptr;
     float contentHeight = 0;
     float viewHeight = 1;
@@ -18,7 +18,7 @@ public:
     void setScroll(float offset);
     void Update(float dt) override;
 
-private:
+  private:
     float _scroll = 0;
     bool _dragging = false;
     float _lastY = 0;

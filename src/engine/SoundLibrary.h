@@ -16,7 +16,7 @@ struct Sound {
 // Every sound an audio source can play, by name. Filled by the sound code before an audio device
 // opens; headless runs leave it empty.
 class SoundLibrary {
-public:
+  public:
     static void add(const std::string& name, Sound sound);
     static const Sound* find(const std::string& name);
     static const std::map<std::string, Sound>& all();

@@ -9,7 +9,7 @@ namespace gf {
 
 // Shows one picture of the sprite library at the object's position. An empty name shows nothing.
 class Sprite : public Component {
-public:
+  public:
     std::string spriteName;
     Color color;
     bool flipX = false;
@@ -18,7 +18,7 @@ public:
 
 // A sprite of which only a rectangle is drawn, in fractions of the picture (0 to 1, y up).
 class ClippedSprite : public Sprite {
-public:
+  public:
     float clipLeft = 0, clipBottom = 0, clipRight = 1, clipTop = 1;
 };
 
@@ -26,7 +26,7 @@ enum class TextAnchor { Left, Center, Right };
 
 // A line of text in the game's pixel font. Text beyond the character limit is not shown.
 class TextLabel : public Component {
-public:
+  public:
     std::string text;
     int maxChars = 32;
     Color color;
@@ -34,7 +34,9 @@ public:
     TextAnchor anchor = TextAnchor::Center;
     int sortingOrder = 0;
 
-    std::string shownText() const { return text.size() > static_cast<std::size_t>(maxChars) ? text.substr(0, maxChars) : text; }
+    std::string shownText() const {
+        return text.size() > static_cast<std::size_t>(maxChars) ? text.substr(0, maxChars) : text;
+    }
 };
 
 }  // namespace gf

@@ -25,7 +25,7 @@ using ClipLibrary = std::map<std::string, SpriteClip>;
 
 // Plays named clips on the Sprite of its object, advancing with game time; works without a renderer.
 class SpriteAnimator : public Component {
-public:
+  public:
     std::shared_ptr<const ClipLibrary> library;
     std::string defaultClip;
     std::function<void(SpriteAnimator&, const SpriteClip&, int frame)> onFrameEvent;
@@ -40,7 +40,7 @@ public:
     void Awake() override;
     void Update(float dt) override;
 
-private:
+  private:
     void show();
 
     Sprite* _sprite = nullptr;

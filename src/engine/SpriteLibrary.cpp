@@ -9,15 +9,21 @@ std::map<std::string, Image>& images() {
 }
 }  // namespace
 
-void SpriteLibrary::add(const std::string& name, Image image) { images()[name] = std::move(image); }
+void SpriteLibrary::add(const std::string& name, Image image) {
+    images()[name] = std::move(image);
+}
 
 const Image* SpriteLibrary::find(const std::string& name) {
     auto it = images().find(name);
     return it == images().end() ? nullptr : &it->second;
 }
 
-const std::map<std::string, Image>& SpriteLibrary::all() { return images(); }
+const std::map<std::string, Image>& SpriteLibrary::all() {
+    return images();
+}
 
-void SpriteLibrary::clear() { images().clear(); }
+void SpriteLibrary::clear() {
+    images().clear();
+}
 
 }  // namespace gf

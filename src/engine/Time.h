@@ -4,7 +4,7 @@ namespace gf {
 
 // Game time: advanced only by the frame loop, so a paused or headless game keeps its own pace.
 class Time {
-public:
+  public:
     static double time() { return _time; }
     static float deltaTime() { return _deltaTime; }
     static long frameCount() { return _frameCount; }
@@ -20,7 +20,7 @@ public:
         _frameCount = 0;
     }
 
-private:
+  private:
     static inline double _time = 0;
     static inline float _deltaTime = 0;
     static inline long _frameCount = 0;

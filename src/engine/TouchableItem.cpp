@@ -16,7 +16,8 @@ void TouchableItem::AddClickHandler(const void* key, std::function<void()> handl
 }
 
 void TouchableItem::RemoveClickHandler(const void* key) {
-    auto last = std::find_if(_handlers.rbegin(), _handlers.rend(), [&](const auto& h) { return h.first == key; });
+    auto last =
+        std::find_if(_handlers.rbegin(), _handlers.rend(), [&](const auto& h) { return h.first == key; });
     if (last != _handlers.rend()) _handlers.erase(std::next(last).base());
 }
 
@@ -32,8 +33,12 @@ bool TouchableItem::Contains(Vec3 worldPoint) const {
     return std::fabs(worldPoint.x - c.x) <= size.x * 0.5f && std::fabs(worldPoint.y - c.y) <= size.y * 0.5f;
 }
 
-void TouchableItem::OnEnable() { _live.push_back(this); }
-void TouchableItem::OnDisable() { std::erase(_live, this); }
+void TouchableItem::OnEnable() {
+    _live.push_back(this);
+}
+void TouchableItem::OnDisable() {
+    std::erase(_live, this);
+}
 
 namespace {
 ObjectHandle pressedItem;

@@ -12,7 +12,7 @@ namespace gf {
 // object when there is one, else `size` around the object. A click is a touch that goes down and comes
 // up on the item without travelling far; the top-most item under the finger takes it.
 class TouchableItem : public Component {
-public:
+  public:
     Vec2 size{1, 1};
     int priority = 0;  // among items of one layer, the higher one takes the touch
 
@@ -25,14 +25,14 @@ public:
     void OnDisable() override;
     static const std::vector<TouchableItem*>& live() { return _live; }
 
-private:
+  private:
     std::vector<std::pair<const void*, std::function<void()>>> _handlers;
     static inline std::vector<TouchableItem*> _live;
 };
 
 // Routes the first touch to touchable items; run by the scene at the start of each frame.
 class TouchDispatcher {
-public:
+  public:
     static void dispatch(class Scene& scene);
     static constexpr float clickSlopPixels = 24;
 };

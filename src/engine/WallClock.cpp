@@ -31,6 +31,8 @@ std::int64_t WallClock::nowTicks() {
     return systemTicks();
 }
 
-void WallClock::override(std::function<std::int64_t()> source) { overrideSource() = std::move(source); }
+void WallClock::override(std::function<std::int64_t()> source) {
+    overrideSource() = std::move(source);
+}
 
 }  // namespace gf

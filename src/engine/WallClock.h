@@ -8,7 +8,7 @@ namespace gf {
 // Local wall-clock time as 100-nanosecond ticks since midnight, 1 January of year 1. Separate from game
 // time: it keeps running while the game is away, which the offline earnings rely on.
 class WallClock {
-public:
+  public:
     static constexpr std::int64_t ticksPerSecond = 10'000'000;
     static constexpr std::int64_t ticksPerMillisecond = 10'000;
 

@@ -22,8 +22,8 @@ void add(ClipLibrary& library, SpriteClip c) {
 }
 
 constexpr std::array<ForgeMasterSkinType, 6> skins = {
-    ForgeMasterSkinType::Default,  ForgeMasterSkinType::TheYoungKing, ForgeMasterSkinType::DarkLord,
-    ForgeMasterSkinType::EmeraldSteel, ForgeMasterSkinType::Ironclad, ForgeMasterSkinType::LordOfDwarves};
+    ForgeMasterSkinType::Default,      ForgeMasterSkinType::TheYoungKing, ForgeMasterSkinType::DarkLord,
+    ForgeMasterSkinType::EmeraldSteel, ForgeMasterSkinType::Ironclad,     ForgeMasterSkinType::LordOfDwarves};
 }  // namespace
 
 std::shared_ptr<const ClipLibrary> forgeMaster() {

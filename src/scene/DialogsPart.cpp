@@ -13,16 +13,16 @@
 namespace gf {
 
 namespace {
-GameObject& uiSprite(Scene& scene, const std::string& name, GameObject& parent, Vec3 at, const std::string& sprite,
-                     int order) {
+GameObject& uiSprite(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
+                     const std::string& sprite, int order) {
     GameObject& object = addSprite(scene, name, &parent, at, sprite, order);
     object.setLayer(1);
     return object;
 }
 
 // A button: its picture, a touch area of the picture's size and the handlers it calls.
-GameObject& button(Scene& scene, const std::string& name, GameObject& parent, Vec3 at, const std::string& sprite,
-                   Vec2 size, std::function<void()> onClick) {
+GameObject& button(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
+                   const std::string& sprite, Vec2 size, std::function<void()> onClick) {
     GameObject& object = uiSprite(scene, name, parent, at, sprite, Ui::windowContent);
     auto& touch = object.AddComponent<TouchableItem>();
     touch.size = size;
@@ -48,27 +48,29 @@ void buildBuyDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     auto& dialog = managers.AddComponent<BuyDorfDialogue>();
     dialog.window = &window;
 
-    dialog.labelName = &addLabel(scene, "Name", &window, {0, 2.25f, 0}, Palette::inkText, 20, TextAnchor::Center,
-                                 Ui::windowContent);
-    dialog.spriteDorf = uiSprite(scene, "Portrait", window, {-1.7f, 0.45f, 0}, "dwarf0_portrait", Ui::windowContent)
-                            .GetComponent<Sprite>();
+    dialog.labelName = &addLabel(scene, "Name", &window, {0, 2.25f, 0}, Palette::inkText, 20,
+                                 TextAnchor::Center, Ui::windowContent);
+    dialog.spriteDorf =
+        uiSprite(scene, "Portrait", window, {-1.7f, 0.45f, 0}, "dwarf0_portrait", Ui::windowContent)
+            .GetComponent<Sprite>();
     TextLabel& caption = addLabel(scene, "Row Caption", &window, {1.3f, 1.05f, 0}, Palette::inkText, 12,
                                   TextAnchor::Center, Ui::windowContent);
     caption.text = "IN THIS ROW";
     caption.pixelScale = 0.75f;
-    dialog.labelCount = &addLabel(scene, "Count", &window, {1.3f, 0.25f, 0}, Palette::inkText, 8, TextAnchor::Center,
-                                  Ui::windowContent);
+    dialog.labelCount = &addLabel(scene, "Count", &window, {1.3f, 0.25f, 0}, Palette::inkText, 8,
+                                  TextAnchor::Center, Ui::windowContent);
     dialog.labelCount->pixelScale = 1.5f;
 
     Vec2 buttonSize{3.0f, 1.0f};
-    GameObject& yes = button(scene, "Buy", window, {0, -1.85f, 0}, "buttonOn", buttonSize, [&dialog] { dialog.Yes(); });
+    GameObject& yes =
+        button(scene, "Buy", window, {0, -1.85f, 0}, "buttonOn", buttonSize, [&dialog] { dialog.Yes(); });
     dialog.buttonOn = &yes;
-    dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10, TextAnchor::Center,
-                                    Ui::windowContent + 1);
+    dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10,
+                                    TextAnchor::Center, Ui::windowContent + 1);
     GameObject& no = uiSprite(scene, "Cannot Buy", window, {0, -1.85f, 0}, "buttonOff", Ui::windowContent);
     dialog.buttonOff = &no;
-    dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10, TextAnchor::Center,
-                                     Ui::windowContent + 1);
+    dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10,
+                                     TextAnchor::Center, Ui::windowContent + 1);
     button(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f}, [&dialog] { dialog.No(); });
     wiring.buyWindow = &window;
 }
@@ -77,19 +79,24 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     GameObject& window = windowRoot(scene, "Main Menu", "menuPanel");
     auto& menu = managers.AddComponent<MainMenu>();
     menu.window = &window;
-    addLabel(scene, "Title", &window, {0, 3.3f, 0}, Palette::goldText, 12, TextAnchor::Center, Ui::windowContent)
+    addLabel(scene, "Title", &window, {0, 3.3f, 0}, Palette::goldText, 12, TextAnchor::Center,
+             Ui::windowContent)
         .pixelScale = 1.5f;
-    TextLabel& motto =
-        addLabel(scene, "Motto", &window, {0, 2.4f, 0}, Palette::paleText, 20, TextAnchor::Center, Ui::windowContent);
+    TextLabel& motto = addLabel(scene, "Motto", &window, {0, 2.4f, 0}, Palette::paleText, 20,
+                                TextAnchor::Center, Ui::windowContent);
     motto.text = "DIG. HAUL. HAMMER.";
     motto.pixelScale = 0.75f;
     window.find("Title")->GetComponent<TextLabel>()->text = "GOLDFORGE";
     Vec2 wide{5.0f, 1.0f};
-    GameObject& resume = button(scene, "Resume", window, {0, 0.6f, 0}, "buttonWide", wide, [&menu] { menu.Hide(); });
-    addLabel(scene, "Label", &resume, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center, Ui::windowContent + 1)
+    GameObject& resume =
+        button(scene, "Resume", window, {0, 0.6f, 0}, "buttonWide", wide, [&menu] { menu.Hide(); });
+    addLabel(scene, "Label", &resume, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center,
+             Ui::windowContent + 1)
         .text = "BACK TO WORK";
-    GameObject& rate = button(scene, "Rate", window, {0, -0.9f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
-    addLabel(scene, "Label", &rate, {0, -0.2f, 0}, Palette::whiteText, 16, TextAnchor::Center, Ui::windowContent + 1)
+    GameObject& rate =
+        button(scene, "Rate", window, {0, -0.9f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
+    addLabel(scene, "Label", &rate, {0, -0.2f, 0}, Palette::whiteText, 16, TextAnchor::Center,
+             Ui::windowContent + 1)
         .text = "RATE US";
     button(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&menu] { menu.Hide(); });
 

@@ -14,7 +14,8 @@
 namespace gf {
 
 namespace {
-SpriteAnimator& addAnimator(GameObject& object, std::shared_ptr<const ClipLibrary> clips, const std::string& first) {
+SpriteAnimator& addAnimator(GameObject& object, std::shared_ptr<const ClipLibrary> clips,
+                            const std::string& first) {
     auto& animator = object.AddComponent<SpriteAnimator>();
     animator.library = std::move(clips);
     animator.defaultClip = first;
@@ -45,10 +46,12 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
     using namespace SceneLayout;
     GameObject& surface = scene.CreateObject("Surface Works");
 
-    GameObject& forgeBuilding = addSprite(scene, "Forge", &surface, {forgeX, ground, 0}, "ForgeOff_0", Layer::buildings);
+    GameObject& forgeBuilding =
+        addSprite(scene, "Forge", &surface, {forgeX, ground, 0}, "ForgeOff_0", Layer::buildings);
     auto& forgeAnimator = addAnimator(forgeBuilding, ClipBook::forge(), "ForgeOff");
 
-    GameObject& beltObject = addSprite(scene, "Conveyor Belt", &surface, {beltLeft, beltY, 0}, "Belt_0", Layer::buildings);
+    GameObject& beltObject =
+        addSprite(scene, "Conveyor Belt", &surface, {beltLeft, beltY, 0}, "Belt_0", Layer::buildings);
     addAnimator(beltObject, ClipBook::belt(), "Belt");
     auto& beltArea = beltObject.AddComponent<BoxCollider>();
     beltArea.center = {2.25f, 0.3f, 0};
@@ -64,7 +67,8 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
 
     GameObject& masterObject = scene.CreateObject("Forge Master", &surface);
     masterObject.setLocalPosition({masterX, ground, 0});
-    GameObject& body = addSprite(scene, "Body", &masterObject, {0, 0, 0}, "FMDefaultOff_0", Layer::buildings + 1);
+    GameObject& body =
+        addSprite(scene, "Body", &masterObject, {0, 0, 0}, "FMDefaultOff_0", Layer::buildings + 1);
     addAnimator(body, ClipBook::forgeMaster(), "FMDefaultOff");
     auto& master = masterObject.AddComponent<ForgeMaster>();
     master.forgeAnimator = &forgeAnimator;

@@ -19,8 +19,8 @@ namespace {
 // Glyph advances in world units: the glyph art's visible width, 16 art pixels to the unit.
 constexpr float unit = 1.0f / 16.0f;
 
-SpecialText& addGlyphText(Scene& scene, GameObject& object, SpecialTextSize size, SpecialTextAlignment alignment,
-                          int positions, int sortingOrder) {
+SpecialText& addGlyphText(Scene& scene, GameObject& object, SpecialTextSize size,
+                          SpecialTextAlignment alignment, int positions, int sortingOrder) {
     auto& text = object.AddComponent<SpecialText>();
     text.size = size;
     text.alignment = alignment;
@@ -29,7 +29,8 @@ SpecialText& addGlyphText(Scene& scene, GameObject& object, SpecialTextSize size
     text.offsets = {{'.', 4 * unit}, {'-', 5 * unit}};
     text.largeOffsets = {{'.', 5 * unit}, {'-', 7 * unit}};
     for (int i = 0; i < positions; ++i) {
-        GameObject& glyph = addSprite(scene, "Glyph " + std::to_string(i), &object, {0, 0, 0}, "", sortingOrder);
+        GameObject& glyph =
+            addSprite(scene, "Glyph " + std::to_string(i), &object, {0, 0, 0}, "", sortingOrder);
         glyph.setLayer(object.layer());
         auto& animator = glyph.AddComponent<SpriteAnimator>();
         animator.library = ClipBook::glyphs();
@@ -40,8 +41,8 @@ SpecialText& addGlyphText(Scene& scene, GameObject& object, SpecialTextSize size
 }
 }  // namespace
 
-TextLabel& addLabel(Scene& scene, const std::string& name, GameObject* parent, Vec3 at, Color color, int maxChars,
-                    TextAnchor anchor, int sortingOrder) {
+TextLabel& addLabel(Scene& scene, const std::string& name, GameObject* parent, Vec3 at, Color color,
+                    int maxChars, TextAnchor anchor, int sortingOrder) {
     GameObject& object = scene.CreateObject(name, parent);
     if (parent) object.setLayer(parent->layer());
     object.setLocalPosition(at);
@@ -76,8 +77,8 @@ void buildHud(Scene& scene, SceneWiring& wiring) {
     addGlyphText(scene, forgeGold, SpecialTextSize::Small, SpecialTextAlignment::Left, 7, Layer::texts);
     forgeGold.AddComponent<ForgeMasterDisplay>();
 
-    TextLabel& level = addLabel(scene, "Forge Level", nullptr, {masterX, ground + 1.65f, 0}, Palette::goldText, 9,
-                                TextAnchor::Center, Layer::texts);
+    TextLabel& level = addLabel(scene, "Forge Level", nullptr, {masterX, ground + 1.65f, 0},
+                                Palette::goldText, 9, TextAnchor::Center, Layer::texts);
     level.pixelScale = 0.75f;
     level.gameObject().AddComponent<ForgeMasterLevelDisplay>();
 
@@ -97,7 +98,8 @@ void buildHud(Scene& scene, SceneWiring& wiring) {
         GameObject& tester = scene.CreateObject("Text Tester", &hud);
         tester.setLayer(1);
         tester.setLocalPosition({-3.9f, -7.0f, 0});
-        auto& text = addGlyphText(scene, tester, SpecialTextSize::Large, SpecialTextAlignment::Left, 14, Ui::front);
+        auto& text =
+            addGlyphText(scene, tester, SpecialTextSize::Large, SpecialTextAlignment::Left, 14, Ui::front);
         auto& check = tester.AddComponent<TextTester>();
         check.test = "0123456789.-KM";
         check.text = &text;

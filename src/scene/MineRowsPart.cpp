@@ -16,8 +16,8 @@ TemplateRef dwarfTemplate(int row) {
     return Template::make("Dwarf", [row](GameObject& root) {
         using namespace SceneLayout;
         Scene& scene = root.scene();
-        GameObject& body = addSprite(scene, "Body", &root, {0, 0, 0}, "dwarf" + std::to_string(row) + "_walk_0",
-                                     Layer::dwarves);
+        GameObject& body = addSprite(scene, "Body", &root, {0, 0, 0},
+                                     "dwarf" + std::to_string(row) + "_walk_0", Layer::dwarves);
         auto& animator = body.AddComponent<SpriteAnimator>();
         animator.library = ClipBook::dwarf(row);
         animator.defaultClip = "Walk";
@@ -46,7 +46,8 @@ void buildMineRows(Scene& scene, SceneWiring& wiring) {
         TemplateRef dwarf = dwarfTemplate(row);
         const DwarfKind& kind = dwarfKinds[static_cast<std::size_t>(row)];
         for (int position = 0; position < minesPerRow; ++position) {
-            GameObject& slot = scene.CreateObject("Mine " + std::to_string(row * minesPerRow + position), &rowObject);
+            GameObject& slot =
+                scene.CreateObject("Mine " + std::to_string(row * minesPerRow + position), &rowObject);
             slot.setLocalPosition({mineX(position), 0, 0});
             GameObject& worked = addSprite(scene, "Worked", &slot, {0, 0, 0}, "mine", Layer::mines);
             GameObject& marker = addSprite(scene, "Buy", &slot, {0, 0, 0}, "buyMarker", Layer::mines + 1);

@@ -30,6 +30,8 @@ void buildMiningScene(Scene& scene) {
     linkCameraGestures(wiring);
 }
 
-void registerMiningScene() { SceneManager::Register(miningSceneName, buildMiningScene); }
+void registerMiningScene() {
+    SceneManager::Register(miningSceneName, buildMiningScene);
+}
 
 }  // namespace gf

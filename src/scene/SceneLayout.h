@@ -6,9 +6,9 @@
 namespace gf::SceneLayout {
 
 inline constexpr float worldLeft = -135.0f / 32.0f;  // the backgrounds are 135 art pixels wide, centred
-inline constexpr float ground = 1.0f;                 // top of the surface band
+inline constexpr float ground = 1.0f;                // top of the surface band
 inline constexpr float skyTop = ground + 4.0f;
-inline constexpr float rowHeight = 1.75f;            // one band of rock and tunnel
+inline constexpr float rowHeight = 1.75f;  // one band of rock and tunnel
 inline constexpr float firstRowTop = ground - 1.0f;
 inline constexpr int rows = 10;
 inline constexpr int minesPerRow = 10;
@@ -40,9 +40,15 @@ inline constexpr float viewHalfHeight = 7.5f;
 inline constexpr float hudHeight = 1.5f;
 inline constexpr float viewTop = skyTop + hudHeight;
 
-constexpr float rowTop(int row) { return firstRowTop - static_cast<float>(row) * rowHeight; }
-constexpr float rowFloor(int row) { return rowTop(row) - 1.5f; }
-constexpr float mineX(int position) { return firstMineX + static_cast<float>(position) * mineSpacing; }
+constexpr float rowTop(int row) {
+    return firstRowTop - static_cast<float>(row) * rowHeight;
+}
+constexpr float rowFloor(int row) {
+    return rowTop(row) - 1.5f;
+}
+constexpr float mineX(int position) {
+    return firstMineX + static_cast<float>(position) * mineSpacing;
+}
 // The train slot level with a row's tunnel mouth, halfway through a cycle.
 constexpr int trainSlotForRow(int row) {
     float mid = trainTop + cartPitch * 0.5f;

@@ -27,8 +27,8 @@ struct SceneWiring {
 GameObject& addSprite(Scene& scene, const std::string& name, GameObject* parent, Vec3 localPosition,
                       const std::string& spriteName, int sortingOrder);
 // Makes an object with a text label, on its parent's layer.
-TextLabel& addLabel(Scene& scene, const std::string& name, GameObject* parent, Vec3 at, Color color, int maxChars,
-                    TextAnchor anchor, int sortingOrder);
+TextLabel& addLabel(Scene& scene, const std::string& name, GameObject* parent, Vec3 at, Color color,
+                    int maxChars, TextAnchor anchor, int sortingOrder);
 
 void buildCameras(Scene& scene, SceneWiring& wiring);
 void buildBackdrop(Scene& scene);

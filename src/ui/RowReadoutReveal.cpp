@@ -5,7 +5,9 @@
 
 namespace gf {
 
-void RowReadoutReveal::Start() { InvokeRepeating("Reveal", 0, 1.0f, [this] { Reveal(); }); }
+void RowReadoutReveal::Start() {
+    InvokeRepeating("Reveal", 0, 1.0f, [this] { Reveal(); });
+}
 
 void RowReadoutReveal::Reveal() {
     const auto owned = static_cast<int>(SD::LoadList(SD::KEY_MINESTATES, {}).size());

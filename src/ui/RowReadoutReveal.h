@@ -12,13 +12,13 @@ class GameObject;
 // tunnels tells a new player nothing. Mines come from purchases and from cards alike, so it looks at
 // the saved mine list once a second rather than at any one channel.
 class RowReadoutReveal : public Component {
-public:
+  public:
     std::vector<GameObject*> readouts;  // one per row, top row first
     int minesPerRow = 10;
 
     void Start() override;
 
-private:
+  private:
     void Reveal();
 };
 

@@ -23,7 +23,7 @@ std::string runGame(const std::string& arguments, int& status) {
 }
 
 class HeadlessRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { fs::create_directories(folder); }
     void TearDown() override { fs::remove_all(folder); }
     fs::path folder = fs::temp_directory_path() / ("goldforge-headless-" + std::to_string(::getpid()));
@@ -32,16 +32,18 @@ protected:
 TEST_F(HeadlessRunTest, TheSameSeedAndSaveGiveTheSameSummary) {
     auto summary = [&](const std::string& save) {
         int status = 0;
-        std::string out = runGame("--headless --seconds 240 --seed 5 --save '" + (folder / save).string() + "'", status);
+        std::string out =
+            runGame("--headless --seconds 240 --seed 5 --save '" + (folder / save).string() + "'", status);
         EXPECT_EQ(status, 0);
         // Everything but the wall-clock time must repeat.
         return std::regex_replace(out, std::regex("\"wall_seconds\": [0-9.]+, "), "");
     };
     std::string first = summary("a.db");
     EXPECT_EQ(first, summary("b.db"));
-    for (const char* key : {"\"game_seconds\": 240.000", "\"frames\": 14400", "\"gold\": ", "\"forge_gold\": ",
-                            "\"belt_total\": ", "\"forge_level\": 1", "\"owned_mines\": 1", "\"dwarves\": 1",
-                            "\"gold_piles\": ", "\"ingots\": ", "\"floating_texts\": ", "\"sound_objects\": "})
+    for (const char* key :
+         {"\"game_seconds\": 240.000", "\"frames\": 14400", "\"gold\": ", "\"forge_gold\": ",
+          "\"belt_total\": ", "\"forge_level\": 1", "\"owned_mines\": 1", "\"dwarves\": 1",
+          "\"gold_piles\": ", "\"ingots\": ", "\"floating_texts\": ", "\"sound_objects\": "})
         EXPECT_NE(first.find(key), std::string::npos) << key << " in " << first;
 }
 

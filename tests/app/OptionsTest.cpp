@@ -30,7 +30,8 @@ TEST(OptionsTest, RejectsUnknownAndMalformedArgumentsSayingWhatWasWrong) {
 }
 
 TEST(OptionsTest, ReadsAHeadlessRun) {
-    ParseResult result = parseOptions({"--headless", "--seconds", "2.5", "--save", "/tmp/s.db", "--seed", "7"});
+    ParseResult result =
+        parseOptions({"--headless", "--seconds", "2.5", "--save", "/tmp/s.db", "--seed", "7"});
     ASSERT_TRUE(result.options);
     EXPECT_TRUE(result.options->headless);
     EXPECT_DOUBLE_EQ(*result.options->seconds, 2.5);

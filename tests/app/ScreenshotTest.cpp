@@ -76,7 +76,7 @@ TEST(ScreenshotTest, TheGameWritesWhatTheScreenShowsAsAPng) {
 }
 
 class ScreenLayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         useHeadlessDrivers();
         Time::reset();
@@ -137,9 +137,9 @@ TEST_F(ScreenLayoutTest, TheForgeTheTrainAndTheGoldCounterStandWhereTheScenePuts
         Box box = drawnArea(c.object);
         ASSERT_FALSE(box.empty()) << c.object << " is not drawn";
         auto [x, row] = pixelOf(c.inside, c.layer);
-        EXPECT_TRUE(box.contains(x, row)) << c.object << " drawn at x " << box.left << ".." << box.right
-                                          << ", rows " << box.top << ".." << box.bottom << ", not at " << x << ","
-                                          << row;
+        EXPECT_TRUE(box.contains(x, row))
+            << c.object << " drawn at x " << box.left << ".." << box.right << ", rows " << box.top << ".."
+            << box.bottom << ", not at " << x << "," << row;
         EXPECT_LE(box.right - box.left, c.maxWidth) << c.object;
     }
 }

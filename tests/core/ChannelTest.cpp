@@ -24,10 +24,12 @@ struct Listener {
     void Other(int value) { heard.push_back(-value); }
 };
 
-void raise(int value) { ChannelTestAccess::raise(channel, value); }
+void raise(int value) {
+    ChannelTestAccess::raise(channel, value);
+}
 
 class ChannelTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { channel = {}; }
     Listener a, b, c;
 };

@@ -11,7 +11,8 @@ TEST(AnimationCurveTest, FollowsItsKeysAndHoldsTheEndValuesOutside) {
     for (auto [t, v] : lineCases) EXPECT_FLOAT_EQ(line.Evaluate(t), v) << t;
 
     AnimationCurve ease = AnimationCurve::easeOut();
-    for (float t : {0.1f, 0.25f, 0.5f, 0.75f, 0.9f}) EXPECT_NEAR(ease.Evaluate(t), 1 - (1 - t) * (1 - t), 1e-5) << t;
+    for (float t : {0.1f, 0.25f, 0.5f, 0.75f, 0.9f})
+        EXPECT_NEAR(ease.Evaluate(t), 1 - (1 - t) * (1 - t), 1e-5) << t;
     EXPECT_FLOAT_EQ(ease.Evaluate(1.5f), 1);
     EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(0.3f), 0);
 }

@@ -11,7 +11,7 @@ namespace gf {
 namespace {
 
 class CameraControlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::reset();
         Input::reset();
@@ -45,7 +45,7 @@ TEST_F(CameraControlTest, DraggingUpPansDownTheShaftAndTheViewStaysInsideTheWorl
     scene.Step(0.01f);
     float startY = camera->gameObject().position().y;
     EXPECT_FLOAT_EQ(startY, 10 - 7.5f);  // pulled back inside the world
-    drag(300, 428);                        // 128 pixels at 64 pixels a unit
+    drag(300, 428);                      // 128 pixels at 64 pixels a unit
     EXPECT_FLOAT_EQ(camera->gameObject().position().y, startY - 2);
     for (int i = 0; i < 20; ++i) drag(100, 900);
     EXPECT_FLOAT_EQ(camera->gameObject().position().y, -30 + 7.5f);

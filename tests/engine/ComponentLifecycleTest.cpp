@@ -23,7 +23,7 @@ struct Recorder : Component {
 };
 
 class ComponentLifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal.clear();
         Time::reset();
@@ -36,7 +36,8 @@ TEST_F(ComponentLifecycleTest, StartRunsOnceBeforeTheFirstUpdate) {
     EXPECT_EQ(journal, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
     scene.Step(0.1f);
     scene.Step(0.1f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:Update"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:Update"}));
 }
 
 TEST_F(ComponentLifecycleTest, DeactivatingDisablesAndActivatingEnablesAgainWithoutASecondStart) {
@@ -111,7 +112,8 @@ TEST_F(ComponentLifecycleTest, ReloadDisablesEveryOldComponentBeforeDestroyingAn
         old.CreateObject("b").AddComponent<Recorder>("b");
         journal.clear();
     }
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:OnDisable", "b:OnDisable", "a:OnDestroy", "b:OnDestroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:OnDisable", "b:OnDisable", "a:OnDestroy", "b:OnDestroy"}));
 }
 
 }  // namespace

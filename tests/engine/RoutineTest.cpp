@@ -27,7 +27,7 @@ struct Waiter : Component {
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Time::reset(); }
     Scene scene;
     Waiter& waiter = scene.CreateObject("w").AddComponent<Waiter>();

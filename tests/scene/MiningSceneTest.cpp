@@ -28,7 +28,7 @@ struct TrainWatcher {
 };
 
 class MiningSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::reset();
         Input::reset();
@@ -50,12 +50,15 @@ protected:
         for (long i = 0; i < frames; ++i) SceneManager::Step(frame);
     }
 
-    MinecartTrain& train() { return *SceneManager::active()->findObject("Minecart Train")->GetComponent<MinecartTrain>(); }
+    MinecartTrain& train() {
+        return *SceneManager::active()->findObject("Minecart Train")->GetComponent<MinecartTrain>();
+    }
 
     long accountedFor() {
         const auto& slots = train().slots();
         long onTrain = std::accumulate(slots.begin(), slots.end(), 0L);
-        return onTrain + SD::Load(SD::KEY_FORGE, 0) + SD::Load(SD::KEY_CONVEYOR, 0) + SD::Load(SD::KEY_GOLD, 0);
+        return onTrain + SD::Load(SD::KEY_FORGE, 0) + SD::Load(SD::KEY_CONVEYOR, 0) +
+               SD::Load(SD::KEY_GOLD, 0);
     }
 
     MemorySaveStore store;

@@ -16,7 +16,7 @@ namespace {
 constexpr float frame = 1.0f / 60;
 
 class NewPlayerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::reset();
         Input::reset();

@@ -22,7 +22,7 @@ TEST(RowReadoutRevealTest, ShowsTheReadoutsOfRowsThatHaveAMineWithinASecondOfThe
         return active;
     };
     const std::pair<int, std::vector<bool>> cases[] = {
-        {0, {false, false, false}}, {1, {true, false, false}},  {10, {true, false, false}},
+        {0, {false, false, false}}, {1, {true, false, false}}, {10, {true, false, false}},
         {11, {true, true, false}},  {30, {true, true, true}},
     };
     for (const auto& [owned, expected] : cases) {
