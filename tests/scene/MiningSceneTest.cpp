@@ -6,6 +6,7 @@
 #include "app/StateSummary.h"
 #include "core/Channels.h"
 #include "core/SD.h"
+#include "engine/AudioSource.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SaveStore.h"
@@ -115,6 +116,21 @@ TEST_F(MiningSceneTest, ARestartBringsTheEconomyBackAndTheBeltLoadRidesAgainAsOn
     ASSERT_FALSE(watcher.beltDeposits.empty());
     EXPECT_EQ(watcher.beltDeposits.front(), beltTotal);
     EXPECT_GE(SD::Load(SD::KEY_GOLD, 0), before.gold + beltTotal);
+}
+
+TEST_F(MiningSceneTest, TheWorkingMasterHammersToTheBeatOfItsClipWithAudibleBlows) {
+    SD::Save(SD::KEY_FORGE, 1000);
+    std::vector<std::string> played;
+    AudioOutput::setSink([&](const std::string& sound, float) { played.push_back(sound); });
+    SceneManager::LoadNow(miningSceneName);
+    run(4.0);
+    AudioOutput::setSink({});
+    long blows = std::count_if(played.begin(), played.end(),
+                               [](const std::string& s) { return s == "ForgePunch1" || s == "ForgePunch2"; });
+    // One blow per loop of the six-frame working clip at 8 frames a second.
+    EXPECT_GE(blows, 4);
+    EXPECT_LE(blows, 6);
+    EXPECT_GT(SD::Load(SD::KEY_CONVEYOR, 0), 0) << "the first ingot is on the belt";
 }
 
 TEST_F(MiningSceneTest, WithEveryMineOwnedTheNumberOfObjectsStopsGrowingOverAnHour) {
