@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "engine/NamedLibrary.h"
 
 namespace gf {
 
@@ -15,12 +16,6 @@ struct Sound {
 
 // Every sound an audio source can play, by name. Filled by the sound code before an audio device
 // opens; headless runs leave it empty.
-class SoundLibrary {
-  public:
-    static void add(const std::string& name, Sound sound);
-    static const Sound* find(const std::string& name);
-    static const std::map<std::string, Sound>& all();
-    static void clear();
-};
+class SoundLibrary : public NamedLibrary<Sound> {};
 
 }  // namespace gf

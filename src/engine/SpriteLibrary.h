@@ -1,21 +1,14 @@
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "engine/Image.h"
+#include "engine/NamedLibrary.h"
 
 namespace gf {
 
 // Every picture a sprite can show, by name. Filled once by the art code before a front end draws;
 // headless runs leave it empty, since nothing in the game logic depends on pixels.
-class SpriteLibrary {
+class SpriteLibrary : public NamedLibrary<Image> {
   public:
-    static void add(const std::string& name, Image image);
-    static const Image* find(const std::string& name);
-    static const std::map<std::string, Image>& all();
-    static void clear();
-
     // One world unit is this many art pixels.
     static constexpr float pixelsPerUnit = 16.0f;
 };

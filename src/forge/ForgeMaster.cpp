@@ -53,6 +53,7 @@ void ForgeMaster::Start() {
     _gold = SD::Load(SD::KEY_FORGE, 0);
     _level = std::clamp(SD::Load(SD::KEY_FORGEMASTERLV, 0), 0, maxLevel);
     _skin = static_cast<ForgeMasterSkinType>(SD::Load(SD::KEY_FORGESKIN, -1) + 1);
+    nameClips();
 }
 
 void ForgeMaster::Update(float dt) {
@@ -63,10 +64,10 @@ void ForgeMaster::Update(float dt) {
 
     if (_gold < rate) {
         // The timer keeps what it had: the next deposit resumes where production stopped.
-        play("Off");
+        play(false);
         return;
     }
-    play("On");
+    play(true);
     if (_animator) _animator->setClipFps(defaultFPS * _boost * beltFactor);
 
     _timer += dt * _boost * beltFactor;
@@ -88,10 +89,17 @@ void ForgeMaster::Update(float dt) {
     }
 }
 
-void ForgeMaster::play(const char* state) {
+void ForgeMaster::play(bool working) {
     // Asking for the clip that already plays does not restart it; it only resets the clip's own rate.
-    if (_animator) _animator->Play(std::string("FM") + toString(_skin) + state);
-    if (forgeAnimator) forgeAnimator->Play(std::string("Forge") + state);
+    static const std::string forgeOn = "ForgeOn", forgeOff = "ForgeOff";
+    if (_animator) _animator->Play(working ? _workingClip : _idleClip);
+    if (forgeAnimator) forgeAnimator->Play(working ? forgeOn : forgeOff);
+}
+
+void ForgeMaster::nameClips() {
+    std::string skin = std::string("FM") + toString(_skin);
+    _workingClip = skin + "On";
+    _idleClip = skin + "Off";
 }
 
 void ForgeMaster::PurchaseUpgrade() {
@@ -125,6 +133,7 @@ void ForgeMaster::AdWatched(AdID id, float power, int /*inventory*/, int seconds
 
 void ForgeMaster::SkinUpdate(int skin) {
     _skin = static_cast<ForgeMasterSkinType>(skin + 1);
+    nameClips();
 }
 
 void ForgeMaster::CardDrawn(const Card& card) {

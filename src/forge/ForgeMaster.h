@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Channels.h"
 #include "core/GameTypes.h"
 #include "engine/Component.h"
@@ -54,7 +56,8 @@ class ForgeMaster : public Component, public ForgeMasterChannels {
 
   private:
     Routine BoostMe(float power, int seconds);
-    void play(const char* state);
+    void play(bool working);
+    void nameClips();
 
     SpriteAnimator* _animator = nullptr;
     int _gold = 0;
@@ -62,6 +65,7 @@ class ForgeMaster : public Component, public ForgeMasterChannels {
     int _level = 0;
     float _boost = 1;
     ForgeMasterSkinType _skin = ForgeMasterSkinType::Default;
+    std::string _workingClip, _idleClip;  // the skin's clip names, made when the skin changes
     int _bloodIngot = 0;
 };
 

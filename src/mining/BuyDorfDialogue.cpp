@@ -1,7 +1,5 @@
 #include "mining/BuyDorfDialogue.h"
 
-#include <algorithm>
-
 #include "core/SD.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
@@ -12,13 +10,6 @@ namespace gf {
 
 namespace {
 constexpr int slotsPerRow = 10;
-
-// Dwarf names are ASCII.
-std::string upperAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return text;
-}
 }  // namespace
 
 void BuyDorfDialogue::OnEnable() {
@@ -42,7 +33,7 @@ void BuyDorfDialogue::Show(int index, int price, bool last, std::string name, st
     const int gold = SD::Load(SD::KEY_GOLD, 0);
     window->SetActive(true);
     ShowPriceAndCount();
-    labelName->text = upperAscii(std::move(name));
+    labelName->text = RT::ToUpperAscii(std::move(name));
     labelName->maxChars = static_cast<int>(labelName->text.size());
     spriteDorf->spriteName = std::move(sprite);
     UpdateButtons(gold);

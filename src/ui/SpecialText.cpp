@@ -4,15 +4,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/SpriteAnimator.h"
+#include "util/RT.h"
 
 namespace gf {
 
 namespace {
 constexpr const char* blankClip = "X";
-
-char upperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 }  // namespace
 
 void SpecialText::Awake() {
@@ -29,7 +26,7 @@ float SpecialText::GetOffset(char c) const {
 }
 
 void SpecialText::Set(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), upperAscii);
+    text = RT::ToUpperAscii(std::move(text));
     const std::size_t shown = std::min(text.size(), sprites.size());
 
     for (std::size_t i = shown; i < sprites.size(); ++i) sprites[i]->Play(blankClip);

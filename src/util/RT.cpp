@@ -117,6 +117,12 @@ std::string RT::BytesToMegabytes(std::uint64_t bytes) {
     return FormatNumber(megabytes, 2) + "MB";
 }
 
+std::string RT::ToUpperAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 std::string RT::AddSpacesNearUpper(std::string_view text) {
     if (text.empty()) return {};
     // ASCII capitals only, tested without the C locale: the names are ASCII, and no byte of a multi-byte

@@ -24,6 +24,9 @@ class RT {
     // Thousands separators and exactly `decimals` decimals, halves away from zero: (1234567.5, 0) as
     // "1,234,568".
     static std::string FormatNumber(double value, int decimals);
+    // Shown texts are upper case. Only a to z change, so the result never depends on the locale; the
+    // game's texts are ASCII.
+    static std::string ToUpperAscii(std::string text);
 
     // Sattolo's shuffle: the result is one random cycle, so with two or more elements none keeps its place.
     template <class T>

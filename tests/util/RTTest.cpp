@@ -149,5 +149,10 @@ TEST(RTTest, RandomizeListSwapsTwoAndLeavesShorterListsAlone) {
     EXPECT_TRUE(none.empty());
 }
 
+TEST(RTTest, ToUpperAsciiChangesOnlyTheLettersAToZ) {
+    EXPECT_EQ(RT::ToUpperAscii("Borin lampbeard 1.5k"), "BORIN LAMPBEARD 1.5K");
+    EXPECT_EQ(RT::ToUpperAscii("\xc3\xa9"), "\xc3\xa9");  // the bytes of a UTF-8 letter pass untouched
+}
+
 }  // namespace
 }  // namespace gf
