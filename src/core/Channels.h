@@ -77,12 +77,12 @@ struct ConveyorBeltChannels {
 };
 
 struct MiningSpecialChannels {
-    using FillEvent = void(float percent);
-    using BoostEvent = void(float power, int inventory, int seconds);
-    using TapEvent = void(float power, int stack, int seconds);
-    static inline Channel<MiningSpecial, FillEvent> onSpecialFill;
-    static inline Channel<MiningSpecial, BoostEvent> onBoost;
-    static inline Channel<MiningSpecial, TapEvent> onTap;
+    using SpecialEvent = void(float percent);
+    using SpecialBoost = void(float power, int inventory, int seconds);
+    using TapBoost = void(float power, int stack, int seconds);
+    static inline Channel<MiningSpecial, SpecialEvent> onSpecialFill;
+    static inline Channel<MiningSpecial, SpecialBoost> onBoost;
+    static inline Channel<MiningSpecial, TapBoost> onTap;
 
     // The special boost in force, described for dwarves that arrive while it runs.
     static inline float CurrentPower = 1;
@@ -91,14 +91,14 @@ struct MiningSpecialChannels {
 };
 
 struct IdleManagerChannels {
-    using ResumeEvent = void(float pauseLength, int goldReward);
-    static inline Channel<IdleManager, ResumeEvent> onResume;
+    using IdleEvent = void(float pauseLength, int goldReward);
+    static inline Channel<IdleManager, IdleEvent> onResume;
 };
 
 struct AdManagerChannels {
-    using AdWatchedEvent = void(AdID id, float boost, int inventory, int seconds);
+    using AdEvent = void(AdID id, float boost, int inventory, int seconds);
     using AdReadyEvent = void(AdID id);
-    static inline Channel<AdManager, AdWatchedEvent> onAdWatched;
+    static inline Channel<AdManager, AdEvent> onAdWatched;
     static inline Channel<AdManager, AdReadyEvent> onAdReady;
 
     // The ad boost in force, described for dwarves that arrive while it runs.
@@ -107,40 +107,41 @@ struct AdManagerChannels {
 };
 
 struct CardManagerChannels {
-    using DrawEvent = void(const Card& card);
-    static inline Channel<CardManager, DrawEvent> onDraw;
+    using CardEvent = void(const Card& card);
+    static inline Channel<CardManager, CardEvent> onDraw;
 };
 
 struct ShopContentChannels {
-    using CardPurchaseEvent = void();
-    using SkinPurchaseEvent = void(int index, int cost);
-    static inline Channel<ShopContent, CardPurchaseEvent> onCardPurchase;
-    static inline Channel<ShopContent, SkinPurchaseEvent> onSkinPurchase;
+    using PurchaseCardEvent = void();
+    using PurchaseSkinEvent = void(int index, int cost);
+    static inline Channel<ShopContent, PurchaseCardEvent> onCardPurchase;
+    static inline Channel<ShopContent, PurchaseSkinEvent> onSkinPurchase;
 };
 
 struct AbilityItemChannels {
-    using UnlockEvent = void(int index, int cost);
-    static inline Channel<AbilityItem, UnlockEvent> onUnlock;
+    using UnlockAbilityEvent = void(int index, int cost);
+    static inline Channel<AbilityItem, UnlockAbilityEvent> onUnlock;
 };
 
 struct ForgeMasterSkinChannels {
     using SkinEvent = void(int index);
+    using SkinEquipEvent = void(int index);
     static inline Channel<ForgeMasterSkin, SkinEvent> onSelected;
-    static inline Channel<ForgeMasterSkin, SkinEvent> onEquipped;
-    static inline Channel<ForgeMasterSkin, SkinEvent> onUnavailable;
+    static inline Channel<ForgeMasterSkin, SkinEquipEvent> onEquipped;
+    static inline Channel<ForgeMasterSkin, SkinEquipEvent> onUnavailable;
 };
 
 struct BuyForgeMasterDialogueChannels {
+    // The skin update carries the equipped skin index in its price parameter.
     using PurchaseEvent = void(int price);
-    using SkinUpdateEvent = void(int price);
     static inline Channel<BuyForgeMasterDialogue, PurchaseEvent> onPurchase;
-    static inline Channel<BuyForgeMasterDialogue, SkinUpdateEvent> onSkinUpdate;
+    static inline Channel<BuyForgeMasterDialogue, PurchaseEvent> onSkinUpdate;
 };
 
 struct SettingsMenuChannels {
-    using SFXEvent = void(bool sfxEnabled);
+    using SettingsEvent = void(bool sfxEnabled);
     using SleepEvent = void(int sleep);
-    static inline Channel<SettingsMenu, SFXEvent> onSFX;
+    static inline Channel<SettingsMenu, SettingsEvent> onSFX;
     static inline Channel<SettingsMenu, SleepEvent> onSleep;
 };
 

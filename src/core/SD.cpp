@@ -65,11 +65,10 @@ std::vector<bool> SD::LoadList(const std::string& key, std::vector<bool> default
     return load(key, std::move(defaultValue));
 }
 
-void SD::SaveDictionary(const std::string& key, const std::map<std::int32_t, std::int32_t>& dictionary) {
+void SD::SaveDictionary(const std::string& key, const IntDictionary& dictionary) {
     store().put(key, dictionary);
 }
-std::map<std::int32_t, std::int32_t> SD::LoadDictionary(const std::string& key,
-                                                        std::map<std::int32_t, std::int32_t> defaultValue) {
+IntDictionary SD::LoadDictionary(const std::string& key, IntDictionary defaultValue) {
     return load(key, std::move(defaultValue));
 }
 

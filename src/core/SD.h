@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -49,10 +48,8 @@ class SD {
     static void SaveList(const std::string& key, const std::vector<bool>& list);
     static std::vector<bool> LoadList(const std::string& key, std::vector<bool> defaultValue);
 
-    static void SaveDictionary(const std::string& key,
-                               const std::map<std::int32_t, std::int32_t>& dictionary);
-    static std::map<std::int32_t, std::int32_t> LoadDictionary(
-        const std::string& key, std::map<std::int32_t, std::int32_t> defaultValue);
+    static void SaveDictionary(const std::string& key, const IntDictionary& dictionary);
+    static IntDictionary LoadDictionary(const std::string& key, IntDictionary defaultValue);
 
     static bool Exists(const std::string& key);
     static void Delete(const std::string& key);

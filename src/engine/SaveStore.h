@@ -7,10 +7,11 @@
 #include <variant>
 #include <vector>
 
+#include "engine/IntDictionary.h"
+
 namespace gf {
 
-using SaveValue =
-    std::variant<bool, std::int32_t, std::int64_t, std::vector<bool>, std::map<std::int32_t, std::int32_t>>;
+using SaveValue = std::variant<bool, std::int32_t, std::int64_t, std::vector<bool>, IntDictionary>;
 
 // The typed key-value store behind the game's save facade. A put is durable when it returns.
 class SaveStore {

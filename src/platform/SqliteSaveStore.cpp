@@ -199,7 +199,7 @@ std::optional<SaveValue> decodeList(std::string_view text) {
     return list;
 }
 
-std::string encodeDictionary(const std::map<std::int32_t, std::int32_t>& dictionary) {
+std::string encodeDictionary(const IntDictionary& dictionary) {
     std::string text;
     for (const auto& [key, value] : dictionary) {
         if (!text.empty()) text += ',';
@@ -216,7 +216,7 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
 }
 
 std::optional<SaveValue> decodeDictionary(std::string_view text) {
-    std::map<std::int32_t, std::int32_t> dictionary;
+    IntDictionary dictionary;
     while (!text.empty()) {
         const std::size_t comma = text.find(',');
         const std::string_view entry = text.substr(0, comma);
@@ -224,7 +224,7 @@ std::optional<SaveValue> decodeDictionary(std::string_view text) {
         if (colon == std::string_view::npos) return std::nullopt;
         const auto key = parseInt32(entry.substr(0, colon));
         const auto value = parseInt32(entry.substr(colon + 1));
-        if (!key || !value || !dictionary.emplace(*key, *value).second) return std::nullopt;
+        if (!key || !value || !dictionary.emplace(*key, *value)) return std::nullopt;
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
         if (text.empty()) return std::nullopt;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@
 namespace gf {
 namespace {
 
-using Dictionary = std::map<std::int32_t, std::int32_t>;
+using Dictionary = IntDictionary;
 
 class SDTest : public ::testing::Test {
   protected:
@@ -33,7 +32,8 @@ TEST_F(SDTest, EveryTypeRoundTripsThroughTheSaveFileAcrossARestart) {
         SD::Save(SD::KEY_PAUSEDATE, pauseDate);
         SD::Save(SD::KEY_SFX, false);
         SD::SaveList(SD::KEY_MINESTATES, {true, true, true});
-        SD::SaveDictionary(SD::KEY_CARDS, {{4, 2}, {11, 1}});
+        // Cards come back in the order they were first drawn, not sorted by ID.
+        SD::SaveDictionary(SD::KEY_CARDS, {{11, 1}, {4, 2}});
         // A plain integer literal must land as a 32-bit value, or a later Load(key, 0) misses it.
         EXPECT_EQ(store.get(SD::KEY_GOLD)->index(), SaveValue(std::int32_t{}).index());
     }
@@ -43,7 +43,7 @@ TEST_F(SDTest, EveryTypeRoundTripsThroughTheSaveFileAcrossARestart) {
     EXPECT_EQ(SD::Load(SD::KEY_PAUSEDATE, std::int64_t{0}), pauseDate);
     EXPECT_EQ(SD::Load(SD::KEY_SFX, true), false);
     EXPECT_EQ(SD::LoadList(SD::KEY_MINESTATES, {}), (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(SD::LoadDictionary(SD::KEY_CARDS, {}), (Dictionary{{4, 2}, {11, 1}}));
+    EXPECT_EQ(SD::LoadDictionary(SD::KEY_CARDS, {}), (Dictionary{{11, 1}, {4, 2}}));
 }
 
 TEST_F(SDTest, AFreshSaveGivesTheCallersDefaultsAndWritesNothing) {

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Dictionary = std::map<std::int32_t, std::int32_t>;
+using Dictionary = IntDictionary;
 
 void runSql(const fs::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
@@ -60,7 +59,7 @@ TEST_F(SqliteSaveStoreTest, RoundTripsEveryTypeThroughTheFileAndAfterReopening) 
         {"emptyList", std::vector<bool>{}},
         {"list", std::vector<bool>{true, false, true, true}},
         {"emptyDictionary", Dictionary{}},
-        {"dictionary", Dictionary{{std::numeric_limits<std::int32_t>::min(), -1}, {0, 0}, {7, 2147483647}}},
+        {"dictionary", Dictionary{{7, 2147483647}, {std::numeric_limits<std::int32_t>::min(), -1}, {0, 0}}},
         {"", 1},
         {"Gold", 2},
         {"gold", 3},
@@ -116,6 +115,7 @@ TEST_F(SqliteSaveStoreTest, HandWrittenValuesDecodeStrictlyAndMalformedOnesReadA
     const std::vector<Row> rows = {
         {"boolList", "'1011'", std::vector<bool>{true, false, true, true}},
         {"intDictionary", "'-3:4,5:-6'", Dictionary{{-3, 4}, {5, -6}}},
+        {"intDictionary", "'9:1,2:5'", Dictionary{{9, 1}, {2, 5}}},
         {"intDictionary", "''", Dictionary{}},
         {"bool", "2", std::nullopt},
         {"int32", "2147483648", std::nullopt},

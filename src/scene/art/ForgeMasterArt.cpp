@@ -139,29 +139,29 @@ void paintSparks(Canvas& c, int count) {
             c.set(px(far[i].x), px(far[i].y), i % 2 ? pal::gold : pal::goldLight);
 }
 
-Canvas figure(const ForgeMasterSkin& skin, int bob) {
+Canvas figure(const ForgeMasterOutfit& outfit, int bob) {
     Canvas c(size, size);
-    const Legend& k = skin.colours;
-    if (skin.cape) c.draw(0, bob, *skin.cape, k);
+    const Legend& k = outfit.colours;
+    if (outfit.cape) c.draw(0, bob, *outfit.cape, k);
     c.draw(0, bob, body, k);
-    if (skin.trim) c.draw(0, bob, *skin.trim, k);
+    if (outfit.trim) c.draw(0, bob, *outfit.trim, k);
     c.draw(0, bob, face, k);
-    for (const Rows* rows : skin.overHead)
+    for (const Rows* rows : outfit.overHead)
         if (rows) c.draw(0, bob, *rows, k);
     return c;
 }
 
-Canvas working(const ForgeMasterSkin& skin, int frame) {
+Canvas working(const ForgeMasterOutfit& outfit, int frame) {
     const Swing& s = swings[frame];
     const int bob = s.sparks > 0 ? 1 : 0;
-    Canvas c = figure(skin, bob);
-    c.draw(0, bob, tongsArm, skin.colours);
-    c.draw(0, 0, anvil, skin.colours);
+    Canvas c = figure(outfit, bob);
+    c.draw(0, bob, tongsArm, outfit.colours);
+    c.draw(0, 0, anvil, outfit.colours);
     // The workpiece glows hotter as the blow lands.
     c.fill(11, 15, 4, 1, s.sparks == 3 ? pal::goldShine : pal::goldLight);
     c.set(14, 15, pal::ember);
     paintHammer(c, s.hand, s.head);
-    paintHammerArm(c, skin.colours, {19, 12.0f + bob}, s.hand);
+    paintHammerArm(c, outfit.colours, {19, 12.0f + bob}, s.hand);
     c.outline(pal::ink);
     paintSparks(c, s.sparks);
     return c;
@@ -169,11 +169,11 @@ Canvas working(const ForgeMasterSkin& skin, int frame) {
 
 // Breathing in and out, a glance aside and a blink; a glint creeps along the idle hammer, so even a
 // closed helm shows the waiting.
-Canvas resting(const ForgeMasterSkin& skin, int frame) {
+Canvas resting(const ForgeMasterOutfit& outfit, int frame) {
     const int bob = frame == 1 || frame == 2 ? -1 : 0;
-    Canvas c = figure(skin, bob);
-    c.draw(0, bob, crossedArms, skin.colours);
-    c.draw(0, 0, anvil, skin.colours);
+    Canvas c = figure(outfit, bob);
+    c.draw(0, bob, crossedArms, outfit.colours);
+    c.draw(0, 0, anvil, outfit.colours);
     c.fill(15, 15, 5, 1, pal::tan);
     c.fill(11, 13, 4, 3, pal::stone);
     c.fill(11, 13, 4, 1, pal::mist);
@@ -195,7 +195,7 @@ Canvas resting(const ForgeMasterSkin& skin, int frame) {
 }
 
 // The head and shoulders on a gold-rimmed medal, for the costume lists.
-Canvas icon(const ForgeMasterSkin& skin) {
+Canvas icon(const ForgeMasterOutfit& outfit) {
     Canvas c(16, 16);
     c.ellipse(8, 8, 8, 8, pal::ink);
     c.ellipse(8, 8, 7.1f, 7.1f, pal::gold);
@@ -203,7 +203,7 @@ Canvas icon(const ForgeMasterSkin& skin) {
     c.ellipse(8, 8, 6.2f, 6.2f, pal::slate);
     c.ellipse(8, 6.5f, 4.5f, 4.0f, pal::stone);
     Canvas head(16, 16);
-    head.paste(figure(skin, 1), -4, 0);
+    head.paste(figure(outfit, 1), -4, 0);
     // Shoulders stay inside the medal; crowns and spikes may rise over its rim.
     for (int y = 8; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
@@ -218,14 +218,14 @@ Canvas icon(const ForgeMasterSkin& skin) {
 }  // namespace
 
 void buildForgeMasterArt() {
-    for (const ForgeMasterSkin& skin : forgeMasterSkins()) {
-        const std::string prefix = std::string("FM") + skin.name;
-        for (int f = 0; f < 6; ++f) publish(prefix + "On_" + std::to_string(f), working(skin, f), 12, 24);
-        for (int f = 0; f < 4; ++f) publish(prefix + "Off_" + std::to_string(f), resting(skin, f), 12, 24);
-        const Canvas medal = icon(skin);
-        publish(std::string("FMIcon_") + skin.name, medal, 8, 8);
+    for (const ForgeMasterOutfit& outfit : forgeMasterOutfits()) {
+        const std::string prefix = std::string("FM") + outfit.name;
+        for (int f = 0; f < 6; ++f) publish(prefix + "On_" + std::to_string(f), working(outfit, f), 12, 24);
+        for (int f = 0; f < 4; ++f) publish(prefix + "Off_" + std::to_string(f), resting(outfit, f), 12, 24);
+        const Canvas medal = icon(outfit);
+        publish(std::string("FMIcon_") + outfit.name, medal, 8, 8);
         // The upgrade dialog asks for the icons by this longer name.
-        publish(std::string("forgemaster") + skin.name + "-icon", medal, 8, 8);
+        publish(std::string("forgemaster") + outfit.name + "-icon", medal, 8, 8);
     }
 }
 

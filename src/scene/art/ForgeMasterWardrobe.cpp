@@ -8,7 +8,7 @@ namespace {
 
 using Rows = MasterRows;
 
-// The master faces us from behind his anvil. Colour characters a skin sets: H h L hair or helm,
+// The master faces us from behind his anvil. Colour characters an outfit sets: H h L hair or helm,
 // B b W beard, T t U torso (main, shade, light), A a apron or front panel, K Y belt and buckle,
 // P F legs and boots, R r G arms and gloves, C c cape, E the eyes' colour.
 // Fixed ones: S s N face, w shine, V v X x anvil, j J stump, and the digits for gold, gems and steel.
@@ -197,7 +197,7 @@ constexpr Rows cape = {
 // clang-format on
 
 // clang-format off
-const ForgeMasterSkin skins[] = {
+const ForgeMasterOutfit outfits[] = {
     // A burly smith: bald and shining, brown beard, leather apron over a dark shirt.
     {"Default",
      fixedColours.with({{'H', pal::brown}, {'h', pal::umber}, {'L', pal::tan}, {'B', pal::brown},
@@ -251,8 +251,8 @@ const ForgeMasterSkin skins[] = {
 
 }  // namespace
 
-std::span<const ForgeMasterSkin> forgeMasterSkins() {
-    return skins;
+std::span<const ForgeMasterOutfit> forgeMasterOutfits() {
+    return outfits;
 }
 
 }  // namespace gf

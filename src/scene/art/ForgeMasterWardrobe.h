@@ -12,7 +12,7 @@ namespace gf {
 using MasterRows = std::array<std::string_view, 24>;
 
 // A costume of the forge master: its colours and the parts laid over the shared body and face.
-struct ForgeMasterSkin {
+struct ForgeMasterOutfit {
     const char* name;
     Legend colours;
     const MasterRows* cape;
@@ -21,6 +21,6 @@ struct ForgeMasterSkin {
 };
 
 // In the order of the skin enumeration, Default first.
-std::span<const ForgeMasterSkin> forgeMasterSkins();
+std::span<const ForgeMasterOutfit> forgeMasterOutfits();
 
 }  // namespace gf
