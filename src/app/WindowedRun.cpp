@@ -8,6 +8,7 @@
 #include "platform/SaveBackupSchedule.h"
 #include "platform/SdlFrontEnd.h"
 #include "scene/art/ArtBook.h"
+#include "scene/art/GameIcon.h"
 #include "scene/sound/SoundBook.h"
 
 namespace gf {
@@ -15,8 +16,9 @@ namespace gf {
 int runWindowed(const WindowedRunOptions& options, SaveBackupSchedule& backups) {
     buildArt();
     buildSounds();
+    const Image icon = gameIcon();
     SdlFrontEnd frontEnd;
-    if (!frontEnd.open({})) return 1;
+    if (!frontEnd.open({.icon = &icon})) return 1;
 
     // The windowed game steps the same fixed frame as the headless one, so both play the same game.
     long frameLimit = options.seconds ? std::lround(*options.seconds / fixedFrame) : -1;

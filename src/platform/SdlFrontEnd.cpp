@@ -1,6 +1,5 @@
 #include "platform/SdlFrontEnd.h"
 
-#include <SDL_image.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/SpriteLibrary.h"
+#include "platform/ImageSurface.h"
+#include "platform/PngFile.h"
 
 namespace gf {
 
@@ -78,6 +79,11 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
         Log::error(std::string("Cannot open the window: ") + SDL_GetError());
         close();
         return false;
+    }
+    if (options.icon) {
+        SDL_Surface* surface = borrowSurface(*options.icon);
+        if (surface) SDL_SetWindowIcon(_window, surface);
+        SDL_FreeSurface(surface);
     }
     Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     _renderer = SDL_CreateRenderer(_window, -1, rendererFlags | SDL_RENDERER_ACCELERATED);
@@ -184,12 +190,9 @@ Image SdlFrontEnd::capture() {
 bool SdlFrontEnd::saveScreenshot(const std::string& path) {
     Image image = capture();
     if (image.pixels.empty()) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        image.pixels.data(), image.width, image.height, 32,
-        image.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGBA8888);
-    bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved) Log::warning("Cannot save the screenshot " + path + ": " + IMG_GetError());
-    SDL_FreeSurface(surface);
+    std::string error;
+    const bool saved = writePng(image, path, error);
+    if (!saved) Log::warning("Cannot save the screenshot " + path + ": " + error);
     return saved;
 }
 

@@ -17,6 +17,7 @@ namespace gf {
 struct FrontEndOptions {
     bool hidden = false;  // tests draw into a window nobody sees
     bool vsync = true;
+    const Image* icon = nullptr;  // shown by the window manager for the window
 };
 
 // The windowed game: a resizable portrait window with the logical screen letterboxed in it, the scene

@@ -1,0 +1,42 @@
+# What `cmake --install` puts under the prefix: the program, the data it reads, a desktop entry and the
+# icon painted by the game's own art code. The game finds its data relative to its own binary, so an
+# installed tree works under any prefix and keeps working when moved.
+include(GNUInstallDirs)
+
+file(RELATIVE_PATH GOLDFORGE_DATA_FROM_BINARY "${CMAKE_INSTALL_FULL_BINDIR}"
+  "${CMAKE_INSTALL_FULL_DATADIR}/goldforge")
+target_compile_definitions(goldforge_lib PRIVATE
+  GOLDFORGE_DATA_FROM_BINARY="${GOLDFORGE_DATA_FROM_BINARY}"
+  GOLDFORGE_SOURCE_DATA="${CMAKE_CURRENT_SOURCE_DIR}/assets")
+
+set(GOLDFORGE_ICON_SIZES 32 64 128 256)
+set(GOLDFORGE_ICON_FOLDER "${CMAKE_CURRENT_BINARY_DIR}/icons")
+add_executable(make_icons tools/make_icons.cpp)
+target_link_libraries(make_icons PRIVATE goldforge_lib)
+set(GOLDFORGE_ICONS "")
+foreach(size ${GOLDFORGE_ICON_SIZES})
+  list(APPEND GOLDFORGE_ICONS "${GOLDFORGE_ICON_FOLDER}/${size}x${size}/goldforge.png")
+endforeach()
+add_custom_command(OUTPUT ${GOLDFORGE_ICONS}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+    $<TARGET_FILE:make_icons> "${GOLDFORGE_ICON_FOLDER}" ${GOLDFORGE_ICON_SIZES}
+  DEPENDS make_icons
+  COMMENT "Painting the game's icon")
+add_custom_target(goldforge_icons ALL DEPENDS ${GOLDFORGE_ICONS})
+
+install(TARGETS goldforge RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/assets")
+  install(DIRECTORY assets/ DESTINATION "${CMAKE_INSTALL_DATADIR}/goldforge")
+endif()
+foreach(size ${GOLDFORGE_ICON_SIZES})
+  install(FILES "${GOLDFORGE_ICON_FOLDER}/${size}x${size}/goldforge.png"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
+
+# The entry names the binary by its full path, known only at install time (--prefix may change it), so
+# launchers start the game even when the prefix's bin folder is not on their PATH.
+install(CODE "
+  set(GOLDFORGE_DESKTOP_TEMPLATE \"${CMAKE_CURRENT_SOURCE_DIR}/packaging/goldforge.desktop.in\")
+  set(GOLDFORGE_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+  set(GOLDFORGE_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
+  include(\"${CMAKE_CURRENT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake\")")

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs a build into a scratch prefix and checks what a desktop sees: the desktop entry validates,
+# the icons have their sizes, and the game runs from the installed tree after the tree was moved.
+# Usage: scripts/check-install.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cmake --install "$build" --prefix "$scratch/first place" >/dev/null
+prefix="$scratch/moved prefix"
+mv "$scratch/first place" "$prefix"
+
+entry="$prefix/share/applications/goldforge.desktop"
+desktop-file-validate "$entry"
+grep -qx 'Exec="'"$scratch"'/first place/bin/goldforge"' "$entry" ||
+  { echo "the desktop entry does not start the installed binary:"; grep '^Exec' "$entry"; exit 1; }
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+for size in 32 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/goldforge.png"
+  read -r width height < <(od -An -tu1 -j16 -N8 "$icon" |
+    awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$width $height" = "$size $size" ] || { echo "$icon is ${width}x${height}, not ${size}x${size}"; exit 1; }
+done
+
+ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/goldforge" --headless --seconds 2 --save "$scratch/save.db" >/dev/null
+echo "install check passed"
