@@ -13,24 +13,6 @@
 namespace gf {
 
 namespace {
-GameObject& uiSprite(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
-                     const std::string& sprite, int order) {
-    GameObject& object = addSprite(scene, name, &parent, at, sprite, order);
-    object.setLayer(1);
-    return object;
-}
-
-// A button: its picture, a touch area of the picture's size and the handlers it calls.
-GameObject& button(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
-                   const std::string& sprite, Vec2 size, std::function<void()> onClick) {
-    GameObject& object = uiSprite(scene, name, parent, at, sprite, Ui::windowContent);
-    auto& touch = object.AddComponent<TouchableItem>();
-    touch.size = size;
-    touch.priority = 1;
-    object.AddComponent<UIButton>().onClick.push_back(std::move(onClick));
-    return object;
-}
-
 // A window's root: hidden until shown, and over the whole screen so that a touch beside the panel does
 // not reach the mine below it.
 GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel) {
@@ -63,7 +45,7 @@ void buildBuyDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
 
     Vec2 buttonSize{3.0f, 1.0f};
     GameObject& yes =
-        button(scene, "Buy", window, {0, -1.85f, 0}, "buttonOn", buttonSize, [&dialog] { dialog.Yes(); });
+        uiButton(scene, "Buy", window, {0, -1.85f, 0}, "buttonOn", buttonSize, [&dialog] { dialog.Yes(); });
     dialog.buttonOn = &yes;
     dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10,
                                     TextAnchor::Center, Ui::windowContent + 1);
@@ -71,7 +53,8 @@ void buildBuyDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     dialog.buttonOff = &no;
     dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10,
                                      TextAnchor::Center, Ui::windowContent + 1);
-    button(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f}, [&dialog] { dialog.No(); });
+    uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
+             [&dialog] { dialog.No(); });
     wiring.buyWindow = &window;
 }
 
@@ -89,20 +72,20 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     window.find("Title")->GetComponent<TextLabel>()->text = "GOLDFORGE";
     Vec2 wide{5.0f, 1.0f};
     GameObject& resume =
-        button(scene, "Resume", window, {0, 0.6f, 0}, "buttonWide", wide, [&menu] { menu.Hide(); });
+        uiButton(scene, "Resume", window, {0, 0.6f, 0}, "buttonWide", wide, [&menu] { menu.Hide(); });
     addLabel(scene, "Label", &resume, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "BACK TO WORK";
     GameObject& rate =
-        button(scene, "Rate", window, {0, -0.9f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
+        uiButton(scene, "Rate", window, {0, -0.9f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
     addLabel(scene, "Label", &rate, {0, -0.2f, 0}, Palette::whiteText, 16, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "RATE US";
-    button(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&menu] { menu.Hide(); });
+    uiButton(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&menu] { menu.Hide(); });
 
     GameObject* hud = scene.findObject("HUD");
-    GameObject& open = button(scene, "Menu Button", *hud, {3.65f, 6.75f, 0}, "buttonMenu", {1.2f, 1.2f},
-                              [&menu] { menu.Show(); });
+    GameObject& open = uiButton(scene, "Menu Button", *hud, {3.65f, 6.75f, 0}, "buttonMenu", {1.2f, 1.2f},
+                                [&menu] { menu.Show(); });
     open.GetComponent<Sprite>()->sortingOrder = Ui::front;
     wiring.menuWindow = &window;
 }

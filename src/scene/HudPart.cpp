@@ -18,6 +18,7 @@ namespace gf {
 namespace {
 // Glyph advances in world units: the glyph art's visible width, 16 art pixels to the unit.
 constexpr float unit = 1.0f / 16.0f;
+}  // namespace
 
 SpecialText& addGlyphText(Scene& scene, GameObject& object, SpecialTextSize size,
                           SpecialTextAlignment alignment, int positions, int sortingOrder) {
@@ -39,7 +40,6 @@ SpecialText& addGlyphText(Scene& scene, GameObject& object, SpecialTextSize size
     }
     return text;
 }
-}  // namespace
 
 TextLabel& addLabel(Scene& scene, const std::string& name, GameObject* parent, Vec3 at, Color color,
                     int maxChars, TextAnchor anchor, int sortingOrder) {
@@ -97,7 +97,7 @@ void buildHud(Scene& scene, SceneWiring& wiring) {
     if (Application::isEditor) {
         GameObject& tester = scene.CreateObject("Text Tester", &hud);
         tester.setLayer(1);
-        tester.setLocalPosition({-3.9f, -7.0f, 0});
+        tester.setLocalPosition({-3.9f, -5.2f, 0});
         auto& text =
             addGlyphText(scene, tester, SpecialTextSize::Large, SpecialTextAlignment::Left, 14, Ui::front);
         auto& check = tester.AddComponent<TextTester>();

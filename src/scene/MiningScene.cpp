@@ -1,7 +1,9 @@
 #include "scene/MiningScene.h"
 
 #include "engine/SceneManager.h"
+#include "engine/TouchableItem.h"
 #include "scene/SceneParts.h"
+#include "ui/UIButton.h"
 
 namespace gf {
 
@@ -12,6 +14,24 @@ GameObject& addSprite(Scene& scene, const std::string& name, GameObject* parent,
     auto& sprite = object.AddComponent<Sprite>();
     sprite.spriteName = spriteName;
     sprite.sortingOrder = sortingOrder;
+    return object;
+}
+
+GameObject& uiSprite(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
+                     const std::string& sprite, int order) {
+    GameObject& object = addSprite(scene, name, &parent, at, sprite, order);
+    object.setLayer(1);
+    return object;
+}
+
+GameObject& uiButton(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
+                     const std::string& sprite, Vec2 size, std::function<void()> onClick, int order,
+                     int priority) {
+    GameObject& object = uiSprite(scene, name, parent, at, sprite, order);
+    auto& touch = object.AddComponent<TouchableItem>();
+    touch.size = size;
+    touch.priority = priority;
+    object.AddComponent<UIButton>().onClick.push_back(std::move(onClick));
     return object;
 }
 
@@ -26,6 +46,7 @@ void buildMiningScene(Scene& scene) {
     buildForge(scene, wiring);
     buildMineRows(scene, wiring);
     buildHud(scene, wiring);
+    buildBoosts(scene);
     buildDialogs(scene, wiring);
     linkCameraGestures(wiring);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Template.h"
+#include "ui/SpecialText.h"
 
 namespace gf {
 
@@ -29,6 +31,9 @@ GameObject& addSprite(Scene& scene, const std::string& name, GameObject* parent,
 // Makes an object with a text label, on its parent's layer.
 TextLabel& addLabel(Scene& scene, const std::string& name, GameObject* parent, Vec3 at, Color color,
                     int maxChars, TextAnchor anchor, int sortingOrder);
+// Gives the object a row of glyph sprites and the text that lays strings out on them.
+SpecialText& addGlyphText(Scene& scene, GameObject& object, SpecialTextSize size,
+                          SpecialTextAlignment alignment, int positions, int sortingOrder);
 
 void buildCameras(Scene& scene, SceneWiring& wiring);
 void buildBackdrop(Scene& scene);
@@ -37,6 +42,7 @@ void buildTrain(Scene& scene, SceneWiring& wiring);
 void buildForge(Scene& scene, SceneWiring& wiring);
 void buildMineRows(Scene& scene, SceneWiring& wiring);
 void buildHud(Scene& scene, SceneWiring& wiring);
+void buildBoosts(Scene& scene);
 void buildDialogs(Scene& scene, SceneWiring& wiring);
 void linkCameraGestures(SceneWiring& wiring);
 TemplateRef makeFloatingTextTemplate();
@@ -60,6 +66,15 @@ inline constexpr int front = 10;
 inline constexpr int window = 100;
 inline constexpr int windowContent = 110;
 }  // namespace Ui
+
+// An interface picture, drawn by the screen-space camera.
+GameObject& uiSprite(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
+                     const std::string& sprite, int order);
+// A button: its picture, a touch area of that size and the handler it calls. Window buttons take
+// priority over the window's own touch blocker.
+GameObject& uiButton(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
+                     const std::string& sprite, Vec2 size, std::function<void()> onClick,
+                     int order = Ui::windowContent, int priority = 1);
 
 // Text colours, from the art's palette.
 namespace Palette {

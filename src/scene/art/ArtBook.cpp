@@ -18,6 +18,7 @@ void buildArt() {
     buildMineArt();
     buildWorldArt();
     buildUiArt();
+    buildBoostArt();
     buildGlyphArt();
     buildPixelFont();
 }

@@ -12,6 +12,7 @@ void buildTrainArt();
 void buildMineArt();
 void buildWorldArt();
 void buildUiArt();
+void buildBoostArt();
 void buildGlyphArt();
 
 }  // namespace gf

@@ -1,0 +1,68 @@
+#include <functional>
+
+#include "engine/Application.h"
+#include "engine/Sprite.h"
+#include "engine/TouchableItem.h"
+#include "forge/MiningSpecial.h"
+#include "forge/SpecialBar.h"
+#include "forge/SpecialButton.h"
+#include "scene/SceneLayout.h"
+#include "scene/SceneParts.h"
+
+namespace gf {
+
+namespace {
+// HUD buttons rank below an open window's touch blocker, which is enabled later and so wins the tie.
+GameObject& hudButton(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
+                      const std::string& sprite, Vec2 size, std::function<void()> onClick) {
+    return uiButton(scene, name, parent, at, sprite, size, std::move(onClick), Ui::front, 0);
+}
+
+// The board along the bottom of the screen: the special bar with its button, and the bell.
+void buildSpecialBoard(Scene& scene, GameObject& hud, MiningSpecial& special) {
+    using namespace SceneLayout;
+    GameObject& board = scene.CreateObject("Boost Board", &hud);
+    board.setLayer(1);
+    // The planks take the touches beside the controls, so that they do not reach the mine below.
+    GameObject& planks =
+        uiSprite(scene, "Board", board, {worldLeft, -viewHalfHeight, 0}, "hudBarBottom", Ui::back);
+    auto& planksTouch = planks.AddComponent<TouchableItem>();
+    planksTouch.size = {18, 3.75f};  // centred on the board's corner: its upper half covers the board
+    planksTouch.priority = -1;
+
+    TextLabel& caption = addLabel(scene, "Special Caption", &board, {-2.45f, -6.2f, 0}, Palette::goldText, 12,
+                                  TextAnchor::Center, Ui::front);
+    caption.text = "SPECIAL";
+    caption.pixelScale = 0.75f;
+    GameObject& bar =
+        uiSprite(scene, "Special Bar", board, {-2.45f, -6.85f, 0}, "specialBarFrame", Ui::front);
+    GameObject& fill = uiSprite(scene, "Fill", bar, {0, 0, 0}, "", Ui::front + 1);
+    auto& fillSprite = fill.AddComponent<ClippedSprite>();
+    fillSprite.spriteName = "specialBarFill";
+    fillSprite.sortingOrder = Ui::front + 1;
+    fillSprite.clipRight = 0;
+    fill.AddComponent<SpecialBar>();
+
+    GameObject& button = hudButton(scene, "Special Button", board, {-0.3f, -6.6f, 0}, "specialOff",
+                                   {1.1f, 1.1f}, [&special] { special.SpecialClicked(); });
+    GameObject& lit = uiSprite(scene, "Lit", button, {0, 0, 0}, "specialOn", Ui::front + 1);
+    auto& look = button.AddComponent<SpecialButton>();
+    look.spriteOn = &lit;
+
+    hudButton(scene, "Bell", board, {1.0f, -6.6f, 0}, "bell", {1.1f, 1.1f},
+              [&special] { special.BellTap(); });
+
+    // Developer mode only: a player must never set off an hour's boost by accident.
+    if (Application::isEditor)
+        hudButton(scene, "Developer Boost", board, {3.7f, -6.6f, 0}, "devBoost", {0.8f, 0.8f},
+                  [&special] { special.HaxBooster(); });
+}
+}  // namespace
+
+void buildBoosts(Scene& scene) {
+    GameObject& managers = *scene.findObject("Managers");
+    auto& special = scene.CreateObject("Mining Special", &managers).AddComponent<MiningSpecial>();
+    buildSpecialBoard(scene, *scene.findObject("HUD"), special);
+}
+
+}  // namespace gf
