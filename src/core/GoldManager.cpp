@@ -18,26 +18,15 @@ std::int32_t saturate(std::int64_t value) {
 }
 }  // namespace
 
-void GoldManager::OnEnable() {
-    ConveyorBeltChannels::onDeposit.Subscribe<&GoldManager::OnIngotDeposited>(this);
-    BuyDorfDialogueChannels::onPurchase.Subscribe<&GoldManager::BuyDorf>(this);
-    BuyForgeMasterDialogueChannels::onPurchase.Subscribe<&GoldManager::BuyForgeUpgrade>(this);
-    ShopContentChannels::onSkinPurchase.Subscribe<&GoldManager::BuySkin>(this);
-    AbilityItemChannels::onUnlock.Subscribe<&GoldManager::BuyAbility>(this);
-    AdManagerChannels::onAdWatched.Subscribe<&GoldManager::AdWatched>(this);
-    IdleManagerChannels::onResume.Subscribe<&GoldManager::IdleResume>(this);
-    CardManagerChannels::onDraw.Subscribe<&GoldManager::CardDrawn>(this);
-}
-
-void GoldManager::OnDisable() {
-    ConveyorBeltChannels::onDeposit.Unsubscribe<&GoldManager::OnIngotDeposited>(this);
-    BuyDorfDialogueChannels::onPurchase.Unsubscribe<&GoldManager::BuyDorf>(this);
-    BuyForgeMasterDialogueChannels::onPurchase.Unsubscribe<&GoldManager::BuyForgeUpgrade>(this);
-    ShopContentChannels::onSkinPurchase.Unsubscribe<&GoldManager::BuySkin>(this);
-    AbilityItemChannels::onUnlock.Unsubscribe<&GoldManager::BuyAbility>(this);
-    AdManagerChannels::onAdWatched.Unsubscribe<&GoldManager::AdWatched>(this);
-    IdleManagerChannels::onResume.Unsubscribe<&GoldManager::IdleResume>(this);
-    CardManagerChannels::onDraw.Unsubscribe<&GoldManager::CardDrawn>(this);
+GoldManager::GoldManager() {
+    Listen<&GoldManager::OnIngotDeposited>(ConveyorBeltChannels::onDeposit);
+    Listen<&GoldManager::BuyDorf>(BuyDorfDialogueChannels::onPurchase);
+    Listen<&GoldManager::BuyForgeUpgrade>(BuyForgeMasterDialogueChannels::onPurchase);
+    Listen<&GoldManager::BuySkin>(ShopContentChannels::onSkinPurchase);
+    Listen<&GoldManager::BuyAbility>(AbilityItemChannels::onUnlock);
+    Listen<&GoldManager::AdWatched>(AdManagerChannels::onAdWatched);
+    Listen<&GoldManager::IdleResume>(IdleManagerChannels::onResume);
+    Listen<&GoldManager::CardDrawn>(CardManagerChannels::onDraw);
 }
 
 // Counters and dialogs read the saved balance themselves when they first show, so nothing is announced.

@@ -23,10 +23,9 @@ class GoldManager : public Component, public GoldManagerChannels {
     // Stores the balance and announces it; every change goes through here.
     void Save();
 
-    void OnEnable() override;
+    GoldManager();
     void Start() override;
     void Update(float dt) override;
-    void OnDisable() override;
 
   private:
     void Credit(std::int64_t amount);

@@ -23,6 +23,14 @@ bool Component::isActiveAndEnabled() const {
     return _live;
 }
 
+void Component::subscribeAll() {
+    for (const Listening& l : _listening) l.subscribe(l.channel, *this);
+}
+
+void Component::unsubscribeAll() {
+    for (const Listening& l : _listening) l.unsubscribe(l.channel, *this);
+}
+
 void Component::StartRoutine(Routine routine) {
     // An inactive object runs no routines; the routine is dropped unstarted.
     if (!_gameObject->activeInHierarchy()) return;

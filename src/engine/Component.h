@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/Routine.h"
 
@@ -10,10 +12,29 @@ namespace gf {
 class GameObject;
 class Scene;
 
+template <class Method>
+struct MethodClass;
+template <class C, class... Args>
+struct MethodClass<void (C::*)(Args...)> {
+    using type = C;
+};
+
 // A behaviour attached to a game object. Lifecycle, driven by the scene: Awake once when the object
 // first comes to life, OnEnable each time it becomes active and enabled, Start once before its first
 // Update, Update every frame while active and enabled, OnDisable when it stops being so, OnDestroy last.
 // Components never move in memory: routines and channel bindings hold their address.
+//
+// What a component starts belongs to it and ends with it:
+// - channels: declare each one once, in the constructor; the engine subscribes the handler whenever the
+//   component is enabled and unsubscribes it whenever it is disabled. No OnEnable/OnDisable pair needed:
+//       ForgeMaster::ForgeMaster() {
+//           Listen<&ForgeMaster::OnDeposit>(MinecartTrainChannels::onDeposit);
+//           Listen<&ForgeMaster::Boost>(MiningSpecialChannels::onBoost);
+//       }
+// - routines: killed when the object is deactivated or destroyed, and their locals destroyed with them,
+//   so a ScopeExit in a routine takes back what the routine gave (engine/ScopeExit.h);
+// - repeating timers: run on their schedule until cancelled or the component is destroyed, also while
+//   the object is inactive.
 class Component {
   public:
     Component() = default;
@@ -36,6 +57,23 @@ class Component {
     // Stops every running timer of this component started under that name.
     void CancelInvoke(const std::string& name);
 
+    // Hears `channel` with `Method` while this component is enabled (see the class comment).
+    template <auto Method, class Channel>
+    void Listen(Channel& channel) {
+        using Listener = typename MethodClass<decltype(Method)>::type;
+        static_assert(std::is_base_of_v<Component, Listener>, "the handler must be a component's method");
+        const Listening listening{
+            &channel,
+            [](void* c, Component& self) {
+                static_cast<Channel*>(c)->template Subscribe<Method>(static_cast<Listener*>(&self));
+            },
+            [](void* c, Component& self) {
+                static_cast<Channel*>(c)->template Unsubscribe<Method>(static_cast<Listener*>(&self));
+            }};
+        _listening.push_back(listening);
+        if (_live) listening.subscribe(listening.channel, *this);
+    }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -49,6 +87,15 @@ class Component {
     friend class GameObject;
     friend class Scene;
 
+    struct Listening {
+        void* channel;
+        void (*subscribe)(void* channel, Component& self);
+        void (*unsubscribe)(void* channel, Component& self);
+    };
+    void subscribeAll();
+    void unsubscribeAll();
+
+    std::vector<Listening> _listening;
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

@@ -5,19 +5,47 @@
 
 namespace gf {
 
-// The shared random generator of the game. Tests and headless runs seed it for repeatable results.
-class Random {
+// One stream of uniform random numbers.
+class RandomStream {
   public:
-    static void seed(std::uint32_t seed);
+    explicit RandomStream(std::uint32_t seed) : _engine(seed) {}
+    void seed(std::uint32_t seed) { _engine.seed(seed); }
     // Uniform in [min, max], both ends included.
-    static float Range(float min, float max);
+    float Range(float min, float max);
     // Uniform in [min, max), the upper end excluded; min when the range is empty.
-    static int Range(int min, int max);
+    int Range(int min, int max);
     // Uniform in [0, 1], both ends included.
-    static float value() { return Range(0.0f, 1.0f); }
+    float value() { return Range(0.0f, 1.0f); }
 
   private:
-    static std::mt19937& engine();
+    std::mt19937 _engine;
 };
+
+namespace detail {
+RandomStream& gameStream();
+RandomStream& presentationStream();
+
+// The static face of one stream.
+template <RandomStream& (*stream)()>
+class RandomOf {
+  public:
+    static float Range(float min, float max) { return stream().Range(min, max); }
+    static int Range(int min, int max) { return stream().Range(min, max); }
+    static float value() { return stream().value(); }
+};
+}  // namespace detail
+
+// The random generator of the game's rules: dig times, swipe timing, draws. Tests and headless runs
+// seed it for repeatable results.
+class Random : public detail::RandomOf<detail::gameStream> {
+  public:
+    // Seeds this stream and the presentation one, so a seed repeats the whole run.
+    static void seed(std::uint32_t seed);
+};
+
+// The random generator of looks and sounds (which hammer blow is heard, how an ingot looks, how high a
+// dwarf hops). Kept apart so that what is drawn or heard, or skipped, never moves what the game
+// computes.
+using PresentationRandom = detail::RandomOf<detail::presentationStream>;
 
 }  // namespace gf

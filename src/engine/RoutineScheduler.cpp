@@ -1,9 +1,9 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Time.h"
 
 namespace gf {
@@ -41,11 +41,25 @@ void RoutineScheduler::resume(RoutineSlot& slot) {
     --_depth;
     slot.running = false;
     if (slot.handle.done()) slot.finished = true;
+    // Killed while it ran: now that it has stopped at a wait, its locals can go.
+    if (slot.killed) destroyFrame(slot);
 }
 
 void RoutineScheduler::killOwnedBy(const Component& owner) {
-    for (auto& slot : _slots)
-        if (slot->owner == &owner) slot->killed = true;
+    // By index: a guard that runs here may start or kill other routines.
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        RoutineSlot& slot = *_slots[i];
+        if (slot.owner != &owner || slot.killed || slot.finished) continue;
+        slot.killed = true;
+        // A routine that is running is destroyed when it next stops; any other is destroyed now, so its
+        // guards undo what it made while the things they touch still exist.
+        if (!slot.running) destroyFrame(slot);
+    }
+}
+
+void RoutineScheduler::destroyFrame(RoutineSlot& slot) {
+    Routine::Handle handle = std::exchange(slot.handle, {});
+    if (handle) handle.destroy();
 }
 
 std::size_t RoutineScheduler::liveRoutines() const {
@@ -76,12 +90,12 @@ void RoutineScheduler::cancelTimersOf(const Component& owner) {
 
 void RoutineScheduler::runDue(double now) {
     // A long frame owes a timer several ticks: pay every one of them, so the rate does not depend on
-    // the frame rate.
+    // the frame rate. Timers keep their schedule while their object is inactive; a component that must
+    // not act then checks for itself.
     std::size_t timerCount = _timers.size();
     for (std::size_t i = 0; i < timerCount; ++i) {
         RepeatingTimer& timer = *_timers[i];
         while (!timer.cancelled && timer.nextTime <= now) {
-            if (!timer.owner->gameObject().activeInHierarchy()) break;
             timer.nextTime += timer.interval > 0 ? timer.interval : now - timer.nextTime + 1e-9;
             timer.call();
         }
@@ -117,9 +131,9 @@ void RoutineScheduler::runEndOfFrame() {
 
 void RoutineScheduler::sweep() {
     if (_depth > 0) return;
-    std::erase_if(_slots, [](const std::unique_ptr<RoutineSlot>& slot) {
+    std::erase_if(_slots, [this](const std::unique_ptr<RoutineSlot>& slot) {
         if (slot->running || !(slot->killed || slot->finished)) return false;
-        slot->handle.destroy();
+        destroyFrame(*slot);
         return true;
     });
 }

@@ -35,8 +35,9 @@ struct RepeatingTimer {
 
 // Runs the routines and repeating timers of one scene. Routines are only ever resumed from here (or
 // once, when started), never from inside another routine: chains of nested resumptions overflow the
-// stack in debug and sanitizer builds. A killed routine is destroyed at the next safe point, never
-// while it runs.
+// stack in debug and sanitizer builds. A killed routine is destroyed, locals and all, at once when it
+// waits, or as soon as it stops if it was running; never while it runs. Timers run for the life of
+// their component, whether its object is active or not.
 class RoutineScheduler {
   public:
     RoutineScheduler() = default;
@@ -59,6 +60,7 @@ class RoutineScheduler {
 
   private:
     void resume(RoutineSlot& slot);
+    void destroyFrame(RoutineSlot& slot);
     void sweep();
 
     std::vector<std::unique_ptr<RoutineSlot>> _slots;

@@ -150,6 +150,7 @@ void Scene::enable(Component& component) {
     if (_batchDepth > 0 && !component._awoken) return;  // the batch brings it to life when it closes
     wake(component);
     component._live = true;
+    component.subscribeAll();
     component.OnEnable();
     if (!component._started && !component._startQueued) {
         component._startQueued = true;
@@ -161,6 +162,7 @@ void Scene::disable(Component& component) {
     if (!component._live) return;
     component._live = false;
     component.OnDisable();
+    component.unsubscribeAll();
 }
 
 void Scene::runPendingStarts() {

@@ -9,12 +9,8 @@ void CartGold::Awake() {
     _t = &gameObject();
 }
 
-void CartGold::OnEnable() {
-    MinecartTrainChannels::onDeposit.Subscribe<&CartGold::OnDeposit>(this);
-}
-
-void CartGold::OnDisable() {
-    MinecartTrainChannels::onDeposit.Unsubscribe<&CartGold::OnDeposit>(this);
+CartGold::CartGold() {
+    Listen<&CartGold::OnDeposit>(MinecartTrainChannels::onDeposit);
 }
 
 void CartGold::OnDeposit(int /*amount*/) {

@@ -15,8 +15,7 @@ class CartGold : public Component {
     static constexpr float cartPitch = 9.0f / 16.0f;
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    CartGold();
 
     void OnDeposit(int amount);
 

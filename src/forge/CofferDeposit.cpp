@@ -4,12 +4,8 @@
 
 namespace gf {
 
-void CofferDeposit::OnEnable() {
-    ConveyorBeltChannels::onDeposit.Subscribe<&CofferDeposit::OnDeposit>(this);
-}
-
-void CofferDeposit::OnDisable() {
-    ConveyorBeltChannels::onDeposit.Unsubscribe<&CofferDeposit::OnDeposit>(this);
+CofferDeposit::CofferDeposit() {
+    Listen<&CofferDeposit::OnDeposit>(ConveyorBeltChannels::onDeposit);
 }
 
 void CofferDeposit::OnDeposit(int value) {

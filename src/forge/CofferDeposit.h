@@ -15,8 +15,7 @@ class CofferDeposit : public Component {
     GameObject* end = nullptr;
     TemplateRef textPrefab;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    CofferDeposit();
 
     void OnDeposit(int value);
 };

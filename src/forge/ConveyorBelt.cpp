@@ -1,22 +1,26 @@
 #include "forge/ConveyorBelt.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/SD.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ScopeExit.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/Time.h"
 #include "forge/GoldIngot.h"
 
 namespace gf {
 
-void ConveyorBelt::OnEnable() {
-    ForgeMasterChannels::onIngot.Subscribe<&ConveyorBelt::OnIngot>(this);
+ConveyorBelt::ConveyorBelt() {
+    Listen<&ConveyorBelt::OnIngot>(ForgeMasterChannels::onIngot);
 }
 
-void ConveyorBelt::OnDisable() {
-    ForgeMasterChannels::onIngot.Unsubscribe<&ConveyorBelt::OnIngot>(this);
+void ConveyorBelt::OnEnable() {
+    // Rides cut short while the belt was off took their ingots with them; their gold is still on the
+    // belt and rides again as one ingot, as after a restart.
+    if (_stranded > 0) StartRoutine(MoveIngot(std::exchange(_stranded, 0), false));
 }
 
 void ConveyorBelt::Start() {
@@ -57,6 +61,11 @@ Routine ConveyorBelt::MoveIngot(int value, bool isBlood) {
         }
         ingot = ObjectHandle(&made);
     }
+    bool arrived = false;
+    ScopeExit endRide{[this, &ingot, &arrived, value] {
+        if (GameObject* object = ingot.get()) scene().Destroy(*object);
+        if (!arrived) _stranded += value;
+    }};
 
     float t = 0;
     while (t < speed) {
@@ -67,9 +76,9 @@ Routine ConveyorBelt::MoveIngot(int value, bool isBlood) {
         co_await WaitEndOfFrame{};
     }
 
+    arrived = true;
     _inTransit -= value;
     Save();
-    if (GameObject* object = ingot.get()) scene().Destroy(*object);
     onDeposit.Raise(value);
 }
 

@@ -30,8 +30,8 @@ class ConveyorBelt : public SwipeableComponent, public ConveyorBeltChannels {
     // The speed factor. It stays 0 until the belt's first frame, and whoever reads it earlier sees 0.
     float Boost = 0;
 
+    ConveyorBelt();
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void Update(float dt) override;
 
@@ -50,6 +50,7 @@ class ConveyorBelt : public SwipeableComponent, public ConveyorBeltChannels {
     Routine MoveIngot(int value, bool isBlood);
 
     int _inTransit = 0;
+    int _stranded = 0;  // gold of rides cut short, counted in _inTransit, waiting to ride again
     SpriteAnimator* _animator = nullptr;
 };
 

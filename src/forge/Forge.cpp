@@ -4,14 +4,9 @@
 
 namespace gf {
 
-void Forge::OnEnable() {
-    MinecartTrainChannels::onDeposit.Subscribe<&Forge::OnDeposit>(this);
-    ForgeMasterChannels::onIngot.Subscribe<&Forge::OnIngot>(this);
-}
-
-void Forge::OnDisable() {
-    MinecartTrainChannels::onDeposit.Unsubscribe<&Forge::OnDeposit>(this);
-    ForgeMasterChannels::onIngot.Unsubscribe<&Forge::OnIngot>(this);
+Forge::Forge() {
+    Listen<&Forge::OnDeposit>(MinecartTrainChannels::onDeposit);
+    Listen<&Forge::OnIngot>(ForgeMasterChannels::onIngot);
 }
 
 void Forge::OnDeposit(int value) {

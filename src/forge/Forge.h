@@ -18,8 +18,7 @@ class Forge : public Component {
     GameObject* lossEnd = nullptr;
     TemplateRef textPrefab;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    Forge();
 
     void OnDeposit(int value);
     void OnIngot(int value, bool isBlood);

@@ -10,6 +10,7 @@
 #include "core/SD.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/ScopeExit.h"
 #include "engine/SpriteAnimator.h"
 #include "forge/ConveyorBelt.h"
 #include "ui/SfxManager.h"
@@ -22,26 +23,19 @@ int ForgeMaster::Rate() const {
     return static_cast<int>(std::nearbyint(multiplier * static_cast<float>(level * bracket)));
 }
 
-void ForgeMaster::OnEnable() {
-    MinecartTrainChannels::onDeposit.Subscribe<&ForgeMaster::OnDeposit>(this);
-    GoldManagerChannels::onForgeMasterUpgrade.Subscribe<&ForgeMaster::OnUpgrade>(this);
-    MiningSpecialChannels::onBoost.Subscribe<&ForgeMaster::Boost>(this);
-    AdManagerChannels::onAdWatched.Subscribe<&ForgeMaster::AdWatched>(this);
-    BuyForgeMasterDialogueChannels::onSkinUpdate.Subscribe<&ForgeMaster::SkinUpdate>(this);
-    CardManagerChannels::onDraw.Subscribe<&ForgeMaster::CardDrawn>(this);
+ForgeMaster::ForgeMaster() {
+    Listen<&ForgeMaster::OnDeposit>(MinecartTrainChannels::onDeposit);
+    Listen<&ForgeMaster::OnUpgrade>(GoldManagerChannels::onForgeMasterUpgrade);
+    Listen<&ForgeMaster::Boost>(MiningSpecialChannels::onBoost);
+    Listen<&ForgeMaster::AdWatched>(AdManagerChannels::onAdWatched);
+    Listen<&ForgeMaster::SkinUpdate>(BuyForgeMasterDialogueChannels::onSkinUpdate);
+    Listen<&ForgeMaster::CardDrawn>(CardManagerChannels::onDraw);
 }
 
 void ForgeMaster::OnDisable() {
-    // A boost ends with the master's life: a deactivated object's waits never come due, so a boost
-    // left running would never take its power back.
+    // A boost ends with the master's life, also when only the component is switched off: each boost
+    // routine takes its power back as it is killed.
     StopAllRoutines();
-    _boost = 1;
-    MinecartTrainChannels::onDeposit.Unsubscribe<&ForgeMaster::OnDeposit>(this);
-    GoldManagerChannels::onForgeMasterUpgrade.Unsubscribe<&ForgeMaster::OnUpgrade>(this);
-    MiningSpecialChannels::onBoost.Unsubscribe<&ForgeMaster::Boost>(this);
-    AdManagerChannels::onAdWatched.Unsubscribe<&ForgeMaster::AdWatched>(this);
-    BuyForgeMasterDialogueChannels::onSkinUpdate.Unsubscribe<&ForgeMaster::SkinUpdate>(this);
-    CardManagerChannels::onDraw.Unsubscribe<&ForgeMaster::CardDrawn>(this);
 }
 
 void ForgeMaster::Start() {
@@ -141,7 +135,8 @@ void ForgeMaster::CardDrawn(const Card& card) {
 }
 
 void ForgeMaster::PoundIt(SpriteAnimator& /*animator*/, const SpriteClip& /*clip*/, int /*frame*/) {
-    if (SfxManager::Instance) SfxManager::Instance->Play("ForgePunch" + std::to_string(Random::Range(1, 3)));
+    if (SfxManager::Instance)
+        SfxManager::Instance->Play("ForgePunch" + std::to_string(PresentationRandom::Range(1, 3)));
 }
 
 void ForgeMaster::Save() {
@@ -149,10 +144,10 @@ void ForgeMaster::Save() {
 }
 
 Routine ForgeMaster::BoostMe(float power, int seconds) {
-    // Overlapping boosts add up; each takes back exactly what it gave.
+    // Overlapping boosts add up; each takes back exactly what it gave, also when it is cut short.
     _boost += power;
+    ScopeExit takeBack{[this, power] { _boost -= power; }};
     co_await WaitSeconds{static_cast<float>(seconds)};
-    _boost -= power;
 }
 
 }  // namespace gf

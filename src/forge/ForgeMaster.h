@@ -36,7 +36,7 @@ class ForgeMaster : public Component, public ForgeMasterChannels {
     // The price of leaving the current level.
     int LevelUpCost() const { return Rate() * 400; }
 
-    void OnEnable() override;
+    ForgeMaster();
     void OnDisable() override;
     void Start() override;
     void Update(float dt) override;

@@ -13,7 +13,7 @@ void GoldIngot::Start() {
     if (sprite2) sprite2->SetActive(Value >= medium);
     if (sprite3) sprite3->SetActive(Value >= large);
 
-    if (SD::Exists(std::string(SD::KEY_ABILITY) + "0") && Random::value() <= invertChance)
+    if (SD::Exists(std::string(SD::KEY_ABILITY) + "0") && PresentationRandom::value() <= invertChance)
         setImage("goldIngotInverted");
     // The blood look wins over the inverted one.
     if (BloodIngot) setImage("goldBloodIngot");

@@ -12,14 +12,9 @@ namespace {
 constexpr int slotsPerRow = 10;
 }  // namespace
 
-void BuyDorfDialogue::OnEnable() {
-    DorfMineChannels::onPurchase.Subscribe<&BuyDorfDialogue::Show>(this);
-    GoldManagerChannels::onGoldUpdated.Subscribe<&BuyDorfDialogue::UpdateButtons>(this);
-}
-
-void BuyDorfDialogue::OnDisable() {
-    DorfMineChannels::onPurchase.Unsubscribe<&BuyDorfDialogue::Show>(this);
-    GoldManagerChannels::onGoldUpdated.Unsubscribe<&BuyDorfDialogue::UpdateButtons>(this);
+BuyDorfDialogue::BuyDorfDialogue() {
+    Listen<&BuyDorfDialogue::Show>(DorfMineChannels::onPurchase);
+    Listen<&BuyDorfDialogue::UpdateButtons>(GoldManagerChannels::onGoldUpdated);
 }
 
 void BuyDorfDialogue::Start() {

@@ -31,9 +31,8 @@ class BuyDorfDialogue : public Component, public BuyDorfDialogueChannels {
     void Yes();
     void No();
 
-    void OnEnable() override;
+    BuyDorfDialogue();
     void Start() override;
-    void OnDisable() override;
 
   private:
     void ShowPriceAndCount();

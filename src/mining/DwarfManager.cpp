@@ -46,14 +46,9 @@ void DwarfManager::Awake() {
     if (minesParent) minesParent->GetComponentsInChildren(_mines, false);
 }
 
-void DwarfManager::OnEnable() {
-    GoldManagerChannels::onDorfPurchased.Subscribe<&DwarfManager::DorfPurchased>(this);
-    CardManagerChannels::onDraw.Subscribe<&DwarfManager::CardDrawn>(this);
-}
-
-void DwarfManager::OnDisable() {
-    GoldManagerChannels::onDorfPurchased.Unsubscribe<&DwarfManager::DorfPurchased>(this);
-    CardManagerChannels::onDraw.Unsubscribe<&DwarfManager::CardDrawn>(this);
+DwarfManager::DwarfManager() {
+    Listen<&DwarfManager::DorfPurchased>(GoldManagerChannels::onDorfPurchased);
+    Listen<&DwarfManager::CardDrawn>(CardManagerChannels::onDraw);
 }
 
 void DwarfManager::Start() {

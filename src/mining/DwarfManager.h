@@ -23,9 +23,8 @@ class DwarfManager : public Component {
     void CardDrawn(const Card& card);
 
     void Awake() override;
-    void OnEnable() override;
+    DwarfManager();
     void Start() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     const std::vector<DorfMine*>& mines() const { return _mines; }

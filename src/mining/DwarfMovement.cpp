@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/ScopeExit.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
 #include "mining/MinecartTrain.h"
@@ -24,12 +25,15 @@ void DwarfMovement::OnTap(float power, int stacks, int seconds) {
 }
 
 Routine DwarfMovement::Boosted(float power, int inventory, int seconds) {
+    // Each boost takes back exactly what it added, also when the dwarf is deactivated mid-boost.
     _boostPower += power;
     _nuggetPower += static_cast<float>(inventory);
+    ScopeExit takeBack{[this, power, inventory] {
+        _boostPower -= power;
+        _nuggetPower -= static_cast<float>(inventory);
+    }};
     WaitSeconds wait{static_cast<float>(seconds)};
     co_await wait;
-    _boostPower -= power;
-    _nuggetPower -= static_cast<float>(inventory);
 }
 
 void DwarfMovement::ResetMining() {
@@ -40,16 +44,10 @@ int DwarfMovement::digYield(int nuggetCapacity, float nuggetPower) {
     return static_cast<int>(std::nearbyint(static_cast<float>(nuggetCapacity) * nuggetPower));
 }
 
-void DwarfMovement::OnEnable() {
-    MiningSpecialChannels::onBoost.Subscribe<&DwarfMovement::OnBoost>(this);
-    AdManagerChannels::onAdWatched.Subscribe<&DwarfMovement::OnAd>(this);
-    MiningSpecialChannels::onTap.Subscribe<&DwarfMovement::OnTap>(this);
-}
-
-void DwarfMovement::OnDisable() {
-    MiningSpecialChannels::onBoost.Unsubscribe<&DwarfMovement::OnBoost>(this);
-    AdManagerChannels::onAdWatched.Unsubscribe<&DwarfMovement::OnAd>(this);
-    MiningSpecialChannels::onTap.Unsubscribe<&DwarfMovement::OnTap>(this);
+DwarfMovement::DwarfMovement() {
+    Listen<&DwarfMovement::OnBoost>(MiningSpecialChannels::onBoost);
+    Listen<&DwarfMovement::OnAd>(AdManagerChannels::onAdWatched);
+    Listen<&DwarfMovement::OnTap>(MiningSpecialChannels::onTap);
 }
 
 void DwarfMovement::Start() {
@@ -73,7 +71,7 @@ void DwarfMovement::Update(float dt) {
             mine(dt);
             break;
         case DwarfState::Moving:
-            if (_velocity.y == 0) _velocity.y = Random::Range(minHop, maxHop);
+            if (_velocity.y == 0) _velocity.y = PresentationRandom::Range(minHop, maxHop);
             if (_nuggets <= 0)
                 walkToMine(_t->position());
             else

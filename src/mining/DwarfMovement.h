@@ -41,10 +41,9 @@ class DwarfMovement : public DwarfCommon {
     // Whole nuggets of one dig: the nearest integer, a half going to the even neighbour.
     static int digYield(int nuggetCapacity, float nuggetPower);
 
-    void OnEnable() override;
+    DwarfMovement();
     void Start() override;
     void Update(float dt) override;
-    void OnDisable() override;
 
     DwarfState state() const { return _state; }
     int carried() const { return _nuggets; }

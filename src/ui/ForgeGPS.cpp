@@ -7,21 +7,20 @@
 
 namespace gf {
 
-void ForgeGPS::OnEnable() {
-    MinecartTrainChannels::onDeposit.Subscribe<&ForgeGPS::OnDeposit>(this);
-    ForgeMasterChannels::onIngot.Subscribe<&ForgeGPS::OnIngot>(this);
-}
-
-void ForgeGPS::OnDisable() {
-    MinecartTrainChannels::onDeposit.Unsubscribe<&ForgeGPS::OnDeposit>(this);
-    ForgeMasterChannels::onIngot.Unsubscribe<&ForgeGPS::OnIngot>(this);
+ForgeGPS::ForgeGPS() {
+    Listen<&ForgeGPS::OnDeposit>(MinecartTrainChannels::onDeposit);
+    Listen<&ForgeGPS::OnIngot>(ForgeMasterChannels::onIngot);
 }
 
 void ForgeGPS::Start() {
     _text = gameObject().GetComponentInChildren<TextLabel>();
-    // The timer outlives a disabled component; a disabled read-out keeps its label as it was.
+    // The timer runs for the read-out's life. A disabled read-out keeps its label as it was, but its
+    // intervals still end, so the first one shown again is the interval just ended.
     InvokeRepeating("DisplayGPS", 0, updateInterval, [this] {
-        if (isActiveAndEnabled()) DisplayGPS();
+        if (isActiveAndEnabled())
+            DisplayGPS();
+        else
+            _goldIn = _goldOut = 0;
     });
 }
 

@@ -19,9 +19,8 @@ class ForgeGPS : public Component {
     // Called by this component's own "DisplayGPS" timer only.
     void DisplayGPS();
 
-    void OnEnable() override;
+    ForgeGPS();
     void Start() override;
-    void OnDisable() override;
 
   private:
     // Wider than a gold amount: an interval's sum of 32-bit deposits must not wrap.

@@ -8,12 +8,8 @@
 
 namespace gf {
 
-void ForgeMasterDisplay::OnEnable() {
-    ForgeMasterChannels::onUpdate.Subscribe<&ForgeMasterDisplay::UpdateValue>(this);
-}
-
-void ForgeMasterDisplay::OnDisable() {
-    ForgeMasterChannels::onUpdate.Unsubscribe<&ForgeMasterDisplay::UpdateValue>(this);
+ForgeMasterDisplay::ForgeMasterDisplay() {
+    Listen<&ForgeMasterDisplay::UpdateValue>(ForgeMasterChannels::onUpdate);
 }
 
 void ForgeMasterDisplay::Start() {

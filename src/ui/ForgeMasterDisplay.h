@@ -11,9 +11,8 @@ class ForgeMasterDisplay : public Component {
   public:
     void UpdateValue(int value);
 
-    void OnEnable() override;
+    ForgeMasterDisplay();
     void Start() override;
-    void OnDisable() override;
 
   private:
     SpecialText* _text = nullptr;

@@ -10,12 +10,8 @@
 
 namespace gf {
 
-void ForgeMasterLevelDisplay::OnEnable() {
-    ForgeMasterChannels::onLevelUp.Subscribe<&ForgeMasterLevelDisplay::UpdateValue>(this);
-}
-
-void ForgeMasterLevelDisplay::OnDisable() {
-    ForgeMasterChannels::onLevelUp.Unsubscribe<&ForgeMasterLevelDisplay::UpdateValue>(this);
+ForgeMasterLevelDisplay::ForgeMasterLevelDisplay() {
+    Listen<&ForgeMasterLevelDisplay::UpdateValue>(ForgeMasterChannels::onLevelUp);
 }
 
 void ForgeMasterLevelDisplay::Start() {

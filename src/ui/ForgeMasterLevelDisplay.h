@@ -12,9 +12,8 @@ class ForgeMasterLevelDisplay : public Component {
     // value is the level counted from 0.
     void UpdateValue(int value);
 
-    void OnEnable() override;
+    ForgeMasterLevelDisplay();
     void Start() override;
-    void OnDisable() override;
 
   private:
     TextLabel* _text = nullptr;

@@ -8,12 +8,8 @@
 
 namespace gf {
 
-void GoldDisplay::OnEnable() {
-    GoldManagerChannels::onGoldUpdated.Subscribe<&GoldDisplay::UpdateValue>(this);
-}
-
-void GoldDisplay::OnDisable() {
-    GoldManagerChannels::onGoldUpdated.Unsubscribe<&GoldDisplay::UpdateValue>(this);
+GoldDisplay::GoldDisplay() {
+    Listen<&GoldDisplay::UpdateValue>(GoldManagerChannels::onGoldUpdated);
 }
 
 void GoldDisplay::Start() {

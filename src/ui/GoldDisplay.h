@@ -11,9 +11,8 @@ class GoldDisplay : public Component {
   public:
     void UpdateValue(int value);
 
-    void OnEnable() override;
+    GoldDisplay();
     void Start() override;
-    void OnDisable() override;
 
   private:
     SpecialText* _text = nullptr;

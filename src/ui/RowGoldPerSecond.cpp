@@ -7,19 +7,19 @@
 
 namespace gf {
 
-void RowGoldPerSecond::OnEnable() {
-    MinecartTrainChannels::onReceive.Subscribe<&RowGoldPerSecond::OnReceive>(this);
-}
-
-void RowGoldPerSecond::OnDisable() {
-    MinecartTrainChannels::onReceive.Unsubscribe<&RowGoldPerSecond::OnReceive>(this);
+RowGoldPerSecond::RowGoldPerSecond() {
+    Listen<&RowGoldPerSecond::OnReceive>(MinecartTrainChannels::onReceive);
 }
 
 void RowGoldPerSecond::Start() {
     _text = gameObject().GetComponentInChildren<TextLabel>();
-    // The timer outlives a disabled component; a disabled read-out keeps its label as it was.
+    // The timer runs for the read-out's life. A disabled read-out keeps its label as it was, but its
+    // intervals still end, so the first one shown again is the interval just ended.
     InvokeRepeating("DisplayGPS", 0, updateInterval, [this] {
-        if (isActiveAndEnabled()) DisplayGPS();
+        if (isActiveAndEnabled())
+            DisplayGPS();
+        else
+            _gold = 0;
     });
 }
 

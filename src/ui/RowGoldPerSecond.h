@@ -18,9 +18,8 @@ class RowGoldPerSecond : public Component {
     // Called by this component's own "DisplayGPS" timer only.
     void DisplayGPS();
 
-    void OnEnable() override;
+    RowGoldPerSecond();
     void Start() override;
-    void OnDisable() override;
 
   private:
     // Wider than a gold amount: an interval's sum of 32-bit amounts must not wrap.

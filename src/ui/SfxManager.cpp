@@ -16,30 +16,17 @@ void SfxManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void SfxManager::OnEnable() {
-    ConveyorBeltChannels::onSwipe.Subscribe<&SfxManager::BeltSwipe>(this);
-    MinecartTrainChannels::onSwipe.Subscribe<&SfxManager::CartSwipe>(this);
-    MiningSpecialChannels::onBoost.Subscribe<&SfxManager::SpecialBoost>(this);
-    MinecartTrainChannels::onDeposit.Subscribe<&SfxManager::CartNugget>(this);
-    ConveyorBeltChannels::onDeposit.Subscribe<&SfxManager::ConveyorDeposit>(this);
-    GoldManagerChannels::onDorfPurchased.Subscribe<&SfxManager::DorfPurchased>(this);
-    ForgeMasterChannels::onLevelUp.Subscribe<&SfxManager::ForgeUpgrade>(this);
-    AdManagerChannels::onAdWatched.Subscribe<&SfxManager::AdBoost>(this);
-    MiningSpecialChannels::onTap.Subscribe<&SfxManager::OnTap>(this);
-    SettingsMenuChannels::onSFX.Subscribe<&SfxManager::SFXUpdate>(this);
-}
-
-void SfxManager::OnDisable() {
-    ConveyorBeltChannels::onSwipe.Unsubscribe<&SfxManager::BeltSwipe>(this);
-    MinecartTrainChannels::onSwipe.Unsubscribe<&SfxManager::CartSwipe>(this);
-    MiningSpecialChannels::onBoost.Unsubscribe<&SfxManager::SpecialBoost>(this);
-    MinecartTrainChannels::onDeposit.Unsubscribe<&SfxManager::CartNugget>(this);
-    ConveyorBeltChannels::onDeposit.Unsubscribe<&SfxManager::ConveyorDeposit>(this);
-    GoldManagerChannels::onDorfPurchased.Unsubscribe<&SfxManager::DorfPurchased>(this);
-    ForgeMasterChannels::onLevelUp.Unsubscribe<&SfxManager::ForgeUpgrade>(this);
-    AdManagerChannels::onAdWatched.Unsubscribe<&SfxManager::AdBoost>(this);
-    MiningSpecialChannels::onTap.Unsubscribe<&SfxManager::OnTap>(this);
-    SettingsMenuChannels::onSFX.Unsubscribe<&SfxManager::SFXUpdate>(this);
+SfxManager::SfxManager() {
+    Listen<&SfxManager::BeltSwipe>(ConveyorBeltChannels::onSwipe);
+    Listen<&SfxManager::CartSwipe>(MinecartTrainChannels::onSwipe);
+    Listen<&SfxManager::SpecialBoost>(MiningSpecialChannels::onBoost);
+    Listen<&SfxManager::CartNugget>(MinecartTrainChannels::onDeposit);
+    Listen<&SfxManager::ConveyorDeposit>(ConveyorBeltChannels::onDeposit);
+    Listen<&SfxManager::DorfPurchased>(GoldManagerChannels::onDorfPurchased);
+    Listen<&SfxManager::ForgeUpgrade>(ForgeMasterChannels::onLevelUp);
+    Listen<&SfxManager::AdBoost>(AdManagerChannels::onAdWatched);
+    Listen<&SfxManager::OnTap>(MiningSpecialChannels::onTap);
+    Listen<&SfxManager::SFXUpdate>(SettingsMenuChannels::onSFX);
 }
 
 void SfxManager::Play(const std::string& sfxName) {

@@ -27,8 +27,7 @@ class SfxManager : public Component {
     void SFXUpdate(bool sfxEnabled);
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    SfxManager();
     void OnDestroy() override;
 
   private:

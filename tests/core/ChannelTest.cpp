@@ -72,21 +72,41 @@ TEST_F(ChannelTest, UnsubscribeRemovesTheLastEqualBindingOnlyAndIgnoresStrangers
 
 struct EnabledListener : Component {
     std::vector<int> heard;
-    void OnEnable() override { channel.Subscribe<&EnabledListener::Hear>(this); }
-    void OnDisable() override { channel.Unsubscribe<&EnabledListener::Hear>(this); }
-    void Hear(int value) { heard.push_back(value); }
+    EnabledListener* switchOff = nullptr;
+    EnabledListener() { Listen<&EnabledListener::Hear>(channel); }
+    void Hear(int value) {
+        heard.push_back(value);
+        if (switchOff) switchOff->gameObject().SetActive(false);
+    }
 };
 
-TEST_F(ChannelTest, AComponentDisabledAndEnabledAgainHearsEachRaiseOnce) {
+TEST_F(ChannelTest, AComponentHearsExactlyWhileEnabledAndEachRaiseOnce) {
     Scene scene;
     auto& listener = scene.CreateObject("listener").AddComponent<EnabledListener>();
+    EXPECT_EQ(channel.listenerCount(), 1u);
     listener.setEnabled(false);
+    EXPECT_EQ(channel.listenerCount(), 0u);
     raise(1);
     listener.setEnabled(true);
     listener.gameObject().SetActive(false);
     listener.gameObject().SetActive(true);
     raise(2);
     EXPECT_EQ(listener.heard, (std::vector<int>{2}));
+
+    scene.Destroy(listener.gameObject());
+    scene.Step(0.1f);
+    EXPECT_EQ(channel.listenerCount(), 0u);
+}
+
+TEST_F(ChannelTest, AListenerSwitchedOffDuringARaiseStillHearsThatRaiseButNoLater) {
+    Scene scene;
+    auto& first = scene.CreateObject("first").AddComponent<EnabledListener>();
+    auto& second = scene.CreateObject("second").AddComponent<EnabledListener>();
+    first.switchOff = &second;
+    raise(1);
+    raise(2);
+    EXPECT_EQ(first.heard, (std::vector<int>{1, 2}));
+    EXPECT_EQ(second.heard, (std::vector<int>{1}));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/ScopeExit.h"
 #include "engine/Time.h"
 
 namespace gf {
@@ -93,6 +96,64 @@ TEST_F(RoutineTest, RepeatingTimersPayEveryTickOfALongFrameAndStopByName) {
     scene.Step(5.0f);
     EXPECT_EQ(ticks, 8);
     EXPECT_EQ(others, 9);
+}
+
+TEST_F(RoutineTest, RepeatingTimersKeepTheirScheduleWhileTheObjectIsInactive) {
+    std::vector<double> ticks;
+    waiter.InvokeRepeating("Tick", 1.0f, 1.0f, [&] { ticks.push_back(Time::time()); });
+    scene.Step(1.0f);
+    waiter.gameObject().SetActive(false);
+    for (int i = 0; i < 20; ++i) scene.Step(0.5f);
+    const std::size_t whileInactive = ticks.size() - 1;
+    waiter.gameObject().SetActive(true);
+    scene.Step(0.5f);
+    scene.Step(0.5f);
+    EXPECT_EQ(whileInactive, 10u);
+    // No burst when the object comes back: one tick a second all along.
+    ASSERT_EQ(ticks.size(), 12u);
+    for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], 1.0 + static_cast<double>(i), 1e-9);
+}
+
+struct Guarded : Component {
+    int* undone = nullptr;
+    bool stopOwnObject = false;
+    Routine hold(float seconds) {
+        ScopeExit undo{[counter = undone] { ++*counter; }};
+        if (stopOwnObject) gameObject().SetActive(false);
+        co_await WaitSeconds{seconds};
+    }
+};
+
+TEST_F(RoutineTest, ARoutinesLocalsAreDestroyedWhenItIsKilledOrEnds) {
+    struct Case {
+        const char* what;
+        bool stopOwnObject;
+        std::function<void(Scene&, Guarded&)> act;
+        int undoneAtOnce;  // right after `act`
+        int undoneAfterAFrame;
+    };
+    const std::vector<Case> cases = {
+        {"deactivated mid-wait", false, [](Scene&, Guarded& g) { g.gameObject().SetActive(false); }, 1, 1},
+        {"stopped mid-wait", false, [](Scene&, Guarded& g) { g.StopAllRoutines(); }, 1, 1},
+        // Destruction waits for the end of the frame, and the routine goes with it.
+        {"destroyed mid-wait", false, [](Scene& s, Guarded& g) { s.Destroy(g.gameObject()); }, 0, 1},
+        {"left to end", false, [](Scene& s, Guarded&) { s.Step(2.0f); }, 1, 1},
+        {"still waiting", false, [](Scene&, Guarded&) {}, 0, 0},
+        // Killed while it ran: its locals go as soon as it reaches its wait, never while it runs.
+        {"deactivated its own object", true, [](Scene&, Guarded&) {}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Scene local;
+        int undone = 0;
+        auto& guarded = local.CreateObject(c.what).AddComponent<Guarded>();
+        guarded.undone = &undone;
+        guarded.stopOwnObject = c.stopOwnObject;
+        guarded.StartRoutine(guarded.hold(1.5f));
+        c.act(local, guarded);
+        EXPECT_EQ(undone, c.undoneAtOnce) << c.what;
+        local.Step(0.1f);
+        EXPECT_EQ(undone, c.undoneAfterAFrame) << c.what;
+    }
 }
 
 }  // namespace

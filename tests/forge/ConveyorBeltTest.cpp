@@ -178,6 +178,25 @@ TEST_F(ConveyorBeltTest, TheSavedValueIsTheSumOfTheIngotsRiding) {
     EXPECT_EQ(SD::Load(SD::KEY_CONVEYOR, -1), 0);
 }
 
+TEST_F(ConveyorBeltTest, ABeltSwitchedOffMidRideTakesItsIngotsAwayAndSendsTheirGoldAgainWhenBack) {
+    startBelt();
+    ChannelTestAccess::raise(ForgeMasterChannels::onIngot, 6, false);
+    ChannelTestAccess::raise(ForgeMasterChannels::onIngot, 18, true);
+    scene.Step(1);
+    belt->gameObject().SetActive(false);
+    scene.Step(0);
+    EXPECT_TRUE(ingots().empty());
+    EXPECT_EQ(SD::Load(SD::KEY_CONVEYOR, -1), 24);
+
+    belt->gameObject().SetActive(true);
+    ASSERT_EQ(ingots().size(), 1u);
+    EXPECT_EQ(ingots()[0]->GetComponent<GoldIngot>()->Value, 24);
+    for (int i = 0; i < 10; ++i) scene.Step(1);
+    EXPECT_EQ(ears.deposits, (std::vector<int>{24}));
+    EXPECT_EQ(SD::Load(SD::KEY_CONVEYOR, -1), 0);
+    EXPECT_TRUE(ingots().empty());
+}
+
 TEST_F(ConveyorBeltTest, TheBeltHandsItsIngotTheValueAndTheBloodFlag) {
     startBelt();
     ChannelTestAccess::raise(ForgeMasterChannels::onIngot, 24, true);

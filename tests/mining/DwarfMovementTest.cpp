@@ -187,6 +187,21 @@ TEST_F(DwarfMovementTest, OverlappingBoostsEachTakeBackWhatTheyAdded) {
     EXPECT_EQ(dwarf.boostPower(), 1);
 }
 
+TEST_F(DwarfMovementTest, ADwarfDeactivatedMidBoostTakesItsBoostBack) {
+    DwarfMovement& dwarf = makeDwarf(0);
+    scene.Step(0);
+    boost(1, 2, 60);
+    ChannelTestAccess::raise(AdManagerChannels::onAdWatched, AdID::TwoMinBoost, 2.0f, 0, 120);
+    scene.Step(1);
+    dwarf.gameObject().SetActive(false);
+    EXPECT_EQ(dwarf.boostPower(), 1);
+    EXPECT_EQ(dwarf.nuggetPower(), 1);
+    dwarf.gameObject().SetActive(true);
+    run(130, 1);
+    EXPECT_EQ(dwarf.boostPower(), 1);
+    EXPECT_EQ(dwarf.nuggetPower(), 1);
+}
+
 TEST_F(DwarfMovementTest, ANewTapReplacesTheOneInForce) {
     DwarfMovement& dwarf = makeDwarf(0);
     scene.Step(0);

@@ -92,6 +92,20 @@ TEST_F(RateReadoutTest, ADisabledForgeReadoutNeitherCountsNorRewritesAndCountsOn
     EXPECT_EQ(label->text, "IN: 5/S  OUT: 1/S");
 }
 
+TEST_F(RateReadoutTest, AfterBeingHiddenAReadoutShowsTheAverageOfTheIntervalJustEnded) {
+    auto& readout = make<ForgeGPS>();
+    start();
+    deposit(50);
+    scene.Step(4);
+    readout.gameObject().SetActive(false);
+    for (int i = 0; i < 8; ++i) scene.Step(1);  // hidden from 4 s to 12 s
+    EXPECT_EQ(label->text, "IN: 0/S  OUT: 0/S");
+    readout.gameObject().SetActive(true);
+    deposit(25);
+    scene.Step(3);  // the interval from 10 s to 15 s ends
+    EXPECT_EQ(label->text, "IN: 5/S  OUT: 0/S");
+}
+
 TEST_F(RateReadoutTest, RowCountsOnlyItsOwnCartSlot) {
     auto& readout = make<RowGoldPerSecond>();
     readout.trainIndex = 2;
