@@ -7,6 +7,7 @@
 #include "cards/Card.h"
 #include "core/SD.h"
 #include "engine/Random.h"
+#include "engine/ScopeExit.h"
 
 namespace gf {
 
@@ -34,16 +35,12 @@ void MiningSpecial::Awake() {
     restBoost();
 }
 
-void MiningSpecial::OnEnable() {
-    CardManagerChannels::onDraw.Subscribe<&MiningSpecial::CardDrawn>(this);
+MiningSpecial::MiningSpecial() {
+    Listen<&MiningSpecial::CardDrawn>(CardManagerChannels::onDraw);
 }
 
 void MiningSpecial::OnDisable() {
-    CardManagerChannels::onDraw.Unsubscribe<&MiningSpecial::CardDrawn>(this);
-    // The countdown dies with the routine; left as it stood, the described boost would never end and
-    // every dwarf bought later would join it.
     StopAllRoutines();
-    restBoost();
 }
 
 void MiningSpecial::Start() {
@@ -116,13 +113,14 @@ Routine MiningSpecial::Boosted() {
     CurrentPower = boostPower;
     CurrentInv = boostInventory;
     CurrentSeconds = boostSeconds;
+    // The countdown dies with the routine, also when the bar is switched off; left as it stood, the
+    // described boost would never end and every dwarf bought later would join it.
+    ScopeExit rest{[] { restBoost(); }};
     while (CurrentSeconds > 0) {
         WaitSeconds second{1};
         co_await second;
         CurrentSeconds -= 1;
     }
-    CurrentPower = 1;
-    CurrentInv = 1;
 }
 
 }  // namespace gf

@@ -34,8 +34,8 @@ class MiningSpecial : public Component, public MiningSpecialChannels {
 
     void CardDrawn(const Card& card);
 
+    MiningSpecial();
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
     void Update(float dt) override;
     void OnDisable() override;

@@ -12,12 +12,8 @@ void SpecialBar::Awake() {
     _sprite = gameObject().GetComponent<ClippedSprite>();
 }
 
-void SpecialBar::OnEnable() {
-    MiningSpecialChannels::onSpecialFill.Subscribe<&SpecialBar::OnFill>(this);
-}
-
-void SpecialBar::OnDisable() {
-    MiningSpecialChannels::onSpecialFill.Unsubscribe<&SpecialBar::OnFill>(this);
+SpecialBar::SpecialBar() {
+    Listen<&SpecialBar::OnFill>(MiningSpecialChannels::onSpecialFill);
 }
 
 void SpecialBar::OnFill(float percent) {

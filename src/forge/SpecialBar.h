@@ -11,9 +11,8 @@ class SpecialBar : public Component {
   public:
     void OnFill(float percent);
 
+    SpecialBar();
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
   private:
     ClippedSprite* _sprite = nullptr;

@@ -9,12 +9,8 @@ void SpecialButton::Awake() {
     if (spriteOn) spriteOn->SetActive(false);
 }
 
-void SpecialButton::OnEnable() {
-    MiningSpecialChannels::onSpecialFill.Subscribe<&SpecialButton::OnFill>(this);
-}
-
-void SpecialButton::OnDisable() {
-    MiningSpecialChannels::onSpecialFill.Unsubscribe<&SpecialButton::OnFill>(this);
+SpecialButton::SpecialButton() {
+    Listen<&SpecialButton::OnFill>(MiningSpecialChannels::onSpecialFill);
 }
 
 void SpecialButton::OnFill(float percent) {

@@ -14,8 +14,7 @@ class SpecialButton : public Component {
     void OnFill(float percent);
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    SpecialButton();
 };
 
 }  // namespace gf
