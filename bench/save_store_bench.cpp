@@ -1,7 +1,7 @@
-// What one save costs through the facade, next to a bare SQLite upsert of the same row into the same kind
-// of file (WAL, synchronous FULL). Both are bound by the sync at each commit; the facade should add
-// little on top (target: within 1.5x of bare). The repetitions of the two run interleaved, so a slow spell
-// of the disk lands on both; the ratio of the medians is printed at the end.
+// What one save and its commit cost through the facade, next to a bare SQLite upsert of the same row into
+// the same kind of file (WAL, synchronous FULL). Both are bound by the sync at each commit; the facade
+// should add little on top (target: within 1.5x of bare). The repetitions of the two run interleaved, so a
+// slow spell of the disk lands on both; the ratio of the medians is printed at the end.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -37,15 +37,18 @@ class BenchFolder {
     fs::path _path;
 };
 
-void BM_SdSaveInt(benchmark::State& state) {
+void BM_SdSaveAndCommitInt(benchmark::State& state) {
     BenchFolder folder("sd");
     SqliteSaveStore store(folder.file());
     SD::setStore(&store);
     std::int32_t gold = 0;
-    for (auto _ : state) SD::Save(SD::KEY_GOLD, ++gold);
+    for (auto _ : state) {
+        SD::Save(SD::KEY_GOLD, ++gold);
+        store.commit();
+    }
     SD::setStore(nullptr);
 }
-BENCHMARK(BM_SdSaveInt)
+BENCHMARK(BM_SdSaveAndCommitInt)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
@@ -119,10 +122,10 @@ int main(int argc, char** argv) {
     gf::MedianKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto sd = reporter.medians.find("BM_SdSaveInt");
+    const auto sd = reporter.medians.find("BM_SdSaveAndCommitInt");
     const auto bare = reporter.medians.find("BM_BareSqliteUpsert");
     if (sd != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0)
-        std::printf("SD::Save / bare upsert (medians): %.3f us / %.3f us = %.2fx (target <= 1.5x)\n",
+        std::printf("SD::Save + commit / bare upsert (medians): %.3f us / %.3f us = %.2fx (target <= 1.5x)\n",
                     sd->second, bare->second, sd->second / bare->second);
     return 0;
 }

@@ -1,9 +1,18 @@
-// How fast the headless "Mining" scene runs with every mine owned, and how much memory it takes.
+// How fast the headless "Mining" scene runs with every mine owned, and how much memory it takes: on a
+// real SQLite save committed the way a run commits it, and in memory. The repetitions of the two run
+// interleaved, so a slow spell of the machine lands on both; the ratio of the medians is printed at the
+// end (target: the save costs at most 1.1x).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/SD.h"
 #include "engine/Random.h"
@@ -19,17 +28,22 @@ namespace {
 constexpr float frame = 1.0f / 60;
 constexpr int framesPerIteration = 60 * 60;  // one minute of game time
 
-void runFullMine(benchmark::State& state, SaveStore& store) {
+void runFullMine(benchmark::State& state, SaveStore& store, const std::function<void()>& frameEnded) {
     SD::setStore(&store);
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(100, true));
     Time::reset();
     Random::seed(7);
     registerMiningScene();
     SceneManager::LoadNow(miningSceneName);
+    auto play = [&] {
+        for (int i = 0; i < framesPerIteration; ++i) {
+            SceneManager::Step(frame);
+            frameEnded();
+        }
+    };
     // Let the chain fill up first: every dwarf on its round, the train and the belt loaded.
-    for (int i = 0; i < framesPerIteration; ++i) SceneManager::Step(frame);
-    for (auto _ : state)
-        for (int i = 0; i < framesPerIteration; ++i) SceneManager::Step(frame);
+    play();
+    for (auto _ : state) play();
     SceneManager::Unload();
     SD::setStore(nullptr);
     state.counters["game_s_per_wall_s"] =
@@ -41,20 +55,52 @@ void runFullMine(benchmark::State& state, SaveStore& store) {
 
 void BM_FullMineInMemory(benchmark::State& state) {
     MemorySaveStore store;
-    runFullMine(state, store);
+    runFullMine(state, store, [] {});
 }
-BENCHMARK(BM_FullMineInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullMineInMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 void BM_FullMineOnSqlite(benchmark::State& state) {
-    auto folder = std::filesystem::temp_directory_path() / "goldforge-scene-bench";
+    auto folder =
+        std::filesystem::temp_directory_path() / ("goldforge-scene-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     {
-        SqliteSaveStore store(folder / "save.db");
-        runFullMine(state, store);
+        SqliteSaveStore store(folder / "save.db", SD::keyTypes());
+        runFullMine(state, store, [&] { store.frameEnded(); });
+        store.commit();
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_FullMineOnSqlite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullMineOnSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+
+// Shows the usual table and keeps each benchmark's median real time for the ratio.
+class MedianKeeper : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians;
+};
 
 }  // namespace
 }  // namespace gf
+
+int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);  // later arguments may still turn it off
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    gf::MedianKeeper reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto sqlite = reporter.medians.find("BM_FullMineOnSqlite");
+    const auto memory = reporter.medians.find("BM_FullMineInMemory");
+    if (sqlite != reporter.medians.end() && memory != reporter.medians.end() && memory->second > 0)
+        std::printf("SQLite save / in memory (medians): %.1f ms / %.1f ms = %.2fx (target <= 1.1x)\n",
+                    sqlite->second, memory->second, sqlite->second / memory->second);
+    return 0;
+}

@@ -5,7 +5,7 @@
 #include "app/HeadlessRun.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
-#include "platform/SaveBackupSchedule.h"
+#include "platform/SaveSchedule.h"
 #include "platform/SdlFrontEnd.h"
 #include "scene/art/ArtBook.h"
 #include "scene/art/GameIcon.h"
@@ -13,7 +13,7 @@
 
 namespace gf {
 
-int runWindowed(const WindowedRunOptions& options, SaveBackupSchedule& backups) {
+int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
     buildArt();
     buildSounds();
     const Image icon = gameIcon();
@@ -25,10 +25,13 @@ int runWindowed(const WindowedRunOptions& options, SaveBackupSchedule& backups) 
     long frames = 0;
     while (frameLimit < 0 || frames < frameLimit) {
         Scene* scene = SceneManager::active();
+        const bool wasPaused = frontEnd.input().paused();
         if (!frontEnd.pumpEvents(*scene)) break;
-        if (!frontEnd.input().paused()) {
+        if (frontEnd.input().paused()) {
+            if (!wasPaused) schedule.paused();
+        } else {
             SceneManager::Step(fixedFrame);
-            backups.tick(fixedFrame);
+            schedule.frameEnded(fixedFrame);
             ++frames;
         }
         frontEnd.render(*SceneManager::active());
@@ -36,6 +39,7 @@ int runWindowed(const WindowedRunOptions& options, SaveBackupSchedule& backups) 
         frontEnd.waitForNextFrame();
     }
     SceneManager::active()->SendQuit();
+    schedule.quit();
     if (options.screenshot) {
         if (!frontEnd.saveScreenshot(options.screenshot->string())) {
             Log::error("Could not write the screenshot " + options.screenshot->string());

@@ -5,7 +5,7 @@
 
 namespace gf {
 
-class SaveBackupSchedule;
+class SaveSchedule;
 
 struct WindowedRunOptions {
     std::optional<double> seconds;                    // stop after this much game time
@@ -14,6 +14,6 @@ struct WindowedRunOptions {
 
 // Plays the active scene in a window with sound until the window closes (or the seconds run out).
 // Returns the process exit code.
-int runWindowed(const WindowedRunOptions& options, SaveBackupSchedule& backups);
+int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule);
 
 }  // namespace gf

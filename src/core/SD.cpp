@@ -1,5 +1,6 @@
 #include "core/SD.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/Log.h"
@@ -21,6 +22,13 @@ const char* typeName(std::size_t index) {
     return names[index];
 }
 
+void put(const std::string& key, const SaveValue& value) {
+    if (auto type = SD::keyTypes().find(key); type && *type != typeOf(value))
+        throw std::logic_error("[SD] \"" + key + "\" holds " + typeName(static_cast<std::size_t>(*type)) +
+                               ", not " + typeName(value.index()));
+    store().put(key, value);
+}
+
 template <typename T>
 T load(const std::string& key, T defaultValue) {
     std::optional<SaveValue> stored = store().get(key);
@@ -38,14 +46,32 @@ void SD::setStore(SaveStore* store) {
     installedStore = store;
 }
 
+const SaveKeyTypes& SD::keyTypes() {
+    static const SaveKeyTypes types{{{KEY_GOLD, SaveType::Int32},
+                                     {KEY_FORGE, SaveType::Int32},
+                                     {KEY_CONVEYOR, SaveType::Int32},
+                                     {KEY_MINESTATES, SaveType::BoolList},
+                                     {KEY_FORGEMASTERLV, SaveType::Int32},
+                                     {KEY_SPECIAL, SaveType::Int32},
+                                     {KEY_SFX, SaveType::Bool},
+                                     {KEY_PAUSEDATE, SaveType::Int64},
+                                     {KEY_SLEEP, SaveType::Int32},
+                                     {KEY_FORGESKIN, SaveType::Int32},
+                                     {KEY_CARDS, SaveType::IntDictionary},
+                                     {KEY_BELL, SaveType::Int32},
+                                     {KEY_LASTAD, SaveType::Int64}},
+                                    {{KEY_FMSKIN, SaveType::Bool}, {KEY_ABILITY, SaveType::Bool}}};
+    return types;
+}
+
 void SD::Save(const std::string& key, bool value) {
-    store().put(key, value);
+    put(key, value);
 }
 void SD::Save(const std::string& key, std::int32_t value) {
-    store().put(key, value);
+    put(key, value);
 }
 void SD::Save(const std::string& key, std::int64_t value) {
-    store().put(key, value);
+    put(key, value);
 }
 
 bool SD::Load(const std::string& key, bool defaultValue) {
@@ -59,14 +85,14 @@ std::int64_t SD::Load(const std::string& key, std::int64_t defaultValue) {
 }
 
 void SD::SaveList(const std::string& key, const std::vector<bool>& list) {
-    store().put(key, list);
+    put(key, list);
 }
 std::vector<bool> SD::LoadList(const std::string& key, std::vector<bool> defaultValue) {
     return load(key, std::move(defaultValue));
 }
 
 void SD::SaveDictionary(const std::string& key, const IntDictionary& dictionary) {
-    store().put(key, dictionary);
+    put(key, dictionary);
 }
 IntDictionary SD::LoadDictionary(const std::string& key, IntDictionary defaultValue) {
     return load(key, std::move(defaultValue));

@@ -34,6 +34,10 @@ class SD {
     // The caller owns the store; nullptr goes back to a process-wide in-memory store.
     static void setStore(SaveStore* store);
 
+    // The type each key above holds. A save of another type under one of them throws std::logic_error:
+    // the file would fail its check at the next start.
+    static const SaveKeyTypes& keyTypes();
+
     static void Save(const std::string& key, bool value);
     static void Save(const std::string& key, std::int32_t value);
     static void Save(const std::string& key, std::int64_t value);

@@ -40,9 +40,12 @@ void RoutineScheduler::resume(RoutineSlot& slot) {
     slot.handle.resume();
     --_depth;
     slot.running = false;
-    if (slot.handle.done()) slot.finished = true;
+    const bool done = slot.handle.done();
+    std::exception_ptr error = done ? std::exchange(slot.handle.promise().error, nullptr) : nullptr;
+    if (done) slot.finished = true;
     // Killed while it ran: now that it has stopped at a wait, its locals can go.
     if (slot.killed) destroyFrame(slot);
+    if (error) std::rethrow_exception(error);
 }
 
 void RoutineScheduler::killOwnedBy(const Component& owner) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -13,7 +14,33 @@ namespace gf {
 
 using SaveValue = std::variant<bool, std::int32_t, std::int64_t, std::vector<bool>, IntDictionary>;
 
-// The typed key-value store behind the game's save facade. A put is durable when it returns.
+// The alternatives of SaveValue, in its order.
+enum class SaveType { Bool, Int32, Int64, BoolList, IntDictionary };
+
+inline SaveType typeOf(const SaveValue& value) {
+    return static_cast<SaveType>(value.index());
+}
+
+// The type the game keeps under each of its keys: exact keys, and prefixes followed by a decimal index
+// ("skin3"). A store checks what it reads against this, so a save of the wrong shape is never played.
+struct SaveKeyTypes {
+    std::map<std::string, SaveType, std::less<>> keys;
+    std::map<std::string, SaveType, std::less<>> prefixes;
+
+    // Nothing for a key the game does not know.
+    std::optional<SaveType> find(std::string_view key) const {
+        if (auto it = keys.find(key); it != keys.end()) return it->second;
+        for (const auto& [prefix, type] : prefixes) {
+            if (!key.starts_with(prefix) || key.size() == prefix.size()) continue;
+            const std::string_view index = key.substr(prefix.size());
+            if (index.find_first_not_of("0123456789") == std::string_view::npos) return type;
+        }
+        return std::nullopt;
+    }
+};
+
+// The typed key-value store behind the game's save facade. A put is seen by every later get at once;
+// when it reaches the disk is the store's business, never the caller's.
 class SaveStore {
   public:
     virtual ~SaveStore() = default;

@@ -34,6 +34,7 @@ void SceneManager::LoadNow(const std::string& name) {
         Log::error("[SceneManager] No scene named '" + name + "'");
         return;
     }
+    if (_active && beforeReplace) beforeReplace();
     Unload();
     _active = new Scene(name);
     Scene::Batch batch(*_active);
@@ -43,7 +44,14 @@ void SceneManager::LoadNow(const std::string& name) {
 void SceneManager::Step(float dt) {
     if (!_active) return;
     _stepping = true;
-    _active->Step(dt);
+    try {
+        _active->Step(dt);
+    } catch (...) {
+        // The frame is abandoned; a load it asked for is dropped with it.
+        _stepping = false;
+        _pending.clear();
+        throw;
+    }
     _stepping = false;
     if (!_pending.empty()) {
         std::string name;

@@ -24,6 +24,10 @@ class SceneManager {
     static void Step(float dt);
     static void Unload();
 
+    // Runs before a load replaces a running scene, while the old one is still whole (the app commits the
+    // save there, so the new scene starts from what is on disk).
+    static inline std::function<void()> beforeReplace;
+
   private:
     // Owned, but never destroyed by the exit handlers: a scene torn down after the channels and the
     // registries it unsubscribes from were destroyed would touch freed memory. Unload ends it.

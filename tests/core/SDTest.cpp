@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ TEST_F(SDTest, EveryTypeRoundTripsThroughTheSaveFileAcrossARestart) {
         SD::SaveDictionary(SD::KEY_CARDS, {{11, 1}, {4, 2}});
         // A plain integer literal must land as a 32-bit value, or a later Load(key, 0) misses it.
         EXPECT_EQ(store.get(SD::KEY_GOLD)->index(), SaveValue(std::int32_t{}).index());
+        store.commit();
     }
     SqliteSaveStore reopened(folder / "save.db");
     SD::setStore(&reopened);
@@ -105,6 +107,18 @@ TEST_F(SDTest, DeleteRemovesAPresentKeyAndLeavesAnAbsentOneQuietly) {
     EXPECT_FALSE(SD::Exists("ability1"));
     EXPECT_EQ(SD::Load("ability1", false), false);
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SDTest, ASaveOfAnotherTypeUnderAKnownKeyIsRefusedBeforeItReachesTheStore) {
+    EXPECT_THROW(SD::Save(SD::KEY_GOLD, std::int64_t{5}), std::logic_error);
+    EXPECT_THROW(SD::Save(SD::KEY_PAUSEDATE, 5), std::logic_error);
+    EXPECT_THROW(SD::Save(std::string(SD::KEY_FMSKIN) + "3", 1), std::logic_error);
+    EXPECT_THROW(SD::SaveList(SD::KEY_CARDS, {true}), std::logic_error);
+    EXPECT_FALSE(memory.exists(SD::KEY_GOLD));
+    // Keys the catalogue does not know, and prefixes without an index, take any type.
+    SD::Save("skinny", 5);
+    SD::Save(SD::KEY_FMSKIN, 6);
+    EXPECT_EQ(SD::Load(SD::KEY_FMSKIN, 0), 6);
 }
 
 TEST(SDWithoutStoreTest, AProcessWideMemoryStoreServesUntilOneIsInstalled) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,42 @@ TEST_F(RoutineTest, ARoutinesLocalsAreDestroyedWhenItIsKilledOrEnds) {
         EXPECT_EQ(undone, c.undoneAtOnce) << c.what;
         local.Step(0.1f);
         EXPECT_EQ(undone, c.undoneAfterAFrame) << c.what;
+    }
+}
+
+TEST_F(RoutineTest, AnExceptionInARoutineLeavesTheFrameAndEndsOnlyThatRoutine) {
+    struct Thrower : Component {
+        Routine failAfter(int waits, bool endOfFrame) {
+            for (int i = 0; i < waits; ++i) {
+                if (endOfFrame)
+                    co_await WaitEndOfFrame{};
+                else
+                    co_await WaitSeconds{0.1f};
+            }
+            throw std::runtime_error("disk full");
+        }
+    };
+    struct Case {
+        const char* name;
+        int waits;
+        bool endOfFrame;
+    };
+    for (const Case& c : {Case{"before its first wait", 0, false}, Case{"after a wait", 1, false},
+                          Case{"at the end of a frame", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        Scene own;
+        auto& thrower = own.CreateObject("t").AddComponent<Thrower>();
+        auto& bystander = own.CreateObject("w").AddComponent<Waiter>();
+        bystander.StartRoutine(bystander.waitTwice(0.25f));
+        auto run = [&] {
+            thrower.StartRoutine(thrower.failAfter(c.waits, c.endOfFrame));
+            for (int i = 0; i < 3; ++i) own.Step(0.1f);
+        };
+        EXPECT_THROW(run(), std::runtime_error);
+        EXPECT_EQ(own.scheduler().liveRoutines(), 1u);
+        for (int i = 0; i < 10; ++i) own.Step(0.1f);
+        EXPECT_EQ(bystander.wokeAt.size(), 2u);
+        EXPECT_EQ(own.scheduler().liveRoutines(), 0u);
     }
 }
 

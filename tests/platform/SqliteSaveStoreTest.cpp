@@ -2,14 +2,17 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/SD.h"
 #include "engine/Log.h"
 #include "platform/SqliteSaveStore.h"
 #include "platform/TempFolder.h"
@@ -70,6 +73,7 @@ TEST_F(SqliteSaveStoreTest, RoundTripsEveryTypeThroughTheFileAndAfterReopening) 
         store.put("retyped", 41);
         for (const auto& [key, value] : cases) store.put(key, value);
         for (const auto& [key, value] : cases) EXPECT_EQ(store.get(key), value) << key;
+        store.commit();
     }
     SqliteSaveStore reopened(file);
     for (const auto& [key, value] : cases) {
@@ -86,27 +90,93 @@ TEST_F(SqliteSaveStoreTest, AbsentKeysReadAsAbsentAndRemovalLasts) {
         store.remove("never");
         store.put("kept", 1);
         store.put("removed", 2);
+        store.commit();
         store.remove("removed");
+        store.commit();
     }
     SqliteSaveStore reopened(file);
     EXPECT_FALSE(reopened.exists("removed"));
     EXPECT_EQ(reopened.get("kept"), SaveValue(1));
 }
 
-TEST(SqliteSaveStoreDeathTest, ASaveThatReturnedSurvivesTheProgramDying) {
+std::optional<std::int64_t> onDisk(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<std::int64_t> value;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM save WHERE key = ?1", -1, &row, nullptr);
+        sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(row) == SQLITE_ROW) value = sqlite3_column_int64(row, 0);
+        sqlite3_finalize(row);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+TEST_F(SqliteSaveStoreTest, WritesBehindWholeCommitsPacedByTheRealClock) {
+    SqliteSaveStore store(file);
+    store.put("gold", 1);
+    EXPECT_EQ(store.get("gold"), SaveValue(1));
+    EXPECT_EQ(onDisk(file, "gold"), std::nullopt);
+    store.frameEnded();
+    EXPECT_EQ(onDisk(file, "gold"), 1);
+
+    const auto committed = std::chrono::steady_clock::now();
+    store.put("gold", 2);
+    store.frameEnded();
+    if (std::chrono::steady_clock::now() - committed < SqliteSaveStore::commitInterval)
+        EXPECT_EQ(onDisk(file, "gold"), 1) << "a second commit within the interval";
+    std::this_thread::sleep_for(SqliteSaveStore::commitInterval + std::chrono::milliseconds(10));
+    store.put("forge", 3);
+    store.remove("gold");
+    store.frameEnded();
+    EXPECT_EQ(onDisk(file, "gold"), std::nullopt);
+    EXPECT_EQ(onDisk(file, "forge"), 3);
+}
+
+TEST(SqliteSaveStoreDeathTest, ADeathMidFrameLeavesTheLastCommittedFrameWhole) {
     TempFolder folder;
     const fs::path file = folder / "save.db";
     EXPECT_EXIT(
         {
             SqliteSaveStore store(file);
-            store.put("goldStorage", 1234);
+            store.put("forgeStorage", 500);
+            store.put("goldStorage", 0);
+            store.commit();
+            // An ingot of 500 leaves the forge and reaches the coffer; the program dies before the
+            // frame ends.
+            store.put("forgeStorage", 0);
+            store.put("goldStorage", 500);
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(SqliteSaveStore(file).get("goldStorage"), SaveValue(1234));
+    SqliteSaveStore reopened(file);
+    EXPECT_EQ(reopened.get("forgeStorage"), SaveValue(500));
+    EXPECT_EQ(reopened.get("goldStorage"), SaveValue(0));
 }
 
-TEST_F(SqliteSaveStoreTest, HandWrittenValuesDecodeStrictlyAndMalformedOnesReadAsAbsent) {
+TEST_F(SqliteSaveStoreTest, AFailedCommitThrowsNamingTheFileAndLeavesTheLastCommit) {
+    SqliteSaveStore store(file);
+    store.put("gold", 1);
+    store.commit();
+    // Another connection holding the write lock makes the commit fail after the busy timeout; a
+    // trigger that refuses the write fails it at once, which is what matters here.
+    runSql(file, "CREATE TRIGGER refuse BEFORE UPDATE ON save BEGIN SELECT RAISE(FAIL, 'disk says no'); END");
+    store.put("gold", 2);
+    store.put("forge", 3);
+    try {
+        store.commit();
+        ADD_FAILURE() << "the commit did not fail";
+    } catch (const SaveStoreError& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("disk says no"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(onDisk(file, "gold"), 1);
+    EXPECT_EQ(onDisk(file, "forge"), std::nullopt);
+    EXPECT_EQ(store.get("gold"), SaveValue(2));
+}
+
+TEST_F(SqliteSaveStoreTest, ValuesOfKeysTheGameDoesNotKnowDecodeStrictlyAndMalformedOnesReadAsAbsent) {
     struct Row {
         const char* type;
         const char* valueSql;
@@ -136,97 +206,180 @@ TEST_F(SqliteSaveStoreTest, HandWrittenValuesDecodeStrictlyAndMalformedOnesReadA
                rows[i].valueSql + ");";
     runSql(file, sql);
 
-    SqliteSaveStore store(file);
+    LogCapture log;
+    SqliteSaveStore store(file, SD::keyTypes());
+    EXPECT_FALSE(movedAside(folder.path()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string key = "row" + std::to_string(i);
-        LogCapture log;
         EXPECT_EQ(store.get(key), rows[i].expected) << rows[i].type << " " << rows[i].valueSql;
-        EXPECT_EQ(log.count(LogLevel::Error), rows[i].expected ? 0 : 1) << rows[i].valueSql;
-        if (!rows[i].expected) {
-            EXPECT_TRUE(log.contains("\"" + key + "\"")) << rows[i].valueSql;
-        }
+        EXPECT_EQ(log.contains("\"" + key + "\""), !rows[i].expected) << rows[i].valueSql;
     }
+}
+
+// A save of the game's own keys, checkpointed into one file, with enough rows to span several pages.
+void writeHealthySave(const fs::path& file, int gold) {
+    SqliteSaveStore store(file, SD::keyTypes());
+    store.put(SD::KEY_GOLD, gold);
+    store.put(SD::KEY_MINESTATES, std::vector<bool>{true, true});
+    for (int i = 0; i < 300; ++i) store.put("filler" + std::to_string(i), std::vector<bool>(100, true));
+    store.commit();
+}
+
+// Changes one byte of the save table's primary-key index, keeping its order, so that the b-tree stays
+// well formed and only a full integrity check sees that it no longer matches the table.
+void damageIndex(const fs::path& file) {
+    runSql(file, "INSERT INTO save VALUES ('zzzzIndexed', 'int32', 1)");
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_save_1'", -1,
+                       &row, nullptr);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    const int rootPage = sqlite3_column_int(row, 0);
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    std::string bytes = readFile(file);
+    const std::size_t pageSize = 4096, start = (rootPage - 1) * pageSize;
+    std::size_t at = bytes.find("zzzzIndexed", start);
+    // An index this size has interior pages: find the leaf that holds the key.
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 10] = 'e';  // "zzzzIndexee" still sorts last
+    writeFile(file, bytes);
 }
 
 struct DamagedFile {
     const char* name;
-    std::function<void(const fs::path& file, const fs::path& scratch)> make;
-    bool withCompanions;
+    std::function<void(const fs::path& file)> make;
+    const char* why;  // part of the log line
 };
 
-TEST_F(SqliteSaveStoreTest, MovesADamagedFileAsideWithItsCompanionsAndStartsFresh) {
+TEST_F(SqliteSaveStoreTest, AFileThatFailsTheChecksIsMovedAsideWholeAndTheBackupRestored) {
+    auto rewrite = [](const fs::path& file, const std::function<void(std::string&)>& change) {
+        writeHealthySave(file, 3);
+        std::string bytes = readFile(file);
+        change(bytes);
+        writeFile(file, bytes);
+    };
     const std::vector<DamagedFile> cases = {
-        {"garbage",
-         [](const fs::path& file, const fs::path&) {
+        {"garbage with companions",
+         [](const fs::path& file) {
              writeFile(file, std::string(3000, 'x') + "not a database");
+             writeFile(withSuffix(file, "-wal"), "old wal");
+             writeFile(withSuffix(file, "-shm"), "old shm");
          },
-         true},
-        {"truncated database",
-         [](const fs::path& file, const fs::path& scratch) {
-             {
-                 SqliteSaveStore full(scratch);
-                 for (int i = 0; i < 300; ++i)
-                     full.put("key" + std::to_string(i), std::vector<bool>(100, true));
-             }
-             const std::string bytes = readFile(scratch);
-             writeFile(file, bytes.substr(0, bytes.size() / 2));
+         "not a database"},
+        {"0 bytes", [](const fs::path& file) { writeFile(file, ""); }, "empty"},
+        {"truncated",
+         [&](const fs::path& file) { rewrite(file, [](std::string& b) { b.resize(b.size() / 2); }); }, ""},
+        {"a zeroed page",
+         [&](const fs::path& file) {
+             rewrite(file, [](std::string& b) { b.replace(b.size() / 2 / 4096 * 4096, 4096, 4096, '\0'); });
          },
-         false},
-        {"database with a scribbled page",
-         [](const fs::path& file, const fs::path& scratch) {
-             {
-                 SqliteSaveStore full(scratch);
-                 for (int i = 0; i < 300; ++i)
-                     full.put("key" + std::to_string(i), std::vector<bool>(100, true));
-             }
-             std::string bytes = readFile(scratch);
-             bytes.replace(bytes.size() / 2, 4096, 4096, '\xab');
-             writeFile(file, bytes);
+         ""},
+        {"a scribbled page",
+         [&](const fs::path& file) {
+             rewrite(file, [](std::string& b) { b.replace(b.size() / 2, 4096, 4096, '\xab'); });
          },
-         false},
+         ""},
+        {"a damaged index",
+         [](const fs::path& file) {
+             writeHealthySave(file, 3);
+             damageIndex(file);
+         },
+         "integrity_check"},
+        {"gold as text",
+         [](const fs::path& file) {
+             writeHealthySave(file, 3);
+             runSql(file, "UPDATE save SET value = 'lots' WHERE key = 'goldStorage'");
+         },
+         "\"goldStorage\" holds a malformed int32 value 'lots'"},
+        {"mine states as 12",
+         [](const fs::path& file) {
+             writeHealthySave(file, 3);
+             runSql(file, "UPDATE save SET type = 'int32', value = 12 WHERE key = 'mineStates'");
+         },
+         "\"mineStates\" holds int32 12 instead of boolList"},
+        {"an owned skin saved as a number",
+         [](const fs::path& file) {
+             writeHealthySave(file, 3);
+             runSql(file, "INSERT INTO save VALUES ('skin3', 'int32', 1)");
+         },
+         "\"skin3\""},
         {"save table of another shape",
-         [](const fs::path& file, const fs::path&) {
+         [](const fs::path& file) {
              runSql(file,
                     "CREATE TABLE save (key TEXT, value INTEGER); INSERT INTO save VALUES ('gold', 5);");
          },
-         false},
+         "other columns"},
         {"another program's database",
-         [](const fs::path& file, const fs::path&) {
+         [](const fs::path& file) {
              runSql(file, "CREATE TABLE scores (x); INSERT INTO scores VALUES (1);");
          },
-         false},
+         "other tables"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder caseFolder;
         const fs::path save = caseFolder / "save.db";
-        c.make(save, caseFolder / "scratch.db");
-        if (c.withCompanions) {
-            writeFile(withSuffix(save, "-wal"), "old wal");
-            writeFile(withSuffix(save, "-shm"), "old shm");
-        }
+        writeHealthySave(caseFolder / "healthy.db", 7);
+        fs::rename(caseFolder / "healthy.db", withSuffix(save, ".backup-1"));
+        c.make(save);
         const std::string original = readFile(save);
+        const bool withWal = fs::exists(withSuffix(save, "-wal"));
 
         LogCapture log;
-        SqliteSaveStore store(save);
+        SqliteSaveStore store(save, SD::keyTypes());
 
         const auto moved = movedAside(caseFolder.path());
         ASSERT_TRUE(moved);
         EXPECT_EQ(readFile(*moved), original);
-        if (c.withCompanions) {
+        if (withWal) {
             EXPECT_EQ(readFile(withSuffix(*moved, "-wal")), "old wal");
             // The -shm is only an index of the -wal, which SQLite rebuilds on any open.
             EXPECT_TRUE(fs::exists(withSuffix(*moved, "-shm")));
         }
         ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_NE(log.lines()[0].text.find(save.string() + " "), std::string::npos) << log.lines()[0].text;
-        EXPECT_NE(log.lines()[0].text.find(moved->string()), std::string::npos) << log.lines()[0].text;
-
-        EXPECT_FALSE(store.exists("key0"));
-        EXPECT_FALSE(store.exists("gold"));
-        store.put("gold", 9);
-        EXPECT_EQ(store.get("gold"), SaveValue(9));
+        const std::string& line = log.lines()[0].text;
+        for (const std::string& part : {save.string() + " ", moved->string(), std::string(c.why),
+                                        "restored backup " + withSuffix(save, ".backup-1").string()})
+            EXPECT_NE(line.find(part), std::string::npos) << line << " lacks " << part;
+        EXPECT_EQ(store.get(SD::KEY_GOLD), SaveValue(7));
+        EXPECT_TRUE(fs::exists(withSuffix(save, ".backup-1")));
     }
+}
+
+TEST_F(SqliteSaveStoreTest, WithoutAHealthyBackupABadFileIsKeptAsideAndTheSaveStartsFresh) {
+    writeFile(file, "");
+    writeFile(withSuffix(file, ".backup-1"), "a backup gone bad");
+    LogCapture log;
+    SqliteSaveStore store(file, SD::keyTypes());
+    EXPECT_TRUE(movedAside(folder.path()));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("starting a fresh save")) << log.lines()[0].text;
+    EXPECT_FALSE(store.exists(SD::KEY_GOLD));
+    store.put(SD::KEY_GOLD, 9);
+    store.commit();
+    EXPECT_EQ(onDisk(file, SD::KEY_GOLD), 9);
+}
+
+TEST_F(SqliteSaveStoreTest, AMissingSaveIsANewGameUnlessBackupsExist) {
+    {
+        LogCapture log;
+        SqliteSaveStore store(file, SD::keyTypes());
+        EXPECT_TRUE(log.lines().empty());
+        store.put(SD::KEY_GOLD, 5);
+        store.backup();
+    }
+    fs::remove(file);
+    // A restore that was cut short leaves its scratch copy behind; it must not get in the way.
+    writeFile(withSuffix(file, ".restoring"), "half a copy");
+    LogCapture log;
+    SqliteSaveStore store(file, SD::keyTypes());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("it is missing")) << log.lines()[0].text;
+    EXPECT_FALSE(movedAside(folder.path()));
+    EXPECT_EQ(store.get(SD::KEY_GOLD), SaveValue(5));
+    EXPECT_FALSE(fs::exists(withSuffix(file, ".restoring")));
 }
 
 TEST_F(SqliteSaveStoreTest, ASecondBadFileNeverOverwritesTheFirstOneMovedAside) {
@@ -242,30 +395,38 @@ TEST_F(SqliteSaveStoreTest, ASecondBadFileNeverOverwritesTheFirstOneMovedAside) 
     EXPECT_EQ(kept, (std::vector<std::string>{"first bad file", "second bad file"}));
 }
 
-TEST_F(SqliteSaveStoreTest, AnEmptyFileIsAFreshSave) {
-    writeFile(file, "");
-    LogCapture log;
-    {
-        SqliteSaveStore store(file);
-        store.put("gold", 3);
-    }
-    EXPECT_TRUE(log.lines().empty());
-    EXPECT_FALSE(movedAside(folder.path()));
-    EXPECT_EQ(SqliteSaveStore(file).get("gold"), SaveValue(3));
-}
-
-TEST_F(SqliteSaveStoreTest, BackupsKeepTheLastThreeNewestFirst) {
-    {
-        SqliteSaveStore store(file);
-        for (int gold = 1; gold <= 4; ++gold) {
-            store.put("gold", gold);
-            EXPECT_TRUE(store.backup());
+TEST_F(SqliteSaveStoreTest, BackupsRollNewestFirstAndUnmarkedOnesNeverPushOutTheNewestMarkedOne) {
+    struct Case {
+        const char* name;
+        std::vector<bool> marks;  // one backup per entry, of gold 1, 2, 3...
+        std::vector<int> golds;   // then in backup-1, -2, -3
+    };
+    const std::vector<Case> cases = {
+        {"unmarked only", {false, false, false, false}, {4, 3, 2}},
+        {"marked only", {true, true, true, true, true}, {5, 4, 3}},
+        {"a marked one, then many launches", {true, false, false, false, false, false}, {6, 5, 1}},
+        {"a newer marked one takes over", {true, false, true, false, false, false}, {6, 5, 3}},
+        {"the marked one rolls until it is last", {false, false, true, false}, {4, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder caseFolder;
+        const fs::path save = caseFolder / "save.db";
+        {
+            SqliteSaveStore store(save);
+            for (std::size_t i = 0; i < c.marks.size(); ++i) {
+                store.put("gold", static_cast<int>(i) + 1);
+                EXPECT_TRUE(store.backup(c.marks[i]));
+            }
         }
-    }
-    EXPECT_FALSE(fs::exists(withSuffix(file, ".backup-4")));
-    for (int n = 1; n <= 3; ++n) {
-        SqliteSaveStore copy(withSuffix(file, ".backup-" + std::to_string(n)));
-        EXPECT_EQ(copy.get("gold"), SaveValue(5 - n)) << "backup-" << n;
+        EXPECT_FALSE(fs::exists(withSuffix(save, ".backup-4")));
+        EXPECT_FALSE(fs::exists(withSuffix(save, ".backup-new")));
+        for (int n = 1; n <= 3; ++n) {
+            const fs::path backup = withSuffix(save, ".backup-" + std::to_string(n));
+            EXPECT_EQ(findSaveDamage(backup, {}), std::nullopt);
+            EXPECT_EQ(SqliteSaveStore(backup).get("gold"), SaveValue(c.golds[n - 1])) << "backup-" << n;
+            EXPECT_EQ(SqliteSaveStore::isMarkedBackup(backup), c.marks[c.golds[n - 1] - 1]) << n;
+        }
     }
 }
 
@@ -286,6 +447,7 @@ TEST_F(SqliteSaveStoreTest, ABadSaveIsReplacedByTheNewestHealthyBackup) {
             store.put("gold", 2);
             store.backup();
             store.put("gold", 3);
+            store.commit();
         }
         writeFile(save, "garbage");
         if (c.newestBackupDamaged) writeFile(withSuffix(save, ".backup-1"), "garbage");
@@ -294,9 +456,27 @@ TEST_F(SqliteSaveStoreTest, ABadSaveIsReplacedByTheNewestHealthyBackup) {
         SqliteSaveStore store(save);
         EXPECT_EQ(store.get("gold"), SaveValue(c.gold));
         ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_TRUE(log.contains("restoring backup " + withSuffix(save, c.restored).string()));
+        EXPECT_TRUE(log.contains("restored backup " + withSuffix(save, c.restored).string()));
         EXPECT_TRUE(fs::exists(withSuffix(save, c.restored)));
     }
+}
+
+TEST_F(SqliteSaveStoreTest, ASecondStoreOnTheSameSaveIsRefusedBeforeItTouchesTheFile) {
+    writeFile(file, "not a database yet");
+    {
+        SaveLock held(file);
+        try {
+            SqliteSaveStore second(file);
+            ADD_FAILURE() << "a second store opened a held save";
+        } catch (const SaveStoreError& error) {
+            EXPECT_NE(std::string(error.what()).find("in use by another goldforge"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(readFile(file), "not a database yet");
+        EXPECT_FALSE(movedAside(folder.path()));
+    }
+    SqliteSaveStore afterwards(file);
+    EXPECT_TRUE(movedAside(folder.path()));
 }
 
 TEST_F(SqliteSaveStoreTest, APlaceWhereTheSaveCannotBeKeptThrowsNamingIt) {

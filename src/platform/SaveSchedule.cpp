@@ -1,21 +1,27 @@
-#include "platform/SaveBackupSchedule.h"
+#include "platform/SaveSchedule.h"
 
 #include "platform/SqliteSaveStore.h"
 
 namespace gf {
 
-void SaveBackupSchedule::tick(double playedSeconds) {
+void SaveSchedule::frameEnded(double playedSeconds) {
+    _store.frameEnded();
+    _played += playedSeconds;
     _playedSinceBackup += playedSeconds;
     if (_playedSinceBackup >= secondsBetweenBackups) backUp();
 }
 
-void SaveBackupSchedule::quit() {
+void SaveSchedule::paused() {
+    _store.commit();
+}
+
+void SaveSchedule::quit() {
     backUp();
 }
 
 // The count restarts even when the copy failed: retrying every frame would only repeat the failure.
-void SaveBackupSchedule::backUp() {
-    _store.backup();
+void SaveSchedule::backUp() {
+    _store.backup(_purchased || _played >= secondsWorthKeeping);
     _playedSinceBackup = 0.0;
 }
 

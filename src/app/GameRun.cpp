@@ -1,0 +1,107 @@
+#include "app/GameRun.h"
+
+#include <array>
+#include <exception>
+#include <iostream>
+
+#include "app/HeadlessRun.h"
+#include "app/WindowedRun.h"
+#include "core/Channels.h"
+#include "core/SD.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "platform/FatalErrorBox.h"
+#include "platform/SavePath.h"
+#include "platform/SaveSchedule.h"
+#include "platform/SqliteSaveStore.h"
+#include "scene/MiningScene.h"
+
+namespace gf {
+
+namespace {
+
+// A purchase makes the run's backups worth keeping.
+class PurchaseWatch {
+  public:
+    explicit PurchaseWatch(SaveSchedule& schedule) : _schedule(schedule) {
+        GoldManagerChannels::onDorfPurchased.Subscribe<&PurchaseWatch::boughtMine>(this);
+        for (auto* channel : goldChannels()) channel->Subscribe<&PurchaseWatch::bought>(this);
+    }
+    ~PurchaseWatch() {
+        GoldManagerChannels::onDorfPurchased.Unsubscribe<&PurchaseWatch::boughtMine>(this);
+        for (auto* channel : goldChannels()) channel->Unsubscribe<&PurchaseWatch::bought>(this);
+    }
+    PurchaseWatch(const PurchaseWatch&) = delete;
+    PurchaseWatch& operator=(const PurchaseWatch&) = delete;
+
+  private:
+    using GoldChannel = Channel<GoldManager, GoldManagerChannels::GoldEvent>;
+    static const std::array<GoldChannel*, 4>& goldChannels() {
+        static const std::array<GoldChannel*, 4> channels = {
+            &GoldManagerChannels::onForgeMasterUpgrade, &GoldManagerChannels::onSkinPurchased,
+            &GoldManagerChannels::onAbilityPurchased, &GoldManagerChannels::onCardPurchased};
+        return channels;
+    }
+    void bought(int) { _schedule.purchased(); }
+    void boughtMine(int, bool) { _schedule.purchased(); }
+
+    SaveSchedule& _schedule;
+};
+
+// Whatever way the run ends, the scene goes before the store it saves into, and nothing points at
+// either afterwards.
+struct RunCleanup {
+    ~RunCleanup() {
+        SceneManager::beforeReplace = nullptr;
+        SceneManager::Unload();
+        SD::setStore(nullptr);
+    }
+};
+
+int play(const Options& options) {
+    const std::filesystem::path savePath = options.save ? *options.save : defaultSavePath();
+    SqliteSaveStore store(savePath, SD::keyTypes());
+    SaveSchedule schedule(store);
+    PurchaseWatch purchases(schedule);
+    RunCleanup cleanup;
+    SD::setStore(&store);
+    SceneManager::beforeReplace = [&store] { store.commit(); };
+    Application::dataPath = savePath.parent_path().string();
+    Application::isEditor = options.dev;
+    if (options.seed) Random::seed(*options.seed);
+
+    registerMiningScene();
+    SceneManager::LoadNow(miningSceneName);
+
+    int status = 0;
+    if (options.headless) {
+        Log::setInfoToStderr(false);
+        StateSummary summary =
+            runHeadless(*options.seconds, [&](double) { schedule.frameEnded(fixedFrame); });
+        schedule.quit();
+        std::cout << summary.toJson() << std::endl;
+    } else {
+        status = runWindowed({options.seconds, options.screenshot}, schedule);
+    }
+    return status;
+}
+
+}  // namespace
+
+int runGame(const Options& options) {
+    std::string message;
+    try {
+        return play(options);
+    } catch (const SaveStoreError& error) {
+        message = error.what();
+    } catch (const std::exception& error) {
+        message = std::string("stopped by an internal error: ") + error.what();
+    }
+    std::cerr << "goldforge: " << message << std::endl;
+    if (!options.headless) showFatalErrorBox(message);
+    return 1;
+}
+
+}  // namespace gf

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gf {
+
+// The files around a save, and moving them in ways a kill at any moment cannot leave half done.
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix);
+std::filesystem::path backupPath(const std::filesystem::path& save, int n);
+
+// SQLite's files that belong with a database file.
+inline constexpr const char* companionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+struct MovedSave {
+    std::filesystem::path file;
+    std::vector<std::string> companions;  // the suffixes that moved with it
+};
+// Renames the file and its companions to <file>.corrupt-<UTC time>, never over an earlier one, so the
+// sqlite3 shell still reads it whole. Throws std::filesystem::filesystem_error.
+MovedSave moveAside(const std::filesystem::path& file);
+
+// Makes `to` a copy of `from`: written to a scratch file, synced, renamed over `to`, and the folder
+// synced, so `to` is at every moment either its old self or the whole copy. Throws
+// std::filesystem::filesystem_error.
+void copyDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Makes the renames in the folder durable. Throws std::filesystem::filesystem_error.
+void syncFolder(const std::filesystem::path& folder);
+
+}  // namespace gf
