@@ -53,8 +53,9 @@ TEST(SaveScheduleTest, BacksUpOncePerFiveMinutesOfPlayAndAtQuitMarkingRunsWorthK
                 schedule.quit();
             }
             EXPECT_EQ(backups(), step.backups) << (step.played ? *step.played : -1.0);
-            if (step.backups > 0)
+            if (step.backups > 0) {
                 EXPECT_EQ(SqliteSaveStore::isMarkedBackup(file.string() + ".backup-1"), step.newestMarked);
+            }
         }
     }
 }

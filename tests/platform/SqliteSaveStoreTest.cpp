@@ -124,8 +124,9 @@ TEST_F(SqliteSaveStoreTest, WritesBehindWholeCommitsPacedByTheRealClock) {
     const auto committed = std::chrono::steady_clock::now();
     store.put("gold", 2);
     store.frameEnded();
-    if (std::chrono::steady_clock::now() - committed < SqliteSaveStore::commitInterval)
+    if (std::chrono::steady_clock::now() - committed < SqliteSaveStore::commitInterval) {
         EXPECT_EQ(onDisk(file, "gold"), 1) << "a second commit within the interval";
+    }
     std::this_thread::sleep_for(SqliteSaveStore::commitInterval + std::chrono::milliseconds(10));
     store.put("forge", 3);
     store.remove("gold");
