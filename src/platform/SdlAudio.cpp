@@ -33,6 +33,8 @@ bool SdlAudio::open() {
         return false;
     }
     Mix_AllocateChannels(mixChannels);
+    _limiter = std::make_unique<MixLimiter>(frequency, channels, 1.0f / mixHeadroom, outputCeilingDb);
+    Mix_SetPostMix(&SdlAudio::limitOutput, _limiter.get());
     for (const auto& [name, sound] : SoundLibrary::all()) clip(name);
     AudioOutput::setSink([this](const std::string& name, float volume) { play(name, volume); });
     return true;
@@ -42,9 +44,11 @@ void SdlAudio::close() {
     if (_open) {
         AudioOutput::setSink(nullptr);
         Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
         for (auto& [name, c] : _clips) Mix_FreeChunk(c.chunk);
         _clips.clear();
         Mix_CloseAudio();
+        _limiter.reset();
         _open = false;
     }
     if (_subsystem) {
@@ -80,6 +84,11 @@ const SdlAudio::Clip* SdlAudio::clip(const std::string& name) {
     return &_clips.emplace(name, std::move(made)).first->second;
 }
 
+void SdlAudio::limitOutput(void* limiter, Uint8* stream, int bytes) {
+    static_cast<MixLimiter*>(limiter)->process(reinterpret_cast<std::int16_t*>(stream),
+                                               bytes / static_cast<int>(sizeof(std::int16_t)));
+}
+
 void SdlAudio::play(const std::string& name, float volume) {
     if (!_open) return;
     const Clip* c = clip(name);
@@ -91,7 +100,7 @@ void SdlAudio::play(const std::string& name, float volume) {
         Mix_HaltChannel(channel);
     }
     // The volume goes on before the sound starts, or its first samples would play at the last one's level.
-    Mix_Volume(channel, static_cast<int>(std::lround(clamp01(volume) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, static_cast<int>(std::lround(clamp01(volume) * mixHeadroom * MIX_MAX_VOLUME)));
     Mix_PlayChannel(channel, c->chunk, 0);
 }
 

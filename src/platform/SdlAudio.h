@@ -4,8 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/MixLimiter.h"
 
 namespace gf {
 
@@ -16,6 +19,10 @@ class SdlAudio {
     static constexpr int frequency = 44100;
     static constexpr int channels = 2;
     static constexpr int mixChannels = 16;
+    // Each sound is mixed this far under its own level, so that overlapping sounds do not clip inside
+    // the mixer; the limiter on the output gives the level back.
+    static constexpr float mixHeadroom = 0.5f;
+    static constexpr float outputCeilingDb = -1.0f;
 
     SdlAudio() = default;
     SdlAudio(const SdlAudio&) = delete;
@@ -38,6 +45,9 @@ class SdlAudio {
 
     const Clip* clip(const std::string& name);
 
+    static void limitOutput(void* limiter, Uint8* stream, int bytes);
+
+    std::unique_ptr<MixLimiter> _limiter;
     bool _open = false;
     bool _subsystem = false;
     std::map<std::string, Clip> _clips;

@@ -24,7 +24,8 @@ TemplateRef soundTemplate(const std::string& sound) {
     return Template::make("SFX" + sound, [sound](GameObject& root) {
         auto& source = root.AddComponent<AudioSource>();
         source.sound = sound;
-        source.volume = (sound == "ForgePunch1" || sound == "ForgePunch2" || sound == "Tap") ? 0.6f : 0.9f;
+        // Every sound is made at the loudness it should be heard at, so all play at full volume.
+        source.volume = 1.0f;
         root.AddComponent<AutoDespawn>().delay = soundLifetime;
     });
 }

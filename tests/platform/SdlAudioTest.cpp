@@ -42,7 +42,8 @@ TEST_F(SdlAudioTest, PlaysLibrarySoundsConvertedToTheDeviceFormat) {
     AudioOutput::play("tone", 0.5f);  // through the game's audio output, as an AudioSource does
     ASSERT_EQ(Mix_Playing(-1), 1);
     int channel = Mix_GroupNewer(-1);
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    // Mixed with the headroom the output limiter gives back.
+    EXPECT_EQ(Mix_Volume(channel, -1), static_cast<int>(MIX_MAX_VOLUME * 0.5f * SdlAudio::mixHeadroom));
     Mix_Chunk* chunk = Mix_GetChunk(channel);
     ASSERT_NE(chunk, nullptr);
     ASSERT_EQ(chunk->alen, 44100u * 2 * sizeof(std::int16_t));

@@ -17,12 +17,13 @@ constexpr float kC4 = 261.63f, kG4 = 392.00f, kC5 = 523.25f, kE5 = 659.26f, kG5 
                 kB5 = 987.77f, kC6 = 1046.50f, kE6 = 1318.51f, kG6 = 1567.98f, kA6 = 1760.00f, kC7 = 2093.00f,
                 kE7 = 2637.02f, kG7 = 3135.96f;
 
-// Peak levels in dBFS. The hammer, the nuggets and the tap come round every few seconds, so they sit
-// well under the one-off jingles; the coffer clink and the bell come often too, a little under them.
-constexpr float kLoud = -3.0f;
-constexpr float kRepeated = -4.0f;
-constexpr float kFrequent = -9.0f;
-constexpr float kTick = -10.0f;
+// Loudness in LUFS, by how often a sound comes round: the one-off jingles stand out, a swipe answers the
+// player's stroke, the deposits come every few seconds and the hammer many times a minute, so each sits
+// further under the one before.
+constexpr float kJingle = -14.0f;
+constexpr float kAnswer = -16.0f;
+constexpr float kDeposit = -18.0f;
+constexpr float kHammer = -20.0f;
 
 // A softened sawtooth: the fanfares' brass.
 constexpr std::array<float, 7> kBrass{1.0f, 0.55f, 0.38f, 0.26f, 0.17f, 0.11f, 0.07f};
@@ -37,7 +38,8 @@ struct Mode {
 };
 
 // A small free bar (nugget, ingot, coin edge): its modes are far from harmonic, which reads as metal.
-constexpr std::array<Mode, 3> kBarModes{{{1.0f, 1.0f, 1.0f}, {2.756f, 0.5f, 0.6f}, {5.404f, 0.25f, 0.35f}}};
+// Its upper modes are kept soft: heard dozens of times a minute, a bright bar turns shrill.
+constexpr std::array<Mode, 3> kBarModes{{{1.0f, 1.0f, 1.0f}, {2.756f, 0.3f, 0.5f}, {5.404f, 0.06f, 0.25f}}};
 // A bell-like "ding": nearly harmonic, so it can carry a tune.
 constexpr std::array<Mode, 4> kDingModes{
     {{1.0f, 1.0f, 1.0f}, {2.0f, 0.3f, 0.5f}, {3.0f, 0.12f, 0.3f}, {4.2f, 0.08f, 0.2f}}};
@@ -64,6 +66,9 @@ void strike(Synth& s, float t, float baseHz, float amp, float ring, std::span<co
 }
 
 void clink(Synth& s, float t, float baseHz, float amp, float ring) {
+    // A little body under the bar, so a clink is gold falling rather than a pin.
+    s.addSine(t, Glide{0.25f * baseHz, 0.18f * baseHz, 0.02f}, 0.3f * amp,
+              {.attack = 0.0005f, .decay = 0.012f});
     strike(s, t, baseHz, amp, ring, kBarModes);
 }
 
@@ -72,10 +77,13 @@ void ding(Synth& s, float t, float hz, float amp) {
     s.addNoise(t, 3.0f * hz, 2.0f, 0.3f * amp, {.attack = 0.0005f, .decay = 0.002f});
 }
 
-// The hammer's face meeting iron: a broadband crack and a short low thump under the ring.
+// The hammer's face meeting iron: a crack, then the thump of the anvil's mass under the ring, which
+// gives a blow heard all game its weight.
 void hammerHit(Synth& s, float t, float amp) {
-    s.addNoise(t, 3000.0f, 0.7f, amp, {.attack = 0.0003f, .decay = 0.002f});
-    s.addSine(t, Glide{180.0f, 90.0f, 0.03f}, 0.6f * amp, {.attack = 0.0005f, .decay = 0.025f});
+    s.addNoise(t, 2500.0f, 0.7f, 0.7f * amp, {.attack = 0.0003f, .decay = 0.002f});
+    s.addSine(t, Glide{190.0f, 95.0f, 0.04f}, 0.8f * amp, {.attack = 0.001f, .decay = 0.045f});
+    s.addSine(t, Glide{320.0f, 220.0f, 0.03f}, 0.6f * amp, {.attack = 0.0008f, .decay = 0.03f});
+    s.addNoise(t, 400.0f, 1.0f, 0.6f * amp, {.attack = 0.001f, .decay = 0.02f});
 }
 
 void cartClack(Synth& s, float t, float amp) {
@@ -96,10 +104,10 @@ Sound conveyorSwipe() {
         const float t = 0.04f + 0.025f * static_cast<float>(i);
         const float swell = std::sin(std::numbers::pi_v<float> * (static_cast<float>(i) + 0.5f) / kSlats);
         const float lift = i % 2 == 0 ? 0.0f : 1.0f;
-        s.addNoise(t, 2200.0f + 300.0f * lift, 1.5f, 1.6f * swell, {.attack = 0.0003f, .decay = 0.0025f});
+        s.addNoise(t, 2200.0f + 300.0f * lift, 1.5f, 0.6f * swell, {.attack = 0.0003f, .decay = 0.0025f});
         s.addSine(t, 900.0f - 80.0f * lift, 0.3f * swell, {.attack = 0.0005f, .decay = 0.006f});
     }
-    return s.finish(kLoud, 0.03f);
+    return s.finish(kAnswer, 0.03f);
 }
 
 Sound minetrainSwipe() {
@@ -110,7 +118,7 @@ Sound minetrainSwipe() {
     // Wheel pairs crossing rail joints, closing up as the train picks up speed.
     constexpr std::array<float, 6> kClacks{0.05f, 0.11f, 0.22f, 0.27f, 0.37f, 0.41f};
     for (std::size_t i = 0; i < kClacks.size(); ++i) cartClack(s, kClacks[i], i % 2 == 0 ? 0.6f : 0.45f);
-    return s.finish(kLoud, 0.04f);
+    return s.finish(kAnswer, 0.04f);
 }
 
 Sound special() {
@@ -128,7 +136,7 @@ Sound special() {
     s.addSine(top, kC7, 0.15f, {.attack = 0.002f, .decay = 0.25f});
     s.addSine(top + 0.08f, kE7, 0.1f, {.attack = 0.002f, .decay = 0.2f});
     s.addSine(top + 0.16f, kG7, 0.08f, {.attack = 0.002f, .decay = 0.15f});
-    return s.finish(kLoud, 0.1f);
+    return s.finish(kJingle, 0.1f);
 }
 
 Sound forgeNugget() {
@@ -137,38 +145,38 @@ Sound forgeNugget() {
         float t, hz, amp;
     };
     constexpr std::array<Drop, 4> kDrops{
-        {{0.0f, 2600.0f, 1.0f}, {0.045f, 2200.0f, 0.7f}, {0.1f, 3000.0f, 0.8f}, {0.17f, 2400.0f, 0.5f}}};
+        {{0.0f, 1750.0f, 1.0f}, {0.045f, 1480.0f, 0.7f}, {0.1f, 1960.0f, 0.8f}, {0.17f, 1600.0f, 0.5f}}};
     for (const Drop& d : kDrops) clink(s, d.t, d.hz, d.amp, 0.035f);
     // The hot coals hiss, with crackles thinning out as the nuggets sink in.
-    s.addNoise(0.03f, 6000.0f, 0.6f, 0.25f, {.attack = 0.04f, .hold = 0.12f, .decay = 0.1f});
+    s.addNoise(0.03f, 3200.0f, 0.8f, 0.15f, {.attack = 0.04f, .hold = 0.12f, .decay = 0.1f});
     NoiseSource scatter(7);
     constexpr int kCrackles = 24;
     for (int i = 0; i < kCrackles; ++i) {
         const float along = 0.5f + 0.5f * scatter.next();
-        const float amp = (2.5f + scatter.next()) * (1.0f - along);
-        s.addNoise(0.04f + 0.36f * along, 6000.0f + 2000.0f * scatter.next(), 1.0f, amp,
+        const float amp = (1.2f + 0.5f * scatter.next()) * (1.0f - along);
+        s.addNoise(0.04f + 0.36f * along, 3000.0f + 800.0f * scatter.next(), 1.2f, amp,
                    {.attack = 0.0002f, .decay = 0.0015f});
     }
-    return s.finish(kFrequent, 0.04f);
+    return s.finish(kDeposit, 0.04f);
 }
 
 Sound ingotBanked() {
     Synth s(0.45f, 53);
     // The ingot lands on the coins already in the coffer: a soft thud, a bright clink, one bounce.
     s.addSine(0.0f, Glide{320.0f, 200.0f, 0.03f}, 0.35f, {.attack = 0.001f, .decay = 0.03f});
-    s.addNoise(0.0f, 4500.0f, 0.8f, 0.5f, {.attack = 0.0003f, .decay = 0.003f});
-    clink(s, 0.0f, 2350.0f, 0.8f, 0.13f);
-    clink(s, 0.0f, 3140.0f, 0.45f, 0.1f);
-    clink(s, 0.075f, 2520.0f, 0.4f, 0.09f);
-    clink(s, 0.12f, 3400.0f, 0.2f, 0.07f);
-    return s.finish(kRepeated, 0.04f);
+    s.addNoise(0.0f, 2500.0f, 0.8f, 0.3f, {.attack = 0.0003f, .decay = 0.003f});
+    clink(s, 0.0f, 1400.0f, 0.8f, 0.13f);
+    clink(s, 0.0f, 1870.0f, 0.45f, 0.1f);
+    clink(s, 0.075f, 1500.0f, 0.4f, 0.09f);
+    clink(s, 0.12f, 2020.0f, 0.2f, 0.07f);
+    return s.finish(kDeposit, 0.04f);
 }
 
 Sound dorfPurchase() {
     Synth s(0.6f, 61);
     ding(s, 0.0f, kB5, 0.5f);
     ding(s, 0.1f, kE6, 0.6f);
-    return s.finish(kLoud, 0.08f);
+    return s.finish(kJingle, 0.08f);
 }
 
 Sound rowPurchased() {
@@ -186,12 +194,12 @@ Sound rowPurchased() {
     ding(s, hit, kC7, 0.2f);
     ding(s, hit + 0.12f, kE7, 0.14f);
     ding(s, hit + 0.24f, kG7, 0.1f);
-    return s.finish(kLoud, 0.08f);
+    return s.finish(kJingle, 0.08f);
 }
 
 Sound forgeUpgrade() {
     Synth s(1.15f, 79);
-    hammerHit(s, 0.0f, 0.8f);
+    hammerHit(s, 0.0f, 0.5f);
     // A longer ring than the working hammer's, tuned to the chord that follows.
     strike(s, 0.0f, kC6, 0.6f, 0.4f, kAnvilModesA);
     constexpr std::array<float, 4> kChord{kC5, kE5, kG5, kC6};
@@ -200,7 +208,7 @@ Sound forgeUpgrade() {
         s.addNote(0.15f + entry, kChord[i], 0.14f, {.attack = 0.03f, .hold = 0.62f - entry, .decay = 0.12f},
                   kBrass);
     }
-    return s.finish(kLoud, 0.1f);
+    return s.finish(kJingle, 0.1f);
 }
 
 Sound twoMinBoost() {
@@ -216,36 +224,38 @@ Sound twoMinBoost() {
                {.attack = 0.3f, .hold = 0.2f, .decay = 0.06f});
     ding(s, kRise, kA6, 0.35f);
     ding(s, kRise, kE7, 0.2f);
-    return s.finish(kLoud, 0.06f);
+    return s.finish(kJingle, 0.06f);
 }
 
 Sound bell() {
     Synth s(0.95f, 83);
     strike(s, 0.0f, kA5, 1.0f, 0.34f, kHandBellModes);
     s.addNoise(0.0f, 5000.0f, 1.0f, 0.35f, {.attack = 0.0003f, .decay = 0.003f});
-    return s.finish(kRepeated, 0.1f);
+    return s.finish(kAnswer, 0.1f);
 }
 
+// Plays together with the bell, so it steps around it: a rising pair of plucked notes a fifth and an
+// octave over the bell's note, just after its strike.
 Sound tap() {
-    Synth s(0.12f, 89);
-    s.addSine(0.0f, Glide{1100.0f, 750.0f, 0.02f}, 0.6f, {.attack = 0.0005f, .decay = 0.014f});
-    s.addSine(0.0f, 2650.0f, 0.25f, {.attack = 0.0005f, .decay = 0.006f});
-    s.addNoise(0.0f, 3500.0f, 0.8f, 0.6f, {.attack = 0.0002f, .decay = 0.002f});
-    return s.finish(kTick, 0.02f);
+    Synth s(0.3f, 89);
+    s.addNoise(0.0f, 3500.0f, 0.8f, 0.4f, {.attack = 0.0002f, .decay = 0.002f});
+    s.addNote(0.03f, kE6, 0.5f, {.attack = 0.002f, .hold = 0.02f, .decay = 0.04f}, kPluck);
+    s.addNote(0.09f, kA6, 0.5f, {.attack = 0.002f, .hold = 0.03f, .decay = 0.05f}, kPluck);
+    return s.finish(kAnswer, 0.02f);
 }
 
 Sound forgePunch1() {
     Synth s(0.3f, 101);
     hammerHit(s, 0.0f, 1.0f);
     strike(s, 0.0f, 1320.0f, 0.7f, 0.085f, kAnvilModesA);
-    return s.finish(kFrequent, 0.04f);
+    return s.finish(kHammer, 0.04f);
 }
 
 Sound forgePunch2() {
     Synth s(0.3f, 103);
     hammerHit(s, 0.0f, 0.9f);
     strike(s, 0.0f, 1175.0f, 0.7f, 0.09f, kAnvilModesB);
-    return s.finish(kFrequent, 0.04f);
+    return s.finish(kHammer, 0.04f);
 }
 
 struct Recipe {

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "scene/sound/BandPass.h"
+#include "scene/sound/Loudness.h"
 
 namespace gf {
 
@@ -149,7 +150,7 @@ void Synth::addNoise(float start, Glide centre, float q, float amp, Envelope env
     }
 }
 
-Sound Synth::finish(float peakDb, float fadeOutSeconds) {
+Sound Synth::finish(float loudnessLufs, float fadeOutSeconds) {
     const int fadeIn = std::min(_length, toSamples(0.001f));
     for (int i = 0; i < fadeIn; ++i) _mix[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
     const int fadeOut = std::min(_length, toSamples(fadeOutSeconds));
@@ -158,9 +159,16 @@ Sound Synth::finish(float peakDb, float fadeOutSeconds) {
         _mix[_length - fadeOut + i] *= 0.5f + 0.5f * std::cos(std::numbers::pi_v<float> * t);
     }
 
+    const std::span<const float> mix(_mix.data(), static_cast<std::size_t>(_length));
     float peak = 0.0f;
-    for (int i = 0; i < _length; ++i) peak = std::max(peak, std::abs(_mix[i]));
-    const float gain = peak > 0.0f ? std::pow(10.0f, peakDb / 20.0f) * 32767.0f / peak : 0.0f;
+    for (float s : mix) peak = std::max(peak, std::abs(s));
+    const float loudness = loudestMomentaryLufs(mix, kSampleRate);
+    float gain = 0.0f;
+    if (peak > 0.0f && std::isfinite(loudness)) {
+        const float toLoudness = std::pow(10.0f, (loudnessLufs - loudness) / 20.0f);
+        const float toCeiling = std::pow(10.0f, kPeakCeilingDb / 20.0f) / peak;
+        gain = std::min(toLoudness, toCeiling) * 32767.0f;
+    }
 
     Sound sound;
     sound.sampleRate = kSampleRate;

@@ -39,9 +39,12 @@ class Synth {
     void addNoise(float start, float centreHz, float q, float amp, Envelope env);
     void addNoise(float start, Glide centre, float q, float amp, Envelope env);
 
-    // Fades both ends so the sound starts and stops without a click, then scales the peak to
-    // `peakDb` dBFS.
-    Sound finish(float peakDb, float fadeOutSeconds);
+    // No sound peaks above this, whatever its loudness asks for: the mixer needs the room.
+    static constexpr float kPeakCeilingDb = -1.0f;
+
+    // Fades both ends so the sound starts and stops without a click, then scales it to `loudnessLufs`
+    // (loudestMomentaryLufs), or less where its peak would pass the ceiling.
+    Sound finish(float loudnessLufs, float fadeOutSeconds);
 
   private:
     int _length;
