@@ -63,9 +63,10 @@ void PanZoomController::Update(float) {
                                      [&](const BoxCollider* area) { return area->Contains(world); });
             _last = touch.position;
         } else if (_dragging && touch.phase == TouchPhase::Moved) {
-            float dy = touch.position.y - _last.y;
+            Vec2 moved{touch.position.x - _last.x, touch.position.y - _last.y};
             Vec3 p = gameObject().position();
-            p.y -= dy * _camera->worldUnitsPerPixel();
+            p.x -= moved.x * _camera->worldUnitsPerPixel();
+            p.y -= moved.y * _camera->worldUnitsPerPixel();
             gameObject().setPosition(p);
             _last = touch.position;
         } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
@@ -73,18 +74,32 @@ void PanZoomController::Update(float) {
         }
     }
     if (Input::zoomDelta() != 0) {
-        _camera->orthographicSize =
-            std::clamp(_camera->orthographicSize * std::pow(zoomStep, Input::zoomDelta()), minSize, maxSize);
+        Vec2 centre{Screen::width() * 0.5f, Screen::height() * 0.5f};
+        zoom(Input::zoomDelta(), Input::zoomFocus().value_or(centre));
     }
     clampView();
+}
+
+// The world point under the focus stays under it, as far as the world's edges allow.
+void PanZoomController::zoom(float notches, Vec2 focus) {
+    Vec3 before = _camera->ScreenToWorldPoint({focus.x, focus.y, 0});
+    _camera->orthographicSize =
+        std::clamp(_camera->orthographicSize * std::pow(zoomStep, notches), minSize, maxSize);
+    Vec3 after = _camera->ScreenToWorldPoint({focus.x, focus.y, 0});
+    Vec3 p = gameObject().position();
+    gameObject().setPosition({p.x + before.x - after.x, p.y + before.y - after.y, p.z});
 }
 
 void PanZoomController::clampView() {
     if (!_camera) return;
     Vec3 p = gameObject().position();
     float half = _camera->orthographicSize;
-    float top = worldTop - half, bottom = worldBottom + half;
+    float halfWidth = half * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    float top = worldTop + topMarginPixels * _camera->worldUnitsPerPixel() - half,
+          bottom = worldBottom + half;
     p.y = top < bottom ? (top + bottom) * 0.5f : std::clamp(p.y, bottom, top);
+    float left = worldLeft + halfWidth, right = worldRight - halfWidth;
+    p.x = right < left ? (left + right) * 0.5f : std::clamp(p.x, left, right);
     gameObject().setPosition(p);
 }
 

@@ -34,11 +34,17 @@ class Camera : public Component {
     static inline std::vector<Camera*> _cameras;
 };
 
-// Drag to pan the camera along y, wheel or pinch to zoom; the view never leaves the world's span.
+// Drag to pan the camera, wheel or pinch to zoom towards the pointer; the view never leaves the world.
+// Sideways it moves only once zoomed in past the world's width.
 class PanZoomController : public Component {
   public:
     float worldTop = 8;
     float worldBottom = -20;
+    float worldLeft = -4.21875f;
+    float worldRight = 4.21875f;
+    // Screen pixels along the top that the interface covers: the view may rise past worldTop by as much
+    // world as they hide at the zoom in force.
+    float topMarginPixels = 0;
     float minSize = 5;
     float maxSize = 9;
     float zoomStep = 0.9f;  // size factor per notch of zoom
@@ -52,6 +58,8 @@ class PanZoomController : public Component {
     void clampView();
 
   private:
+    void zoom(float notches, Vec2 focus);
+
     Camera* _camera = nullptr;
     bool _dragging = false;
     Vec2 _last;

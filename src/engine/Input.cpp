@@ -11,12 +11,14 @@ void Input::endFrame() {
     }
     _keysDown.clear();
     _zoomDelta = 0;
+    _zoomFocus.reset();
 }
 
 void Input::reset() {
     _touch.reset();
     _keysDown.clear();
     _zoomDelta = 0;
+    _zoomFocus.reset();
 }
 
 }  // namespace gf

@@ -25,10 +25,15 @@ class Input {
     static bool GetKeyDown(Key key) { return _keysDown.count(key) != 0; }
     // Zoom request of this frame: wheel notches or pinch, positive zooms in.
     static float zoomDelta() { return _zoomDelta; }
+    // The screen point to zoom towards (the pointer, or the middle of a pinch); none for the centre.
+    static std::optional<Vec2> zoomFocus() { return _zoomFocus; }
 
     static void setTouch(TouchPhase phase, Vec2 position) { _touch = Touch{phase, position}; }
     static void pressKey(Key key) { _keysDown.insert(key); }
-    static void addZoom(float delta) { _zoomDelta += delta; }
+    static void addZoom(float delta, std::optional<Vec2> focus = std::nullopt) {
+        _zoomDelta += delta;
+        if (focus) _zoomFocus = focus;
+    }
 
     // End of frame: a touch that ended is gone, one that began or moved now rests, key presses are spent.
     static void endFrame();
@@ -38,6 +43,7 @@ class Input {
     static inline std::optional<Touch> _touch;
     static inline std::set<Key> _keysDown;
     static inline float _zoomDelta = 0;
+    static inline std::optional<Vec2> _zoomFocus;
 };
 
 }  // namespace gf

@@ -13,13 +13,13 @@ namespace gf {
 bool SdlAudio::open() {
     if (_open) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::info(std::string("No audio device, the game is silent: ") + SDL_GetError());
+        Log::info(std::string("[SdlAudio] No audio device, the game is silent: ") + SDL_GetError());
         return false;
     }
     _subsystem = true;
     // No format changes allowed: the chunks are raw PCM made for exactly this format.
     if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, channels, 1024, nullptr, 0) != 0) {
-        Log::info(std::string("No audio device, the game is silent: ") + Mix_GetError());
+        Log::info(std::string("[SdlAudio] No audio device, the game is silent: ") + Mix_GetError());
         close();
         return false;
     }
@@ -28,10 +28,12 @@ bool SdlAudio::open() {
     Uint16 openedFormat = 0;
     if (Mix_QuerySpec(&openedFrequency, &openedFormat, &openedChannels) == 0 ||
         openedFrequency != frequency || openedFormat != AUDIO_S16SYS || openedChannels != channels) {
-        Log::warning("The audio device runs another format than asked for, the game is silent");
+        Log::warning("[SdlAudio] The audio device runs another format than asked for, the game is silent");
         close();
         return false;
     }
+    Log::info(std::string("[SdlAudio] Audio device: the default output of ") + SDL_GetCurrentAudioDriver() +
+              ", " + std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels");
     Mix_AllocateChannels(mixChannels);
     _limiter = std::make_unique<MixLimiter>(frequency, channels, 1.0f / mixHeadroom, outputCeilingDb);
     Mix_SetPostMix(&SdlAudio::limitOutput, _limiter.get());

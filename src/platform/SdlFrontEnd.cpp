@@ -48,6 +48,28 @@ bool hasScheme(const std::string& url) {
     });
 }
 
+// Drivers that draw into memory only. SDL falls back on them when it finds no display, and the game
+// would then run on unseen; they serve only when asked for by name, as tests and screenshots do.
+bool showsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+bool askedFor(std::string_view driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked) return false;
+    std::string_view list = asked;
+    while (!list.empty()) {
+        std::size_t comma = list.find(',');
+        if (SDL_strncasecmp(std::string(list.substr(0, comma)).c_str(), std::string(driver).c_str(),
+                            driver.size() + 1) == 0)
+            return true;
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+    }
+    return false;
+}
+
+constexpr const char* playHeadless = "to play without a window, run with --headless --seconds N";
+
 // The largest window of the screen's shape that fits the desktop with room for its frame.
 void startingSize(bool hidden, int& width, int& height) {
     width = Screen::width();
@@ -65,10 +87,19 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
     if (_window) return true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::error(std::string("Cannot start the video system: ") + SDL_GetError());
+        Log::error(std::string("[SdlFrontEnd] No display could be opened (") + SDL_GetError() + "); " +
+                   playHeadless);
         return false;
     }
     _videoStarted = true;
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (showsNothing(driver) && !askedFor(driver)) {
+        Log::error("[SdlFrontEnd] No display could be opened (is DISPLAY or WAYLAND_DISPLAY set?); " +
+                   std::string(playHeadless));
+        close();
+        return false;
+    }
+    Log::info("[SdlFrontEnd] Video driver: " + driver);
 
     int width, height;
     startingSize(options.hidden, width, height);
@@ -96,6 +127,9 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
         close();
         return false;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0)
+        Log::info(std::string("[SdlFrontEnd] Renderer: ") + info.name);
     SDL_SetTextureScaleMode(_screen, SDL_ScaleModeNearest);
     // The screen is opaque: the blenders may leave an alpha a hair below full, which must not darken
     // the window or reach a screenshot.

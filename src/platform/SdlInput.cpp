@@ -56,7 +56,7 @@ std::optional<bool> SdlInput::handle(const SDL_Event& event) {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
             float notches = event.wheel.preciseY;
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-            Input::addZoom(notches);
+            Input::addZoom(notches, toScreen(event.wheel.mouseX + 0.5f, event.wheel.mouseY + 0.5f));
             break;
         }
         case SDL_FINGERDOWN:
@@ -75,7 +75,8 @@ std::optional<bool> SdlInput::handle(const SDL_Event& event) {
             break;
         case SDL_MULTIGESTURE:
             if (event.mgesture.touchId != SDL_MOUSE_TOUCHID && event.mgesture.numFingers >= 2)
-                Input::addZoom(event.mgesture.dDist * pinchNotches);
+                Input::addZoom(event.mgesture.dDist * pinchNotches,
+                               toScreen(event.mgesture.x * _windowWidth, event.mgesture.y * _windowHeight));
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat) handleKey(event.key.keysym.sym);

@@ -15,9 +15,13 @@ void buildCameras(Scene& scene, SceneWiring& wiring) {
     camera.orthographicSize = viewHalfHeight;
     camera.background = {0.07f, 0.06f, 0.09f, 1};
     auto& pan = world.AddComponent<PanZoomController>();
-    pan.worldTop = viewTop;
+    pan.worldTop = skyTop;
+    pan.topMarginPixels = hudHeight * pixelsPerUnitAtFullView;
     pan.worldBottom = worldBottom;
-    pan.minSize = 6.0f;
+    pan.worldLeft = worldLeft;
+    pan.worldRight = -worldLeft;
+    // Close enough to see a dwarf's face; the whole width of the world at the farthest.
+    pan.minSize = 3.0f;
     pan.maxSize = viewHalfHeight;
     wiring.worldCamera = &camera;
 

@@ -32,10 +32,14 @@ TemplateRef ingotTemplate() {
     return Template::make("GoldIngot", [](GameObject& root) {
         Scene& scene = root.scene();
         auto& ingot = root.AddComponent<GoldIngot>();
-        // The extra pictures stack more bars on the first, so a rich ingot reads as a heap.
-        ingot.sprite1 = &addSprite(scene, "Bar", &root, {0, 0, 0}, "goldIngot", Layer::ingots);
-        ingot.sprite2 = &addSprite(scene, "Bar 2", &root, {-0.2f, 0.25f, 0}, "goldIngot", Layer::ingots + 1);
-        ingot.sprite3 = &addSprite(scene, "Bar 3", &root, {0.2f, 0.25f, 0}, "goldIngot", Layer::ingots + 1);
+        // A richer ingot is a heap: a second bar beside the first on the belt, then a third resting on
+        // both, so no bar ever floats whichever pictures are shown. The heap grows backwards, against
+        // the travel, so it leaves the forge clear of the master and drops whole into the coffer.
+        constexpr float bar = 8.0f / 16, layer = 4.0f / 16;
+        ingot.sprite1 = &addSprite(scene, "Bar", &root, {0, 0, 0}, "goldIngot", Layer::ingots + 1);
+        ingot.sprite2 = &addSprite(scene, "Bar 2", &root, {-bar, 0, 0}, "goldIngot", Layer::ingots);
+        ingot.sprite3 =
+            &addSprite(scene, "Bar 3", &root, {-bar / 2, layer, 0}, "goldIngot", Layer::ingots + 2);
         for (GameObject* bar : {ingot.sprite1, ingot.sprite2, ingot.sprite3})
             ingot.sprites.push_back(bar->GetComponent<Sprite>());
     });
@@ -60,6 +64,9 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
     belt.speed = 5.0f;
     belt.defaultFPS = 7.0f;
     belt.camera = wiring.worldCamera;
+    // The belt is some 320 pixels long on screen at the widest view: a quick stroke along most of it
+    // counts (at closer zooms it only gets longer on screen).
+    belt.minSwipeDistance = 180;
     belt.spawnPoint = &point(scene, "Ingot Spawn", &surface, {ingotStartX, ingotY, 0});
     belt.despawnPoint = &point(scene, "Ingot Despawn", &surface, {ingotEndX, ingotY, 0});
     belt.ingotPrefab = ingotTemplate();

@@ -31,7 +31,7 @@ inline constexpr float beltLeft = -0.7f;
 inline constexpr float beltY = ground + 0.25f;
 inline constexpr float cofferX = 3.3f;
 inline constexpr float ingotY = ground + 0.6f;
-inline constexpr float ingotStartX = -0.4f;
+inline constexpr float ingotStartX = 0.1f;  // a whole heap of bars clears the master
 inline constexpr float ingotEndX = 2.9f;
 
 inline constexpr float viewHalfHeight = 7.5f;
@@ -39,6 +39,8 @@ inline constexpr float viewHalfHeight = 7.5f;
 // whole sky shows below the bar.
 inline constexpr float hudHeight = 1.5f;
 inline constexpr float viewTop = skyTop + hudHeight;
+// Screen pixels per world unit when the camera shows the whole width of the world.
+inline constexpr float pixelsPerUnitAtFullView = 960.0f / (2 * viewHalfHeight);
 
 constexpr float rowTop(int row) {
     return firstRowTop - static_cast<float>(row) * rowHeight;

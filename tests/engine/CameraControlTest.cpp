@@ -80,6 +80,36 @@ TEST_F(CameraControlTest, ZoomStaysBetweenItsLimits) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, 7.5f);
 }
 
+TEST_F(CameraControlTest, ZoomKeepsThePointUnderThePointerThereAndTheViewInsideTheWorld) {
+    camera->gameObject().setPosition({0, -5, 0});
+    scene.Step(0.01f);
+    Vec2 pointer{400, 700};
+    Vec3 under = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+    Input::addZoom(2, pointer);
+    scene.Step(0.01f);
+    EXPECT_LT(camera->orthographicSize, 7.5f);
+    Vec3 now = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+    EXPECT_NEAR(now.x, under.x, 1e-4f);
+    EXPECT_NEAR(now.y, under.y, 1e-4f);
+
+    // Pushed past the side, the view stops at the world's left edge rather than show what lies beyond.
+    camera->gameObject().setPosition({-10, -5, 0});
+    scene.Step(0.01f);
+    EXPECT_NEAR(camera->ScreenToWorldPoint({0, 0, 0}).x, pan->worldLeft, 1e-4f);
+    // Zoomed in, a sideways drag looks along the tunnels; zoomed out again, the view is centred.
+    float x = camera->gameObject().position().x;
+    Input::setTouch(TouchPhase::Began, {300, 400});
+    scene.Step(0.01f);
+    Input::setTouch(TouchPhase::Moved, {200, 400});
+    scene.Step(0.01f);
+    Input::setTouch(TouchPhase::Ended, {200, 400});
+    scene.Step(0.01f);
+    EXPECT_GT(camera->gameObject().position().x, x);
+    Input::addZoom(-100);
+    scene.Step(0.01f);
+    EXPECT_FLOAT_EQ(camera->gameObject().position().x, 0);
+}
+
 TEST_F(CameraControlTest, AScrollAreaMovesItsContentWithADragInsideItWithinItsLength) {
     GameObject& list = scene.CreateObject("list");
     list.AddComponent<BoxCollider>().size = {8, 4, 0};

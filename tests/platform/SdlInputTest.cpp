@@ -182,13 +182,18 @@ TEST_F(SdlInputTest, SecondFingerCancelsTheFirstTouchAndPinchZooms) {
     EXPECT_EQ(frames().size(), 2u);
 }
 
-TEST_F(SdlInputTest, WheelZoomsByNotchesAndHonoursFlippedWheels) {
+TEST_F(SdlInputTest, WheelZoomsByNotchesTowardsThePointerAndHonoursFlippedWheels) {
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.preciseY = 2.0f;
     wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    wheel.wheel.mouseX = 100;
+    wheel.wheel.mouseY = 200;
     input.handle(wheel);
     EXPECT_FLOAT_EQ(Input::zoomDelta(), 2.0f);
+    ASSERT_TRUE(Input::zoomFocus());
+    EXPECT_FLOAT_EQ(Input::zoomFocus()->x, 50.25f);   // 100.5 / 2
+    EXPECT_FLOAT_EQ(Input::zoomFocus()->y, 909.75f);  // 960 - (200.5 - 100) / 2
     wheel.wheel.preciseY = 0.5f;
     wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
     input.handle(wheel);

@@ -7,12 +7,15 @@
 #include "core/Channels.h"
 #include "core/SD.h"
 #include "engine/AudioSource.h"
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
+#include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "forge/ConveyorBelt.h"
+#include "forge/GoldIngot.h"
 #include "mining/MinecartTrain.h"
 #include "scene/MiningScene.h"
 
@@ -131,6 +134,64 @@ TEST_F(MiningSceneTest, TheWorkingMasterHammersToTheBeatOfItsClipWithAudibleBlow
     EXPECT_GE(blows, 4);
     EXPECT_LE(blows, 6);
     EXPECT_GT(SD::Load(SD::KEY_CONVEYOR, 0), 0) << "the first ingot is on the belt";
+}
+
+// Ingots reach three looks from forge level 2 on, and the belt's saved total comes back as one rich
+// ingot: whichever bars a value shows, each lies on the belt or rests on two bars under it.
+TEST_F(MiningSceneTest, EveryBarOfAnIngotLiesOnTheBeltOrOnTwoBars) {
+    SceneManager::LoadNow(miningSceneName);
+    ConveyorBelt& belt = *SceneManager::active()->findObject("Conveyor Belt")->GetComponent<ConveyorBelt>();
+    for (int value : {6, 10, 19, 20, 250}) {
+        SCOPED_TRACE(value);
+        GameObject& root =
+            SceneManager::active()->Instantiate(*belt.ingotPrefab, Vec3{0, 0, 0}, Quat::identity());
+        auto* ingot = root.GetComponent<GoldIngot>();
+        ingot->Value = value;
+        run(frame);
+        std::vector<Vec3> bars;
+        for (GameObject* bar : {ingot->sprite1, ingot->sprite2, ingot->sprite3})
+            if (bar->activeSelf()) bars.push_back(bar->localPosition());
+        EXPECT_EQ(bars.size(), value >= 20 ? 3u : value >= 10 ? 2u : 1u);
+        for (const Vec3& bar : bars) {
+            if (bar.y == 0) continue;
+            int under = static_cast<int>(std::count_if(bars.begin(), bars.end(), [&](const Vec3& b) {
+                return b.y < bar.y && std::abs(b.x - bar.x) < 0.4f;
+            }));
+            EXPECT_EQ(under, 2) << "a bar at " << bar.x << ", " << bar.y << " has nothing to rest on";
+        }
+        SceneManager::active()->Destroy(root);
+    }
+}
+
+// The belt is far shorter on screen than a phone-sized swipe: a quick stroke along most of what shows
+// of it must count at the widest view and the closest zoom alike.
+TEST_F(MiningSceneTest, AQuickStrokeAlongMostOfTheVisibleBeltSpeedsItUpAtAnyZoom) {
+    SceneManager::LoadNow(miningSceneName);
+    run(frame);
+    GameObject& beltObject = *SceneManager::active()->findObject("Conveyor Belt");
+    ConveyorBelt& belt = *beltObject.GetComponent<ConveyorBelt>();
+    Camera& camera = *Camera::main();
+    auto* pan = camera.gameObject().GetComponent<PanZoomController>();
+    for (float size : {pan->maxSize, pan->minSize}) {
+        SCOPED_TRACE(size);
+        camera.orthographicSize = size;
+        camera.gameObject().setPosition({0, beltObject.position().y, -10});
+        run(1.0);  // the last swipe has run out
+        ASSERT_FLOAT_EQ(belt.Boost, 1);
+        // From the belt's left drum to the coffer, clipped to what the screen shows, 60% of it.
+        Vec3 from = camera.WorldToScreenPoint(beltObject.position());
+        Vec3 to = camera.WorldToScreenPoint(beltObject.position() + Vec3{5.0f, 0, 0});
+        float left = std::max(from.x, 0.0f), right = std::min(to.x, 540.0f);
+        float y = camera.WorldToScreenPoint(beltObject.position() + Vec3{0, 0.3f, 0}).y;
+        float start = left + (right - left) * 0.2f, end = left + (right - left) * 0.8f;
+        Input::setTouch(TouchPhase::Began, {start, y});
+        run(frame);
+        Input::setTouch(TouchPhase::Moved, {(start + end) / 2, y + 10});
+        run(frame);
+        Input::setTouch(TouchPhase::Ended, {end, y + 5});
+        run(frame);
+        EXPECT_GT(belt.Boost, 5);
+    }
 }
 
 TEST_F(MiningSceneTest, WithEveryMineOwnedTheNumberOfObjectsStopsGrowingOverAnHour) {

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace gf {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StartRun {
+    int status = -1;
+    std::string log;
+};
+
+// The windowed game for a moment, with what it writes to stderr.
+StartRun startGame(const std::string& environment, const fs::path& save) {
+    std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 " + GOLDFORGE_BINARY +
+                          " --save '" + save.string() + "' --seconds 0.2 2>&1 >/dev/null";
+    StartRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[512];
+    while (pipe && fgets(buffer, sizeof buffer, pipe)) run.log += buffer;
+    int status = pipe ? pclose(pipe) : -1;
+    run.status = status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class WindowedStartTest : public ::testing::Test {
+  protected:
+    void SetUp() override { fs::create_directories(folder); }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder = fs::temp_directory_path() / ("goldforge-start-" + std::to_string(::getpid()));
+};
+
+TEST_F(WindowedStartTest, SaysWhichVideoDriverRendererAndAudioDeviceItUses) {
+    StartRun run = startGame("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software",
+                        folder / "save.db");
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_NE(run.log.find("[SdlFrontEnd] Video driver: offscreen\n"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("[SdlFrontEnd] Renderer: software\n"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("[SdlAudio] Audio device: the default output of dummy"), std::string::npos)
+        << run.log;
+}
+
+// As on a server or over plain ssh: SDL would fall back on a driver that draws into memory, and the game
+// would run on with nobody able to see it.
+TEST_F(WindowedStartTest, WithNoDisplaySaysSoAndHowToPlayHeadlessAndExitsWithOne) {
+    StartRun run = startGame("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy",
+                        folder / "save.db");
+    EXPECT_EQ(run.status, 1) << run.log;
+    EXPECT_NE(run.log.find("No display could be opened"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("--headless --seconds N"), std::string::npos) << run.log;
+}
+
+}  // namespace
+}  // namespace gf
