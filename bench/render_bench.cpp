@@ -17,6 +17,7 @@
 #include "engine/SoundLibrary.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/Time.h"
+#include "platform/PugiXmlCodec.h"
 #include "platform/SdlFrontEnd.h"
 #include "scene/MiningScene.h"
 #include "scene/art/ArtBook.h"
@@ -47,6 +48,8 @@ void useOffscreenDrivers() {
 // The biggest scene the game shows: every mine owned, so every row has its dwarf.
 void loadFullMine(MemorySaveStore& store) {
     SD::setStore(&store);
+    PugiXmlCodec xml;
+    XmlCodec::install(&xml);
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(100, true));
     Time::reset();
     Random::seed(7);
@@ -58,6 +61,7 @@ void loadFullMine(MemorySaveStore& store) {
 void unloadScene() {
     SceneManager::Unload();
     SD::setStore(nullptr);
+    XmlCodec::install(nullptr);
 }
 
 // Each iteration times one game frame (step, draw, show) of the full mine, then one empty frame on the

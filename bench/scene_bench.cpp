@@ -19,6 +19,7 @@
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "platform/PugiXmlCodec.h"
 #include "platform/SqliteSaveStore.h"
 #include "scene/MiningScene.h"
 
@@ -30,6 +31,8 @@ constexpr int framesPerIteration = 60 * 60;  // one minute of game time
 
 void runFullMine(benchmark::State& state, SaveStore& store, const std::function<void()>& frameEnded) {
     SD::setStore(&store);
+    PugiXmlCodec xml;
+    XmlCodec::install(&xml);
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(100, true));
     Time::reset();
     Random::seed(7);
@@ -46,6 +49,7 @@ void runFullMine(benchmark::State& state, SaveStore& store, const std::function<
     for (auto _ : state) play();
     SceneManager::Unload();
     SD::setStore(nullptr);
+    XmlCodec::install(nullptr);
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     rusage usage{};

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, then builds and runs the whole test suite twice: a normal build, and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Either failing fails the command.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes the card file reader for a minute. Any of
+# them failing fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,3 +18,6 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGOLDFORGE_SANIT
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+echo "== fuzzing the card file reader for a minute"
+scripts/fuzz.sh 60

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <exception>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <optional>
 
 #include "app/HeadlessRun.h"
 #include "app/WindowedRun.h"
@@ -13,9 +16,11 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "platform/FatalErrorBox.h"
+#include "platform/PugiXmlCodec.h"
 #include "platform/SavePath.h"
 #include "platform/SaveSchedule.h"
 #include "platform/SqliteSaveStore.h"
+#include "scene/CardListChoice.h"
 #include "scene/MiningScene.h"
 
 namespace gf {
@@ -57,8 +62,18 @@ struct RunCleanup {
         SceneManager::beforeReplace = nullptr;
         SceneManager::Unload();
         SD::setStore(nullptr);
+        XmlCodec::install(nullptr);
     }
 };
+
+// A list that cannot be read at all is a wrong argument; one that reads but is broken plays an empty deck.
+std::optional<TextAsset> readCardList(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return TextAsset{path.string(), std::move(text)};
+}
 
 int play(const Options& options) {
     const std::filesystem::path savePath = options.save ? *options.save : defaultSavePath();
@@ -71,13 +86,16 @@ int play(const Options& options) {
     Application::dataPath = savePath.parent_path().string();
     Application::isEditor = options.dev;
     if (options.seed) Random::seed(*options.seed);
+    const PugiXmlCodec xml;
+    XmlCodec::install(&xml);
 
+    // Info lines are noise beside a headless run's summary, the scene's start-up lines included.
+    if (options.headless) Log::setInfoToStderr(false);
     registerMiningScene();
     SceneManager::LoadNow(miningSceneName);
 
     int status = 0;
     if (options.headless) {
-        Log::setInfoToStderr(false);
         StateSummary summary =
             runHeadless(*options.seconds, [&](double) { schedule.frameEnded(fixedFrame); });
         schedule.quit();
@@ -91,6 +109,14 @@ int play(const Options& options) {
 }  // namespace
 
 int runGame(const Options& options) {
+    if (options.cards) {
+        std::optional<TextAsset> list = readCardList(*options.cards);
+        if (!list) {
+            std::cerr << "goldforge: --cards: cannot read " << options.cards->string() << std::endl;
+            return 2;
+        }
+        chooseCardList(std::move(list));
+    }
     std::string message;
     try {
         return play(options);

@@ -32,6 +32,7 @@ std::string usageText() {
            "                       and --screenshot)\n"
            "  --seed S             seed the game's random generator (repeatable runs)\n"
            "  --screenshot FILE    write what the screen shows after --seconds N as a PNG file\n"
+           "  --cards PATH         deal this card list instead of the built-in one (for designers)\n"
            "  --dev                developer mode: the S key takes screenshots\n"
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n";
@@ -66,6 +67,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v || v->empty()) return fail("--save needs a file path");
             options.save = *v;
+        } else if (arg == "--cards") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--cards needs a card list file path");
+            options.cards = *v;
         } else if (arg == "--screenshot") {
             const std::string* v = value();
             if (!v || v->empty()) return fail("--screenshot needs a PNG file path");

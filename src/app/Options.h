@@ -17,6 +17,7 @@ struct Options {
     std::optional<std::filesystem::path> save;
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> cards;
 };
 
 struct ParseResult {

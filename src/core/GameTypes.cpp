@@ -20,6 +20,26 @@ const char* toString(ForgeMasterSkinType skin) {
     return "Default";
 }
 
+const char* toString(CardType type) {
+    switch (type) {
+        case CardType::None:
+            return "None";
+        case CardType::ForgeLevelUp:
+            return "ForgeLevelUp";
+        case CardType::DwarfUnlock:
+            return "DwarfUnlock";
+        case CardType::RowUnlock:
+            return "RowUnlock";
+        case CardType::Gold:
+            return "Gold";
+        case CardType::AbilityUnlock:
+            return "AbilityUnlock";
+        case CardType::BellUpgrade:
+            return "BellUpgrade";
+    }
+    return "None";
+}
+
 const char* toString(AdID id) {
     return id == AdID::TwoMinBoost ? "TwoMinBoost" : "IdleReward";
 }

@@ -28,6 +28,7 @@ enum class ForgeMasterSkinType : std::int32_t {
 };
 
 const char* toString(ForgeMasterSkinType skin);
+const char* toString(CardType type);
 const char* toString(AdID id);
 
 }  // namespace gf

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cards/Card.h"
+#include "cards/CardManager.h"
 #include "core/SD.h"
 #include "engine/Input.h"
 
@@ -24,6 +25,7 @@ GoldManager::GoldManager() {
     Listen<&GoldManager::BuyForgeUpgrade>(BuyForgeMasterDialogueChannels::onPurchase);
     Listen<&GoldManager::BuySkin>(ShopContentChannels::onSkinPurchase);
     Listen<&GoldManager::BuyAbility>(AbilityItemChannels::onUnlock);
+    Listen<&GoldManager::BuyCard>(ShopContentChannels::onCardPurchase);
     Listen<&GoldManager::AdWatched>(AdManagerChannels::onAdWatched);
     Listen<&GoldManager::IdleResume>(IdleManagerChannels::onResume);
     Listen<&GoldManager::CardDrawn>(CardManagerChannels::onDraw);
@@ -75,6 +77,12 @@ void GoldManager::BuySkin(int index, int price) {
 
 void GoldManager::BuyAbility(int index, int price) {
     if (Pay(price)) onAbilityPurchased.Raise(index);
+}
+
+void GoldManager::BuyCard() {
+    if (!CardManager::Instance) return;
+    const int cost = CardManager::Instance->GetCost();
+    if (cost >= 0 && Pay(cost)) onCardPurchased.Raise(0);
 }
 
 // For the idle-reward placement the inventory slot carries the gold; the boost ad pays nothing here.

@@ -16,6 +16,8 @@ class GoldManager : public Component, public GoldManagerChannels {
     void BuyForgeUpgrade(int price);
     void BuySkin(int index, int price);
     void BuyAbility(int index, int price);
+    // The price is the card manager's; a spent deck or a missing manager sells nothing.
+    void BuyCard();
     void AdWatched(AdID id, float boost, int inventory, int seconds);
     void IdleResume(float t, int gold);
     void CardDrawn(const Card& card);

@@ -1,3 +1,4 @@
+#include "cards/CardManager.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/SpriteAnimator.h"
@@ -81,6 +82,7 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
     master.forgeAnimator = &forgeAnimator;
     master.belt = &belt;
     master.defaultFPS = ClipBook::forgeMasterFps;
+    wiring.cards->rules.forgeLevels = master.maxLevel - 1;
     auto& touch = masterObject.AddComponent<TouchableItem>();
     touch.size = {1.5f, 1.5f};
     masterObject.AddComponent<BoxCollider>().center = {0, 0.75f, 0};

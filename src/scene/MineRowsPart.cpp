@@ -1,3 +1,4 @@
+#include "cards/CardManager.h"
 #include "engine/BoxCollider.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/TouchableItem.h"
@@ -39,6 +40,7 @@ void buildMineRows(Scene& scene, SceneWiring& wiring) {
     GameObject& mines = scene.CreateObject("Mines");
     auto& roster = mines.AddComponent<DwarfManager>();
     roster.minesParent = &mines;
+    wiring.cards->rules.mineSlots = rows * minesPerRow;
     DorfMine* previous = nullptr;
     for (int row = 0; row < rows; ++row) {
         GameObject& rowObject = scene.CreateObject("Row " + std::to_string(row), &mines);

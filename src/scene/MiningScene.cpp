@@ -41,7 +41,7 @@ void buildMiningScene(Scene& scene) {
     wiring.floatingText = makeFloatingTextTemplate();
     buildCameras(scene, wiring);
     buildBackdrop(scene);
-    buildManagers(scene);
+    buildManagers(scene, wiring);
     buildTrain(scene, wiring);
     buildForge(scene, wiring);
     buildMineRows(scene, wiring);

@@ -34,6 +34,9 @@ inline constexpr float ingotY = ground + 0.6f;
 inline constexpr float ingotStartX = 0.1f;  // a whole heap of bars clears the master
 inline constexpr float ingotEndX = 2.9f;
 
+// A card's text, value written out, fits two lines of the card labels.
+inline constexpr int cardDescriptionLength = 48;
+
 inline constexpr float viewHalfHeight = 7.5f;
 // The interface bar covers the top of the screen; the camera may rise this far above the sky so that the
 // whole sky shows below the bar.

@@ -11,6 +11,7 @@
 namespace gf {
 
 class Camera;
+class CardManager;
 class ConveyorBelt;
 class MinecartTrain;
 
@@ -22,6 +23,7 @@ struct SceneWiring {
     Camera* hudCamera = nullptr;
     MinecartTrain* train = nullptr;
     ConveyorBelt* belt = nullptr;
+    CardManager* cards = nullptr;
     TemplateRef floatingText;
 };
 
@@ -37,7 +39,7 @@ SpecialText& addGlyphText(Scene& scene, GameObject& object, SpecialTextSize size
 
 void buildCameras(Scene& scene, SceneWiring& wiring);
 void buildBackdrop(Scene& scene);
-void buildManagers(Scene& scene);
+void buildManagers(Scene& scene, SceneWiring& wiring);
 void buildTrain(Scene& scene, SceneWiring& wiring);
 void buildForge(Scene& scene, SceneWiring& wiring);
 void buildMineRows(Scene& scene, SceneWiring& wiring);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/TextAsset.h"
+
+namespace gf {
+
+// The card list the scene deals: the one built into the game, unless a designer chose a file (--cards).
+void chooseCardList(std::optional<TextAsset> list);
+TextAsset chosenCardList();
+
+}  // namespace gf
