@@ -23,7 +23,7 @@ void CardManager::Awake() {
         gf::Log::error("[CardManager] " + std::string(error.what()) + "; the deck is empty");
         _database = {};
     }
-    for (const auto& [id, count] : SD::LoadDictionary(SD::KEY_CARDS, {})) _drawnCards.emplace_back(id, count);
+    _drawnCards = SD::LoadDictionary(SD::KEY_CARDS, {});
     _totalDraws = 0;
     for (const Card& card : _database.Cards) _totalDraws += card.Amount;
     Log("Loaded " + std::to_string(_database.Cards.size()) + " cards");
@@ -54,8 +54,7 @@ std::int64_t CardManager::drawnCount() const {
 }
 
 std::int32_t CardManager::drawsOf(std::int32_t id) const {
-    auto entry =
-        std::find_if(_drawnCards.begin(), _drawnCards.end(), [id](const auto& e) { return e.first == id; });
+    auto entry = _drawnCards.find(id);
     return entry == _drawnCards.end() ? 0 : entry->second;
 }
 
@@ -98,13 +97,9 @@ void CardManager::DrawCard(const std::string& cardName) {
 
 void CardManager::CardDrawn(const Card& card) {
     Log("Drew card " + card.Name);
-    auto entry = std::find_if(_drawnCards.begin(), _drawnCards.end(),
-                              [&](const auto& e) { return e.first == card.ID; });
-    if (entry == _drawnCards.end())
-        _drawnCards.emplace_back(card.ID, 1);
-    else if (entry->second < std::numeric_limits<std::int32_t>::max())
-        ++entry->second;
-    SD::SaveDictionary(SD::KEY_CARDS, {_drawnCards.begin(), _drawnCards.end()});
+    std::int32_t& draws = _drawnCards[card.ID];
+    if (draws < std::numeric_limits<std::int32_t>::max()) ++draws;
+    SD::SaveDictionary(SD::KEY_CARDS, _drawnCards);
     onDraw.Raise(card);
 }
 

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "cards/CardDatabase.h"
 #include "cards/DeckRules.h"
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/IntDictionary.h"
 #include "engine/TextAsset.h"
 
 namespace gf {
@@ -46,8 +46,7 @@ class CardManager : public Component, public CardManagerChannels {
     std::int64_t drawnCount() const;
 
     CardDatabase _database;
-    // Card ID to draws, in the order of each card's first draw.
-    std::vector<std::pair<std::int32_t, std::int32_t>> _drawnCards;
+    IntDictionary _drawnCards;  // card ID to draws, in the order of each card's first draw
     std::int64_t _totalDraws = 0;
 };
 

@@ -17,7 +17,7 @@
 namespace gf {
 namespace {
 
-using Counts = std::map<std::int32_t, std::int32_t>;
+using Counts = IntDictionary;
 
 // The deck's two named cards and three random ones; "Out of Cards" first, as the rules want.
 const std::vector<Card> smallDeck = {
@@ -118,7 +118,12 @@ TEST_F(CardManagerTest, FirstDrawIsTheBellThenRandomCardsAtRisingPricesUntilTheD
     EXPECT_EQ(gold(), before);
     EXPECT_EQ(ears.cards().size(), drawn.size());
     // Saved in the order of first draws.
-    EXPECT_EQ(SD::LoadDictionary(SD::KEY_CARDS, {}), (Counts{{1, 1}, {2, 2}, {3, 1}, {0, 2}}));
+    Counts heard;
+    for (const std::string& name : drawn)
+        ++heard[std::find_if(smallDeck.begin(), smallDeck.end(), [&](const Card& c) {
+                    return c.Name == name;
+                })->ID];
+    EXPECT_EQ(SD::LoadDictionary(SD::KEY_CARDS, {}), heard);
     EXPECT_EQ(cards.DrawnCards().front().Name, "Bell Upgrade");
 }
 
