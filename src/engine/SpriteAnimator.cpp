@@ -1,5 +1,7 @@
 #include "engine/SpriteAnimator.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 
@@ -13,16 +15,40 @@ void SpriteAnimator::Awake() {
 void SpriteAnimator::Play(const std::string& clipName) {
     if (_clip && _clip->name == clipName) {
         _fps = _clip->fps;
+        _playing = true;
         return;
     }
-    if (!library) return;
+    PlayFromStart(clipName);
+}
+
+void SpriteAnimator::PlayFromStart(const std::string& clipName) {
+    if (!select(clipName)) return;
+    _frame = 0;
+    _playing = true;
+    show();
+}
+
+void SpriteAnimator::Stop() {
+    _playing = false;
+}
+
+void SpriteAnimator::ShowFrame(int frame) {
+    if (!_clip && !select(defaultClip)) return;
+    const int count = static_cast<int>(_clip->frames.size());
+    _frame = count == 0 ? 0 : std::clamp(frame, 0, count - 1);
+    _elapsed = 0;
+    _playing = false;
+    show();
+}
+
+bool SpriteAnimator::select(const std::string& clipName) {
+    if (!library) return false;
     auto it = library->find(clipName);
-    if (it == library->end()) return;
+    if (it == library->end()) return false;
     _clip = &it->second;
     _fps = _clip->fps;
-    _frame = 0;
     _elapsed = 0;
-    show();
+    return true;
 }
 
 void SpriteAnimator::show() {
@@ -31,7 +57,7 @@ void SpriteAnimator::show() {
 }
 
 void SpriteAnimator::Update(float dt) {
-    if (!_clip || _clip->frames.size() < 2 || _fps <= 0) return;
+    if (!_playing || !_clip || _clip->frames.size() < 2 || _fps <= 0) return;
     _elapsed += dt * _fps;
     const int count = static_cast<int>(_clip->frames.size());
     while (_elapsed >= 1.0f) {

@@ -30,8 +30,16 @@ class SpriteAnimator : public Component {
     std::string defaultClip;
     std::function<void(SpriteAnimator&, const SpriteClip&, int frame)> onFrameEvent;
 
-    // Playing the clip that already plays does not restart it; it only returns it to its own rate.
+    // Playing the clip that already plays does not restart it; it only returns it to its own rate (and
+    // goes on if it was stopped).
     void Play(const std::string& clipName);
+    // Plays the clip from its first frame, whatever played before.
+    void PlayFromStart(const std::string& clipName);
+    // Holds the frame on show until the next Play.
+    void Stop();
+    // Shows that frame of the current clip (of the default clip if none was played), held still.
+    void ShowFrame(int frame);
+    bool playing() const { return _playing; }
     float clipFps() const { return _fps; }
     void setClipFps(float fps) { _fps = fps; }
     const SpriteClip* currentClip() const { return _clip; }
@@ -41,6 +49,7 @@ class SpriteAnimator : public Component {
     void Update(float dt) override;
 
   private:
+    bool select(const std::string& clipName);
     void show();
 
     Sprite* _sprite = nullptr;
@@ -48,6 +57,7 @@ class SpriteAnimator : public Component {
     int _frame = 0;
     float _fps = 0;
     float _elapsed = 0;  // frames' worth of time since the current frame came up
+    bool _playing = false;
 };
 
 }  // namespace gf

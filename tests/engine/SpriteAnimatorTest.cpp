@@ -65,5 +65,29 @@ TEST_F(SpriteAnimatorTest, ALongFrameStepsThroughEveryFrameItCovers) {
     EXPECT_EQ(events, std::vector<std::string>{"Swing2"});
 }
 
+// The card turn: hold the first frame, then play the clip again from its start, even though it already
+// played to its middle.
+TEST_F(SpriteAnimatorTest, StopShowAFrameAndPlayFromTheStart) {
+    animator->defaultClip = "Swing";
+    animator->ShowFrame(1);
+    EXPECT_EQ(sprite->spriteName, "s1");
+    run(1.0f);
+    EXPECT_EQ(sprite->spriteName, "s1") << "a shown frame holds still";
+    animator->PlayFromStart("Swing");
+    run(0.5f);
+    EXPECT_EQ(sprite->spriteName, "s2");
+    animator->Stop();
+    run(1.0f);
+    EXPECT_EQ(sprite->spriteName, "s2");
+    animator->ShowFrame(0);
+    animator->PlayFromStart("Swing");
+    EXPECT_EQ(sprite->spriteName, "s0");
+    run(0.25f);
+    EXPECT_EQ(sprite->spriteName, "s1");
+    animator->ShowFrame(99);
+    EXPECT_EQ(sprite->spriteName, "s3");
+    EXPECT_EQ(events, (std::vector<std::string>{"Swing2"}));
+}
+
 }  // namespace
 }  // namespace gf
