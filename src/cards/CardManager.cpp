@@ -11,6 +11,10 @@
 
 namespace gf {
 
+CardManager::CardManager() {
+    Listen<&CardManager::DrawRandomCard>(GoldManagerChannels::onCardPurchased);
+}
+
 void CardManager::Awake() {
     Instance = this;
     try {
@@ -29,14 +33,6 @@ void CardManager::Awake() {
     Log("Loaded " + std::to_string(_database.Cards.size()) + " cards");
     Log("Total Draws: " + std::to_string(_totalDraws));
     Log("Cards drawn: " + std::to_string(drawnCount()));
-}
-
-void CardManager::OnEnable() {
-    GoldManagerChannels::onCardPurchased.Subscribe<&CardManager::DrawRandomCard>(this);
-}
-
-void CardManager::OnDisable() {
-    GoldManagerChannels::onCardPurchased.Unsubscribe<&CardManager::DrawRandomCard>(this);
 }
 
 void CardManager::OnDestroy() {

@@ -35,9 +35,8 @@ class CardManager : public Component, public CardManagerChannels {
     std::vector<Card> DrawnCards() const;
     void Log(const std::string& message) const;
 
+    CardManager();
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
   private:
