@@ -1,13 +1,7 @@
-# What `cmake --install` puts under the prefix: the program, the data it reads, a desktop entry and the
-# icon painted by the game's own art code. The game finds its data relative to its own binary, so an
-# installed tree works under any prefix and keeps working when moved.
+# What `cmake --install` puts under the prefix: the program, the game's data files, a desktop entry and
+# the icon painted by the game's own art code. The game builds its data into the binary, so an installed
+# tree plays under any prefix and after a move; the installed copies are for designers to start from.
 include(GNUInstallDirs)
-
-file(RELATIVE_PATH GOLDFORGE_DATA_FROM_BINARY "${CMAKE_INSTALL_FULL_BINDIR}"
-  "${CMAKE_INSTALL_FULL_DATADIR}/goldforge")
-target_compile_definitions(goldforge_lib PRIVATE
-  GOLDFORGE_DATA_FROM_BINARY="${GOLDFORGE_DATA_FROM_BINARY}"
-  GOLDFORGE_SOURCE_DATA="${CMAKE_CURRENT_SOURCE_DIR}/assets")
 
 set(GOLDFORGE_ICON_SIZES 32 64 128 256)
 set(GOLDFORGE_ICON_FOLDER "${CMAKE_CURRENT_BINARY_DIR}/icons")

@@ -16,6 +16,11 @@ void ClearSaveDataButton::DeleteSaveData() {
         SD::Delete(SD::KEY_FMSKIN + std::to_string(i));
         SD::Delete(SD::KEY_ABILITY + std::to_string(i));
     }
+    // The history of the game being wiped goes with it; time played, the start date and the ads
+    // watched are the player's own and stay.
+    for (const char* key : {SD::KEY_STATS_GOLDEARNED, SD::KEY_STATS_BESTGPS, SD::KEY_STATS_MINES,
+                            SD::KEY_STATS_FORGELEVELS, SD::KEY_STATS_CARDS, SD::KEY_STATS_IDLEGOLD})
+        SD::Delete(key);
     SceneManager::LoadScene(gameScene);
 }
 

@@ -31,6 +31,18 @@ class SD {
     static constexpr const char* KEY_BELL = "bellPower";
     static constexpr const char* KEY_LASTAD = "lastAd";
 
+    // The player's history (PlayStatistics). Gold sums and times are 64-bit; the start is a wall-clock
+    // point in time.
+    static constexpr const char* KEY_STATS_TIMEPLAYED = "statsTimePlayed";
+    static constexpr const char* KEY_STATS_GOLDEARNED = "statsGoldEarned";
+    static constexpr const char* KEY_STATS_BESTGPS = "statsBestGoldPerSecond";
+    static constexpr const char* KEY_STATS_MINES = "statsMinesBought";
+    static constexpr const char* KEY_STATS_FORGELEVELS = "statsForgeLevelsBought";
+    static constexpr const char* KEY_STATS_CARDS = "statsCardsDrawn";
+    static constexpr const char* KEY_STATS_ADS = "statsAdsWatched";
+    static constexpr const char* KEY_STATS_IDLEGOLD = "statsIdleGold";
+    static constexpr const char* KEY_STATS_STARTDATE = "statsStartDate";
+
     // The caller owns the store; nullptr goes back to a process-wide in-memory store.
     static void setStore(SaveStore* store);
 

@@ -3,6 +3,7 @@
 #include "cards/CardManager.h"
 #include "core/ClearSaveDataButton.h"
 #include "core/GoldManager.h"
+#include "core/PlayStatistics.h"
 #include "engine/AudioSource.h"
 #include "scene/CardListChoice.h"
 #include "scene/SceneLayout.h"
@@ -50,6 +51,7 @@ void buildManagers(Scene& scene, SceneWiring& wiring) {
     cards.drawCosts = drawCosts;
     cards.rules.descriptionLength = SceneLayout::cardDescriptionLength;
     wiring.cards = &cards;  // the forge and the mines add what the deck may grant of them
+    managers.AddComponent<PlayStatistics>();
     auto& pool = managers.AddComponent<Spawnery>();
     for (const char* name : soundNames) pool.prefabPool.push_back(soundTemplate(name));
     scene.CreateObject("Sound Effects", &managers).AddComponent<SfxManager>();

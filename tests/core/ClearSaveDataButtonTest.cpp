@@ -86,7 +86,7 @@ class ClearSaveDataButtonTest : public ::testing::Test {
     RecordingStore store;
 };
 
-TEST_F(ClearSaveDataButtonTest, WipesProgressInOrderKeepsSettingsAndRestartsTheScene) {
+TEST_F(ClearSaveDataButtonTest, WipesProgressInOrderKeepsSettingsAndThePlayersOwnFiguresAndRestartsTheScene) {
     const std::vector<std::string> progress = {"goldStorage",     "forgeStorage",  "mineStates",
                                                "conveyorStorage", "forgeMasterLv", "specialBarValue",
                                                "selectedSkin",    "cards",         "bellPower"};
@@ -99,7 +99,16 @@ TEST_F(ClearSaveDataButtonTest, WipesProgressInOrderKeepsSettingsAndRestartsTheS
             expectedOrder.push_back(key);
         }
     }
-    const std::vector<std::string> kept = {"sfxEnabled", "sleep", "pauseDate", "lastAd", "skin10"};
+    for (const char* key : {"statsGoldEarned", "statsBestGoldPerSecond", "statsMinesBought",
+                            "statsForgeLevelsBought", "statsCardsDrawn", "statsIdleGold"}) {
+        store.put(key, std::int64_t{7});
+        expectedOrder.push_back(key);
+    }
+    const std::vector<std::string> kept = {"sfxEnabled",     "sleep",          "pauseDate",
+                                           "lastAd",         "skin10",         "statsTimePlayed",
+                                           "statsStartDate", "statsAdsWatched"};
+    for (const char* key : {"statsTimePlayed", "statsStartDate", "statsAdsWatched"})
+        store.put(key, std::int64_t{7});
     store.put("sfxEnabled", false);
     store.put("sleep", std::int32_t{-2});
     store.put("pauseDate", std::int64_t{630'000'000'000'000'000});
