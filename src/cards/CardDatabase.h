@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "cards/Card.h"
+#include "core/Card.h"
 #include "engine/TextAsset.h"
 
 namespace gf {

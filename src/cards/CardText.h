@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "cards/Card.h"
+#include "core/Card.h"
 
 namespace gf {
 

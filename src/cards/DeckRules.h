@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/Card.h"
+#include "core/Card.h"
 
 namespace gf {
 

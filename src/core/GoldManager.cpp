@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "cards/Card.h"
 #include "cards/CardManager.h"
+#include "core/Card.h"
 #include "core/SD.h"
 #include "engine/Input.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "cards/Card.h"
+#include "core/Card.h"
 #include "core/SD.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cards/Card.h"
+#include "core/Card.h"
 #include "core/SD.h"
 #include "engine/Random.h"
 #include "engine/ScopeExit.h"

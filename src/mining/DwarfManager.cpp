@@ -1,6 +1,6 @@
 #include "mining/DwarfManager.h"
 
-#include "cards/Card.h"
+#include "core/Card.h"
 #include "core/Channels.h"
 #include "core/SD.h"
 #include "engine/GameObject.h"

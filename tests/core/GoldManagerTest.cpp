@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/Card.h"
+#include "core/Card.h"
 #include "core/SD.h"
 #include "engine/Input.h"
 #include "engine/Random.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "cards/Card.h"
+#include "core/Card.h"
 #include "core/Channels.h"
 #include "core/GoldManager.h"
 #include "core/SD.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "cards/Card.h"
+#include "core/Card.h"
 #include "core/SD.h"
 #include "engine/AudioSource.h"
 #include "engine/Input.h"

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "cards/Card.h"
+#include "core/Card.h"
 #include "core/SD.h"
 #include "engine/Random.h"
 #include "engine/SaveStore.h"

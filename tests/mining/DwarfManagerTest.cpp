@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/Card.h"
+#include "core/Card.h"
 #include "core/Channels.h"
 #include "core/SD.h"
 #include "engine/Input.h"
