@@ -4,6 +4,9 @@
 #include "mining/BuyDorfDialogue.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
+#include "scene/SkinCatalogue.h"
+#include "shop/BuyForgeMasterDialogue.h"
+#include "shop/ForgeMasterSkin.h"
 #include "ui/DorfcamBlocker.h"
 #include "ui/MainMenu.h"
 #include "ui/PanCam.h"
@@ -58,6 +61,63 @@ void buildBuyDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     wiring.buyWindow = &window;
 }
 
+void buildUpgradeDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
+    GameObject& window = windowRoot(scene, "Forge Master Window", "windowPanel");
+    window.setLocalPosition({0, 0.5f, 0});
+    auto& dialog = managers.AddComponent<BuyForgeMasterDialogue>();
+    dialog.window = &window;
+
+    dialog.labelLevel = &addLabel(scene, "Level", &window, {0, 1.85f, 0}, Palette::inkText, 12,
+                                  TextAnchor::Center, Ui::windowContent);
+    dialog.labelLevel->pixelScale = 1.5f;
+    TextLabel& next = addLabel(scene, "Next Level", &window, {0, 1.25f, 0}, Palette::inkText, 16,
+                               TextAnchor::Center, Ui::windowContent);
+    next.text = "NEXT LEVEL";
+    next.pixelScale = 0.75f;
+
+    Vec2 buttonSize{3.0f, 1.0f};
+    GameObject& yes =
+        button(scene, "Buy", window, {0, 0.55f, 0}, "buttonOn", buttonSize, [&dialog] { dialog.Yes(); });
+    dialog.buttonOn = &yes;
+    dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10,
+                                    TextAnchor::Center, Ui::windowContent + 1);
+    GameObject& no = uiSprite(scene, "Cannot Buy", window, {0, 0.55f, 0}, "buttonOff", Ui::windowContent);
+    dialog.buttonOff = &no;
+    dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10,
+                                     TextAnchor::Center, Ui::windowContent + 1);
+
+    // The wardrobe: the costume that is on, then one entry per costume.
+    dialog.spriteIcon =
+        uiSprite(scene, "Worn Icon", window, {-2.55f, -0.6f, 0}, "forgemasterDefault-icon", Ui::windowContent)
+            .GetComponent<Sprite>();
+    TextLabel& wardrobe = addLabel(scene, "Wardrobe", &window, {-1.8f, -0.4f, 0}, Palette::inkText, 12,
+                                   TextAnchor::Left, Ui::windowContent);
+    wardrobe.text = "WARDROBE";
+    wardrobe.pixelScale = 0.75f;
+    dialog.labelSkin = &addLabel(scene, "Worn", &window, {-1.8f, -0.95f, 0}, Palette::inkText, 16,
+                                 TextAnchor::Left, Ui::windowContent);
+    dialog.labelSkin->pixelScale = 0.75f;
+    for (int i = 0; i < ForgeMasterSkin::count; ++i) {
+        const ForgeMasterSkinType type = static_cast<ForgeMasterSkinType>(i + 1);
+        GameObject& entryObject = button(scene, "Skin " + std::to_string(i), window,
+                                         {-2.6f + 1.3f * static_cast<float>(i), -1.95f, 0},
+                                         std::string("FMIcon_") + toString(type), {1.2f, 1.2f}, {});
+        auto& entry = entryObject.AddComponent<ForgeMasterSkin>();
+        entry.index = i;
+        entry.skinName = skinOffers[static_cast<std::size_t>(i)].name;
+        entry.cost = skinOffers[static_cast<std::size_t>(i)].cost;
+        entry.skinWindow = true;
+        entry.sprite = entryObject.GetComponent<Sprite>();
+        entry.selection =
+            &uiSprite(scene, "Selection", entryObject, {0, 0, 0}, "skinSelection", Ui::windowContent + 1);
+        entryObject.GetComponent<UIButton>()->onClick = {[&entry] { entry.Select(); }};
+        dialog.skins.push_back(&entry);
+    }
+    button(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
+           [&dialog] { dialog.Hide(); });
+    wiring.upgradeWindow = &window;
+}
+
 void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     GameObject& window = windowRoot(scene, "Main Menu", "menuPanel");
     auto& menu = managers.AddComponent<MainMenu>();
@@ -94,10 +154,11 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
 void buildDialogs(Scene& scene, SceneWiring& wiring) {
     GameObject& managers = *scene.findObject("Managers");
     buildBuyDialog(scene, wiring, managers);
+    buildUpgradeDialog(scene, wiring, managers);
     buildMainMenu(scene, wiring, managers);
 
     GameObject& camera = wiring.worldCamera->gameObject();
-    camera.AddComponent<PanCam>().windows = {wiring.buyWindow, wiring.menuWindow};
+    camera.AddComponent<PanCam>().windows = {wiring.buyWindow, wiring.upgradeWindow, wiring.menuWindow};
 
     // Keeps a box from the top of the world to just past the top edge of the view.
     GameObject& blocker = scene.CreateObject("View Top Blocker");

@@ -11,6 +11,7 @@
 #include "scene/ClipBook.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
+#include "ui/ForgeUpgradeMarker.h"
 
 namespace gf {
 
@@ -88,6 +89,11 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
     masterObject.AddComponent<BoxCollider>().center = {0, 0.75f, 0};
     masterObject.GetComponent<BoxCollider>()->size = {1.5f, 1.5f, 0};
     touch.AddClickHandler(&master, [&master] { master.PurchaseUpgrade(); });
+    // Beside the level caption over his head.
+    auto& upgradeMarker = masterObject.AddComponent<ForgeUpgradeMarker>();
+    upgradeMarker.master = &master;
+    upgradeMarker.marker =
+        &addSprite(scene, "Upgrade Marker", &masterObject, {1.4f, 1.35f, 0}, "upgradeArrow", Layer::texts);
 
     addSprite(scene, "Coffer", &surface, {cofferX, ground, 0}, "coffer", Layer::buildings + 2);
 

@@ -19,6 +19,7 @@ class MinecartTrain;
 struct SceneWiring {
     GameObject* buyWindow = nullptr;
     GameObject* menuWindow = nullptr;
+    GameObject* upgradeWindow = nullptr;
     Camera* worldCamera = nullptr;
     Camera* hudCamera = nullptr;
     MinecartTrain* train = nullptr;

@@ -1,52 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "app/StateSummary.h"
-#include "core/SD.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
-#include "engine/SaveStore.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "scene/MiningScene.h"
+#include "scene/SceneTest.h"
 
 namespace gf {
 namespace {
 
-constexpr float frame = 1.0f / 60;
-
-class NewPlayerTest : public ::testing::Test {
+class NewPlayerTest : public SceneTest {
   protected:
     void SetUp() override {
-        Time::reset();
-        Input::reset();
-        Random::seed(3);
-        SD::setStore(&store);
-        registerMiningScene();
-        SceneManager::LoadNow(miningSceneName);
+        SceneTest::SetUp();
+        load();
     }
-    void TearDown() override {
-        SceneManager::Unload();
-        SD::setStore(nullptr);
-        Input::reset();
-    }
-
-    void play(double seconds) {
-        for (long i = std::lround(seconds / frame); i > 0; --i) SceneManager::Step(frame);
-    }
-    GameObject& object(const std::string& name) { return *SceneManager::active()->findObject(name); }
-
-    // A tap on an object, through the camera that shows its layer, as the front end would report it.
-    void tap(GameObject& target, Vec3 offset = {}) {
-        Vec3 screen = Camera::forLayer(target.layer())->WorldToScreenPoint(target.position() + offset);
-        Vec2 at{screen.x, screen.y};
-        Input::setTouch(TouchPhase::Began, at);
-        SceneManager::Step(frame);
-        Input::setTouch(TouchPhase::Ended, at);
-        SceneManager::Step(frame);
-    }
-
-    MemorySaveStore store;
 };
 
 TEST_F(NewPlayerTest, EarnsTheFirstGoldThenBuysTheNextMineThroughTheDialog) {

@@ -158,6 +158,30 @@ Canvas menuButton() {
     return c;
 }
 
+// A green arrow pointing up: the forge master can be levelled.
+Canvas upgradeArrow() {
+    Canvas c(11, 12);
+    for (int row = 0; row < 5; ++row)
+        c.fill(5 - row, 1 + row, 1 + 2 * row, 1, row == 0 ? pal::greenLight : pal::green);
+    c.fill(4, 6, 3, 5, pal::green);
+    c.fill(4, 6, 1, 5, pal::greenLight);
+    c.set(5, 2, pal::white);
+    c.outline(pal::ink);
+    return c;
+}
+
+// A gold frame around a wardrobe entry: the skin that is on.
+Canvas selectionFrame() {
+    Canvas c(20, 20);
+    chamfered(c, 0, 0, 20, 20, 3, pal::ink);
+    chamfered(c, 1, 1, 18, 18, 2, pal::goldLight);
+    chamfered(c, 2, 2, 16, 16, 2, pal::gold);
+    chamfered(c, 3, 3, 14, 14, 1, pal::none);
+    c.set(3, 2, pal::goldShine);
+    c.set(2, 3, pal::goldShine);
+    return c;
+}
+
 }  // namespace
 
 void buildUiArt() {
@@ -172,6 +196,8 @@ void buildUiArt() {
             8);
     publish("buttonClose", closeButton(), 5, 5);
     publish("buttonMenu", menuButton(), 7, 7);
+    publish("upgradeArrow", upgradeArrow(), 5, 12);
+    publish("skinSelection", selectionFrame(), 10, 10);
 }
 
 }  // namespace gf

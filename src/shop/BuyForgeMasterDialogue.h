@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Channels.h"
+#include "engine/Component.h"
+
+namespace gf {
+
+class ForgeMasterSkin;
+class GameObject;
+class Sprite;
+class TextLabel;
+
+// Offers the forge master's next level for gold and holds his wardrobe, the entries with which the
+// player puts an owned skin on or takes it off. Lives on an object that stays active: `window` is a
+// child it hides and shows, and the dialog must keep hearing the master and the balance meanwhile.
+class BuyForgeMasterDialogue : public Component, public BuyForgeMasterDialogueChannels {
+  public:
+    GameObject* window = nullptr;
+    TextLabel* labelLevel = nullptr;
+    TextLabel* labelPriceOn = nullptr;
+    TextLabel* labelPriceOff = nullptr;  // reads "MAX LEVEL" at the top level
+    TextLabel* labelSkin = nullptr;
+    GameObject* buttonOn = nullptr;   // the buy button, shown while the balance covers the price
+    GameObject* buttonOff = nullptr;  // its inactive look, shown otherwise
+    Sprite* spriteIcon = nullptr;
+    std::vector<ForgeMasterSkin*> skins;  // entry i wears skin index i
+
+    void Show(int price, bool maxLevel);
+    void UpdateButtons(int gold, bool maxLevel);
+    void GoldUpdate(int gold);
+    void Yes();
+    void SkinEquipped(int index);
+    void Close(int index);
+    void Hide();
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+  private:
+    int _price = 0;
+    bool _maxLevel = false;
+};
+
+}  // namespace gf

@@ -1,0 +1,41 @@
+#include "ui/ForgeUpgradeMarker.h"
+
+#include <cmath>
+
+#include "core/Channels.h"
+#include "core/SD.h"
+#include "engine/GameObject.h"
+#include "forge/ForgeMaster.h"
+
+namespace gf {
+
+void ForgeUpgradeMarker::OnEnable() {
+    GoldManagerChannels::onGoldUpdated.Subscribe<&ForgeUpgradeMarker::GoldUpdate>(this);
+}
+
+void ForgeUpgradeMarker::OnDisable() {
+    GoldManagerChannels::onGoldUpdated.Unsubscribe<&ForgeUpgradeMarker::GoldUpdate>(this);
+}
+
+void ForgeUpgradeMarker::Start() {
+    _gold = SD::Load(SD::KEY_GOLD, 0);
+    _restY = marker->localPosition().y;
+}
+
+void ForgeUpgradeMarker::GoldUpdate(int gold) {
+    _gold = gold;
+}
+
+// Checked every frame rather than on the level's channel: the price follows the master's level, which
+// a card or a purchase may change at any time.
+void ForgeUpgradeMarker::Update(float dt) {
+    const bool affordable = master->Level() <= master->maxLevel && _gold >= master->LevelUpCost();
+    if (marker->activeSelf() != affordable) marker->SetActive(affordable);
+    if (!affordable) return;
+    _phase = std::fmod(_phase + dt * bobSpeed, 6.2831853f);
+    Vec3 at = marker->localPosition();
+    at.y = _restY + bobHeight * std::sin(_phase);
+    marker->setLocalPosition(at);
+}
+
+}  // namespace gf

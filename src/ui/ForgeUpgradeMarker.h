@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace gf {
+
+class ForgeMaster;
+class GameObject;
+
+// Shows a bobbing marker by the forge master while the balance covers his next level, so the player
+// finds the upgrade dialog behind a touch of the master.
+class ForgeUpgradeMarker : public Component {
+  public:
+    ForgeMaster* master = nullptr;
+    GameObject* marker = nullptr;
+    float bobHeight = 0.1f;  // world units
+    float bobSpeed = 5;      // radians per second
+
+    void GoldUpdate(int gold);
+
+    void OnEnable() override;
+    void Start() override;
+    void Update(float dt) override;
+    void OnDisable() override;
+
+  private:
+    int _gold = 0;
+    float _phase = 0;
+    float _restY = 0;
+};
+
+}  // namespace gf

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/Channels.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAnimator.h"
+#include "scene/SceneTest.h"
+
+namespace gf {
+namespace {
+
+struct IngotEar {
+    std::vector<int> values;
+    IngotEar() { ForgeMasterChannels::onIngot.Subscribe<&IngotEar::Ingot>(this); }
+    ~IngotEar() { ForgeMasterChannels::onIngot.Unsubscribe<&IngotEar::Ingot>(this); }
+    void Ingot(int value, bool) { values.push_back(value); }
+};
+
+class ForgeUpgradeTest : public SceneTest {
+  protected:
+    GameObject& master() { return object("Forge Master"); }
+    void touchMaster() { tap(master(), {0, 0.75f, 0}); }
+    const std::string& masterClip() {
+        return master().GetComponentInChildren<SpriteAnimator>()->currentClip()->name;
+    }
+};
+
+// The player finds the level behind the marker, buys it, and the master works at the new rate at once.
+TEST_F(ForgeUpgradeTest, ALevelBoughtThroughTheDialogShowsAtOnce) {
+    SD::Save(SD::KEY_GOLD, 5000);
+    SD::Save(SD::KEY_FORGE, 1000);
+    load();
+    play(0.1);
+    GameObject& marker = *master().find("Upgrade Marker");
+    EXPECT_TRUE(marker.activeSelf());
+
+    touchMaster();
+    GameObject& window = object("Forge Master Window");
+    ASSERT_TRUE(window.activeSelf());
+    EXPECT_EQ(window.find("Level")->GetComponent<TextLabel>()->text, "LEVEL 1");
+    ASSERT_TRUE(window.find("Buy")->activeSelf());
+    IngotEar ingots;
+    tap(*window.find("Buy"));
+    EXPECT_FALSE(window.activeSelf());
+    EXPECT_EQ(SD::Load(SD::KEY_FORGEMASTERLV, 0), 1);
+    EXPECT_EQ(object("Forge Level").GetComponent<TextLabel>()->text, "LEVEL 2");
+    play(0.1);
+    EXPECT_FALSE(marker.activeSelf()) << "2,600 left does not cover the next 7,200";
+
+    play(4);
+    ASSERT_FALSE(ingots.values.empty());
+    EXPECT_EQ(ingots.values.back(), 18);
+}
+
+TEST_F(ForgeUpgradeTest, TheMasterWearsTheSkinPutOnInTheWardrobe) {
+    SD::Save(SD::KEY_FMSKIN + std::string("1"), true);
+    load();
+    play(0.1);
+    EXPECT_EQ(masterClip(), "FMDefaultOff");
+    touchMaster();
+    GameObject& window = object("Forge Master Window");
+    tap(*window.find("Skin 1"));
+    play(0.1);
+    EXPECT_EQ(masterClip(), "FMDarkLordOff");
+
+    // Not owned: the dialog closes and the master keeps his costume.
+    tap(*window.find("Skin 4"));
+    EXPECT_FALSE(window.activeSelf());
+    play(0.1);
+    EXPECT_EQ(masterClip(), "FMDarkLordOff");
+
+    touchMaster();
+    tap(*window.find("Close"));
+    EXPECT_FALSE(window.activeSelf());
+}
+
+}  // namespace
+}  // namespace gf

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/SD.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/SaveStore.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "scene/MiningScene.h"
+
+namespace gf {
+
+// The whole built scene over an in-memory save, played frame by frame and touched as a player would.
+// `prepare` runs before the scene loads, so a test can set up the save the scene starts from.
+class SceneTest : public ::testing::Test {
+  protected:
+    static constexpr float frame = 1.0f / 60;
+
+    void SetUp() override {
+        Time::reset();
+        Input::reset();
+        Random::seed(3);
+        SD::setStore(&store);
+    }
+    void TearDown() override {
+        SceneManager::Unload();
+        SD::setStore(nullptr);
+        Input::reset();
+    }
+
+    void load() {
+        registerMiningScene();
+        SceneManager::LoadNow(miningSceneName);
+    }
+    void play(double seconds) {
+        for (long i = std::lround(seconds / frame); i > 0; --i) SceneManager::Step(frame);
+    }
+    GameObject& object(const std::string& name) { return *SceneManager::active()->findObject(name); }
+
+    // A tap on an object, through the camera that shows its layer, as the front end would report it.
+    void tap(GameObject& target, Vec3 offset = {}) {
+        Vec3 screen = Camera::forLayer(target.layer())->WorldToScreenPoint(target.position() + offset);
+        Vec2 at{screen.x, screen.y};
+        Input::setTouch(TouchPhase::Began, at);
+        SceneManager::Step(frame);
+        Input::setTouch(TouchPhase::Ended, at);
+        SceneManager::Step(frame);
+    }
+
+    MemorySaveStore store;
+};
+
+}  // namespace gf
