@@ -15,13 +15,23 @@ class Application {
     static inline bool isEditor = false;
     static inline std::string dataPath = ".";
     static inline int targetFrameRate = 60;
-    static inline int sleepTimeout = -1;
+    // The screen-sleep timeout: -1 keeps the screen awake, -2 leaves sleep to the system's own setting.
+    static int sleepTimeout() { return _sleepTimeout; }
+    static void setSleepTimeout(int timeout) {
+        _sleepTimeout = timeout;
+        applySleepTimeout(timeout);
+    }
+    // How the front end puts a timeout into effect; it is handed the current one when it opens.
+    static inline std::function<void(int timeout)> applySleepTimeout = [](int) {};
 
     // Returns false when the platform cannot open links.
     static inline std::function<bool(const std::string& url)> openURL = [](const std::string&) {
         return false;
     };
     static inline std::function<void(const std::string& path)> captureScreenshot = [](const std::string&) {};
+
+  private:
+    static inline int _sleepTimeout = -1;
 };
 
 }  // namespace gf

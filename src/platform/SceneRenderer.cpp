@@ -101,28 +101,29 @@ bool SceneRenderer::placeSprite(const Sprite& sprite, const View& view, Visible&
 }
 
 void SceneRenderer::drawLabel(const TextLabel& label, const View& view) {
-    std::string text = label.shownText();
-    if (text.empty()) return;
-    float scale = label.pixelScale;
-    float unitsPerPixel = scale / SpriteLibrary::pixelsPerUnit;
-    float advance = fontAdvance * unitsPerPixel;
-    // The blank after the last character is not part of the text, so centred text looks centred.
-    float width = static_cast<float>(text.size()) * advance - fontSpacing * unitsPerPixel;
-    Vec3 pen = label.gameObject().position();
-    if (label.anchor == TextAnchor::Center) pen.x -= width * 0.5f;
-    if (label.anchor == TextAnchor::Right) pen.x -= width;
-
-    for (char c : text) {
-        if (c != ' ') {
-            _glyphName.assign("font_");
-            _glyphName.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-            if (const AtlasSprite* glyph = _atlas.find(_glyphName)) {
-                SDL_Rect target =
-                    screenRect(view, *glyph, pen, unitsPerPixel, false, 0, glyph->rect.w, 0, glyph->rect.h);
-                if (onScreen(target, view)) copy(*glyph, glyph->rect, target, label.color, false);
+    if (label.text.empty()) return;
+    float unitsPerPixel = label.pixelScale / SpriteLibrary::pixelsPerUnit;
+    float advance = label.characterAdvance();
+    Vec3 start = label.gameObject().position();
+    for (const std::string& line : label.lines()) {
+        // The blank after the last character is not part of the text, so centred text looks centred.
+        float width = static_cast<float>(line.size()) * advance - TextLabel::fontSpacing * unitsPerPixel;
+        Vec3 pen = start;
+        if (label.anchor == TextAnchor::Center) pen.x -= width * 0.5f;
+        if (label.anchor == TextAnchor::Right) pen.x -= width;
+        for (char c : line) {
+            if (c != ' ') {
+                _glyphName.assign("font_");
+                _glyphName.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+                if (const AtlasSprite* glyph = _atlas.find(_glyphName)) {
+                    SDL_Rect target = screenRect(view, *glyph, pen, unitsPerPixel, false, 0, glyph->rect.w, 0,
+                                                 glyph->rect.h);
+                    if (onScreen(target, view)) copy(*glyph, glyph->rect, target, label.color, false);
+                }
             }
+            pen.x += advance;
         }
-        pen.x += advance;
+        start.y -= label.lineHeight();
     }
 }
 

@@ -17,11 +17,6 @@ namespace gf {
 // wholly outside a camera's view are not sent to the GPU at all.
 class SceneRenderer {
   public:
-    // The text font: one font pixel is drawn as `pixelScale` art pixels; each character advances this
-    // many font pixels, the last of which is the blank between two characters.
-    static constexpr int fontAdvance = 6;
-    static constexpr int fontSpacing = 1;
-
     SceneRenderer(SDL_Renderer* renderer, const TextureAtlas& atlas) : _renderer(renderer), _atlas(atlas) {}
 
     // Into the renderer's current target, which has the logical screen's size.

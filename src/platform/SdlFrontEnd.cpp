@@ -144,6 +144,8 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
 
     Application::captureScreenshot = [this](const std::string& path) { saveScreenshot(path); };
     Application::openURL = &SdlFrontEnd::openURL;
+    Application::applySleepTimeout = &SdlFrontEnd::applySleepTimeout;
+    applySleepTimeout(Application::sleepTimeout());
     _frameStart = SDL_GetPerformanceCounter();
     return true;
 }
@@ -152,6 +154,7 @@ void SdlFrontEnd::close() {
     if (_window) {
         Application::captureScreenshot = [](const std::string&) {};
         Application::openURL = [](const std::string&) { return false; };
+        Application::applySleepTimeout = [](int) {};
     }
     _audio.close();
     _sceneRenderer.reset();
@@ -228,6 +231,14 @@ bool SdlFrontEnd::saveScreenshot(const std::string& path) {
     const bool saved = writePng(image, path, error);
     if (!saved) Log::warning("Cannot save the screenshot " + path + ": " + error);
     return saved;
+}
+
+// SDL knows only on and off: anything but "keep awake" hands sleep back to the system.
+void SdlFrontEnd::applySleepTimeout(int timeout) {
+    if (timeout == -1)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 bool SdlFrontEnd::openURL(const std::string& url) {

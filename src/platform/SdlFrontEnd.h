@@ -54,6 +54,8 @@ class SdlFrontEnd {
 
     // Opening links goes through SDL, which reports success even when the system has no link opener.
     static bool openURL(const std::string& url);
+    // -1 keeps the screen awake; any other timeout leaves screen sleep to the system.
+    static void applySleepTimeout(int timeout);
 
   private:
     SDL_Window* _window = nullptr;

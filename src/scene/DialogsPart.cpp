@@ -10,23 +10,13 @@
 #include "ui/DorfcamBlocker.h"
 #include "ui/MainMenu.h"
 #include "ui/PanCam.h"
+#include "ui/SettingsMenu.h"
 #include "ui/StretchyWindow.h"
 #include "ui/UIButton.h"
 
 namespace gf {
 
 namespace {
-// A window's root: hidden until shown, and over the whole screen so that a touch beside the panel does
-// not reach the mine below it.
-GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel) {
-    GameObject& root = scene.CreateObject(name);
-    root.setLayer(1);
-    root.AddComponent<StretchyWindow>();
-    root.AddComponent<TouchableItem>().size = {20, 20};
-    uiSprite(scene, "Panel", root, {0, 0, 0}, panel, Ui::window);
-    return root;
-}
-
 void buildBuyDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     GameObject& window = windowRoot(scene, "Buy Dwarf Window", "windowPanel");
     window.setLocalPosition({0, 0.5f, 0});
@@ -77,7 +67,7 @@ void buildUpgradeDialog(Scene& scene, SceneWiring& wiring, GameObject& managers)
 
     Vec2 buttonSize{3.0f, 1.0f};
     GameObject& yes =
-        button(scene, "Buy", window, {0, 0.55f, 0}, "buttonOn", buttonSize, [&dialog] { dialog.Yes(); });
+        uiButton(scene, "Buy", window, {0, 0.55f, 0}, "buttonOn", buttonSize, [&dialog] { dialog.Yes(); });
     dialog.buttonOn = &yes;
     dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10,
                                     TextAnchor::Center, Ui::windowContent + 1);
@@ -99,9 +89,9 @@ void buildUpgradeDialog(Scene& scene, SceneWiring& wiring, GameObject& managers)
     dialog.labelSkin->pixelScale = 0.75f;
     for (int i = 0; i < ForgeMasterSkin::count; ++i) {
         const ForgeMasterSkinType type = static_cast<ForgeMasterSkinType>(i + 1);
-        GameObject& entryObject = button(scene, "Skin " + std::to_string(i), window,
-                                         {-2.6f + 1.3f * static_cast<float>(i), -1.95f, 0},
-                                         std::string("FMIcon_") + toString(type), {1.2f, 1.2f}, {});
+        GameObject& entryObject = uiButton(scene, "Skin " + std::to_string(i), window,
+                                           {-2.6f + 1.3f * static_cast<float>(i), -1.95f, 0},
+                                           std::string("FMIcon_") + toString(type), {1.2f, 1.2f}, {});
         auto& entry = entryObject.AddComponent<ForgeMasterSkin>();
         entry.index = i;
         entry.skinName = skinOffers[static_cast<std::size_t>(i)].name;
@@ -113,8 +103,8 @@ void buildUpgradeDialog(Scene& scene, SceneWiring& wiring, GameObject& managers)
         entryObject.GetComponent<UIButton>()->onClick = {[&entry] { entry.Select(); }};
         dialog.skins.push_back(&entry);
     }
-    button(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
-           [&dialog] { dialog.Hide(); });
+    uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
+             [&dialog] { dialog.Hide(); });
     wiring.upgradeWindow = &window;
 }
 
@@ -136,8 +126,14 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     addLabel(scene, "Label", &resume, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "BACK TO WORK";
+    SettingsMenu& settings = buildSettings(scene, wiring, managers, menu);
+    labelledButton(scene, "Settings", window, {0, -0.9f, 0}, "buttonWide", wide, "SETTINGS",
+                   [&menu, &settings] {
+                       menu.Hide();
+                       settings.Show();
+                   });
     GameObject& rate =
-        uiButton(scene, "Rate", window, {0, -0.9f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
+        uiButton(scene, "Rate", window, {0, -2.4f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
     addLabel(scene, "Label", &rate, {0, -0.2f, 0}, Palette::whiteText, 16, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "RATE US";
@@ -147,6 +143,7 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     GameObject& open = uiButton(scene, "Menu Button", *hud, {3.65f, 6.75f, 0}, "buttonMenu", {1.2f, 1.2f},
                                 [&menu] { menu.Show(); });
     open.GetComponent<Sprite>()->sortingOrder = Ui::front;
+    open.GetComponent<TouchableItem>()->priority = Ui::hudTouch;
     wiring.menuWindow = &window;
 }
 }  // namespace
@@ -158,7 +155,8 @@ void buildDialogs(Scene& scene, SceneWiring& wiring) {
     buildMainMenu(scene, wiring, managers);
 
     GameObject& camera = wiring.worldCamera->gameObject();
-    camera.AddComponent<PanCam>().windows = {wiring.buyWindow, wiring.upgradeWindow, wiring.menuWindow};
+    camera.AddComponent<PanCam>().windows = {wiring.buyWindow, wiring.upgradeWindow, wiring.menuWindow,
+                                             wiring.settingsWindow, wiring.resetWindow};
 
     // Keeps a box from the top of the world to just past the top edge of the view.
     GameObject& blocker = scene.CreateObject("View Top Blocker");

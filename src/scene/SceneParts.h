@@ -13,13 +13,17 @@ namespace gf {
 class Camera;
 class CardManager;
 class ConveyorBelt;
+class MainMenu;
 class MinecartTrain;
+class SettingsMenu;
 
 // What the parts of the "Mining" scene hand each other while it is built.
 struct SceneWiring {
     GameObject* buyWindow = nullptr;
     GameObject* menuWindow = nullptr;
     GameObject* upgradeWindow = nullptr;
+    GameObject* settingsWindow = nullptr;
+    GameObject* resetWindow = nullptr;
     Camera* worldCamera = nullptr;
     Camera* hudCamera = nullptr;
     MinecartTrain* train = nullptr;
@@ -47,6 +51,8 @@ void buildMineRows(Scene& scene, SceneWiring& wiring);
 void buildHud(Scene& scene, SceneWiring& wiring);
 void buildBoosts(Scene& scene);
 void buildDialogs(Scene& scene, SceneWiring& wiring);
+// The settings window and the question in front of the reset; closing goes back to the menu.
+SettingsMenu& buildSettings(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu);
 void linkCameraGestures(SceneWiring& wiring);
 TemplateRef makeFloatingTextTemplate();
 
@@ -68,6 +74,11 @@ inline constexpr int back = 0;
 inline constexpr int front = 10;
 inline constexpr int window = 100;
 inline constexpr int windowContent = 110;
+// Which touchable of the interface takes a touch: the HUD's buttons, then a window's root, then the
+// window's own buttons, so an open window takes every touch that misses its buttons.
+inline constexpr int hudTouch = 1;
+inline constexpr int windowTouch = 2;
+inline constexpr int buttonTouch = 3;
 }  // namespace Ui
 
 // An interface picture, drawn by the screen-space camera.
@@ -77,7 +88,14 @@ GameObject& uiSprite(Scene& scene, const std::string& name, GameObject& parent, 
 // priority over the window's own touch blocker.
 GameObject& uiButton(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
                      const std::string& sprite, Vec2 size, std::function<void()> onClick,
-                     int order = Ui::windowContent, int priority = 1);
+                     int order = Ui::windowContent, int priority = Ui::buttonTouch);
+// The same with a white caption on it.
+GameObject& labelledButton(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
+                           const std::string& sprite, Vec2 size, const std::string& text,
+                           std::function<void()> onClick);
+// A window's root: hidden until shown, and over the whole screen so that a touch beside the panel does
+// not reach what lies below it.
+GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel);
 
 // Text colours, from the art's palette.
 namespace Palette {

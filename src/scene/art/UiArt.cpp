@@ -170,6 +170,19 @@ Canvas upgradeArrow() {
     return c;
 }
 
+// A switch: a rounded track with its knob to the right and lit when on, to the left and dark when off.
+Canvas toggle(bool on) {
+    Canvas c(22, 12);
+    chamfered(c, 0, 0, 22, 12, 4, pal::ink);
+    chamfered(c, 1, 1, 20, 10, 3, on ? pal::greenDark : pal::night);
+    chamfered(c, 2, 2, 18, 7, 2, on ? pal::green : pal::slate);
+    const float knobX = on ? 15.5f : 6.5f;
+    c.ellipse(knobX, 6, 4.6f, 4.6f, pal::ink);
+    c.ellipse(knobX, 6, 3.6f, 3.6f, on ? pal::goldLight : pal::pebble);
+    c.ellipse(knobX - 0.6f, 5.2f, 1.6f, 1.6f, on ? pal::goldShine : pal::mist);
+    return c;
+}
+
 // A gold frame around a wardrobe entry: the skin that is on.
 Canvas selectionFrame() {
     Canvas c(20, 20);
@@ -196,6 +209,14 @@ void buildUiArt() {
             8);
     publish("buttonClose", closeButton(), 5, 5);
     publish("buttonMenu", menuButton(), 7, 7);
+    publish("buttonDanger", raisedButton(80, 16, {pal::rose, pal::crimson, pal::blood, pal::bloodDark}), 40,
+            8);
+    publish("buttonDangerSmall", raisedButton(48, 16, {pal::rose, pal::crimson, pal::blood, pal::bloodDark}),
+            24, 8);
+    publish("buttonSmallGreen",
+            raisedButton(48, 16, {pal::greenLight, pal::green, pal::greenDark, pal::night}), 24, 8);
+    publish("toggleOn", toggle(true), 11, 6);
+    publish("toggleOff", toggle(false), 11, 6);
     publish("upgradeArrow", upgradeArrow(), 5, 12);
     publish("skinSelection", selectionFrame(), 10, 10);
 }

@@ -1,0 +1,86 @@
+#include "core/ClearSaveDataButton.h"
+#include "scene/SceneParts.h"
+#include "ui/ConfirmDialogue.h"
+#include "ui/MainMenu.h"
+#include "ui/SettingsManager.h"
+#include "ui/SettingsMenu.h"
+
+namespace gf {
+
+namespace {
+// One row of the settings: its caption on the left, a switch on the right, and a touch anywhere on the
+// row flips it.
+GameObject& toggleRow(Scene& scene, const std::string& name, GameObject& window, float y,
+                      const std::string& caption, std::function<void()> onToggle, GameObject*& on,
+                      GameObject*& off) {
+    GameObject& row = uiButton(scene, name, window, {0, y, 0}, "", {5.6f, 1.0f}, std::move(onToggle));
+    addLabel(scene, "Caption", &row, {-2.6f, -0.2f, 0}, Palette::paleText, 16, TextAnchor::Left,
+             Ui::windowContent)
+        .text = caption;
+    on = &uiSprite(scene, "On", row, {2.0f, 0, 0}, "toggleOn", Ui::windowContent);
+    off = &uiSprite(scene, "Off", row, {2.0f, 0, 0}, "toggleOff", Ui::windowContent);
+    return row;
+}
+
+// The question in front of the reset: one mistaken tap on the settings must not wipe a game.
+ConfirmDialogue& buildResetQuestion(Scene& scene, SceneWiring& wiring, GameObject& managers) {
+    GameObject& window = windowRoot(scene, "Reset Window", "windowPanel");
+    window.setLocalPosition({0, 0.5f, 0});
+    auto& question = managers.AddComponent<ConfirmDialogue>();
+    question.window = &window;
+    TextLabel& title = addLabel(scene, "Question", &window, {0, 2.0f, 0}, Palette::inkText, 24,
+                                TextAnchor::Center, Ui::windowContent);
+    title.text = "ERASE ALL\nPROGRESS?";
+    title.pixelScale = 1.25f;
+    TextLabel& detail = addLabel(scene, "Detail", &window, {0, 0.35f, 0}, Palette::inkText, 120,
+                                 TextAnchor::Center, Ui::windowContent);
+    detail.text = "GOLD, MINES, FORGE LEVELS AND COSTUMES ARE GONE FOR GOOD. YOUR SETTINGS STAY.";
+    detail.pixelScale = 0.75f;
+    detail.wrapWidth = 6.0f;
+    auto& reset = *scene.findObject("Reset")->GetComponent<ClearSaveDataButton>();
+    question.onYes = [&reset] { reset.DeleteSaveData(); };
+    labelledButton(scene, "Yes", window, {-1.7f, -1.85f, 0}, "buttonDangerSmall", {3.0f, 1.0f}, "YES",
+                   [&question] { question.Yes(); });
+    labelledButton(scene, "No", window, {1.7f, -1.85f, 0}, "buttonSmallGreen", {3.0f, 1.0f}, "NO",
+                   [&question] { question.No(); });
+    uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
+             [&question] { question.No(); });
+    wiring.resetWindow = &window;
+    return question;
+}
+}  // namespace
+
+SettingsMenu& buildSettings(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu) {
+    scene.CreateObject("Settings", &managers).AddComponent<SettingsManager>();
+
+    GameObject& window = windowRoot(scene, "Settings Window", "menuPanel");
+    auto& settings = managers.AddComponent<SettingsMenu>();
+    settings.window = &window;
+    TextLabel& title = addLabel(scene, "Title", &window, {0, 3.3f, 0}, Palette::goldText, 12,
+                                TextAnchor::Center, Ui::windowContent);
+    title.text = "SETTINGS";
+    title.pixelScale = 1.5f;
+    toggleRow(
+        scene, "Sound", window, 1.6f, "SOUND EFFECTS", [&settings] { settings.ToggleSound(); },
+        settings.soundOn, settings.soundOff);
+    toggleRow(
+        scene, "Screen", window, 0.2f, "KEEP SCREEN ON", [&settings] { settings.ToggleSleep(); },
+        settings.sleepOn, settings.sleepOff);
+
+    ConfirmDialogue& question = buildResetQuestion(scene, wiring, managers);
+    question.onNo = [&settings] { settings.Show(); };
+    labelledButton(scene, "Start Over", window, {0, -2.4f, 0}, "buttonDanger", {5.0f, 1.0f}, "START OVER",
+                   [&settings, &question] {
+                       settings.Hide();
+                       question.Show();
+                   });
+    // Closing goes back to the menu it was opened from.
+    uiButton(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&settings, &menu] {
+        settings.Hide();
+        menu.Show();
+    });
+    wiring.settingsWindow = &window;
+    return settings;
+}
+
+}  // namespace gf

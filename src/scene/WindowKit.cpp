@@ -1,0 +1,28 @@
+#include "engine/TouchableItem.h"
+#include "scene/SceneParts.h"
+#include "ui/StretchyWindow.h"
+
+namespace gf {
+
+GameObject& labelledButton(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
+                           const std::string& sprite, Vec2 size, const std::string& text,
+                           std::function<void()> onClick) {
+    GameObject& object = uiButton(scene, name, parent, at, sprite, size, std::move(onClick));
+    addLabel(scene, "Label", &object, {0, -0.2f, 0}, Palette::whiteText, static_cast<int>(text.size()),
+             TextAnchor::Center, Ui::windowContent + 1)
+        .text = text;
+    return object;
+}
+
+GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel) {
+    GameObject& root = scene.CreateObject(name);
+    root.setLayer(1);
+    root.AddComponent<StretchyWindow>();
+    auto& swallow = root.AddComponent<TouchableItem>();
+    swallow.size = {20, 20};
+    swallow.priority = Ui::windowTouch;
+    uiSprite(scene, "Panel", root, {0, 0, 0}, panel, Ui::window);
+    return root;
+}
+
+}  // namespace gf

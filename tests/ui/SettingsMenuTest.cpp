@@ -1,0 +1,113 @@
+#include "ui/SettingsMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/SD.h"
+#include "engine/Application.h"
+#include "engine/SaveStore.h"
+#include "engine/Scene.h"
+#include "ui/SettingsManager.h"
+
+namespace gf {
+namespace {
+
+struct SettingsEars {
+    std::vector<bool> sfx;
+    std::vector<int> sleep;
+    SettingsEars() {
+        SettingsMenu::onSFX.Subscribe<&SettingsEars::Sfx>(this);
+        SettingsMenu::onSleep.Subscribe<&SettingsEars::Sleep>(this);
+    }
+    ~SettingsEars() {
+        SettingsMenu::onSFX.Unsubscribe<&SettingsEars::Sfx>(this);
+        SettingsMenu::onSleep.Unsubscribe<&SettingsEars::Sleep>(this);
+    }
+    void Sfx(bool on) { sfx.push_back(on); }
+    void Sleep(int value) { sleep.push_back(value); }
+};
+
+// The window with its four toggle looks, and the manager that hands the screen setting to the platform.
+class SettingsMenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SD::setStore(&store);
+        Application::applySleepTimeout = [this](int timeout) { platform.push_back(timeout); };
+    }
+    void TearDown() override {
+        Application::applySleepTimeout = [](int) {};
+        Application::setSleepTimeout(-1);
+        SD::setStore(nullptr);
+    }
+    void build() {
+        GameObject& root = scene.CreateObject("Settings");
+        scene.CreateObject("Manager").AddComponent<SettingsManager>();
+        menu = &root.AddComponent<SettingsMenu>();
+        menu->window = &scene.CreateObject("Window", &root);
+        menu->soundOn = &scene.CreateObject("SoundOn", menu->window);
+        menu->soundOff = &scene.CreateObject("SoundOff", menu->window);
+        menu->sleepOn = &scene.CreateObject("SleepOn", menu->window);
+        menu->sleepOff = &scene.CreateObject("SleepOff", menu->window);
+        scene.Step(0);
+    }
+    bool shows(GameObject* on, GameObject* off) const { return on->activeSelf() && !off->activeSelf(); }
+
+    MemorySaveStore store;
+    Scene scene;
+    SettingsMenu* menu = nullptr;
+    std::vector<int> platform;
+};
+
+TEST_F(SettingsMenuTest, AFreshInstallPlaysSoundsAndKeepsTheScreenAwake) {
+    build();
+    EXPECT_FALSE(menu->window->activeSelf());
+    EXPECT_EQ(platform, std::vector<int>{-1});
+    EXPECT_EQ(Application::targetFrameRate, 60);
+    menu->Show();
+    EXPECT_TRUE(menu->window->activeSelf());
+    EXPECT_TRUE(shows(menu->soundOn, menu->soundOff));
+    EXPECT_TRUE(shows(menu->sleepOn, menu->sleepOff));
+}
+
+TEST_F(SettingsMenuTest, TheScreenToggleSwitchesBetweenAwakeAndTheSystemsSetting) {
+    SettingsEars ears;
+    build();
+    menu->Show();
+    menu->ToggleSleep();
+    EXPECT_EQ(SD::Load(SD::KEY_SLEEP, 0), -2);
+    EXPECT_TRUE(shows(menu->sleepOff, menu->sleepOn));
+    menu->ToggleSleep();
+    EXPECT_EQ(SD::Load(SD::KEY_SLEEP, 0), -1);
+    EXPECT_TRUE(shows(menu->sleepOn, menu->sleepOff));
+    EXPECT_EQ(ears.sleep, (std::vector<int>{-2, -1}));
+    EXPECT_EQ(platform, (std::vector<int>{-1, -2, -1}));
+}
+
+// Only an edited save holds another value; it reads as the system's setting and the next touch wakes.
+TEST_F(SettingsMenuTest, ASavedSleepOfAnotherValueCountsAsTheSystemsSetting) {
+    SettingsEars ears;
+    SD::Save(SD::KEY_SLEEP, 30);
+    build();
+    EXPECT_EQ(platform, std::vector<int>{30});
+    menu->Show();
+    EXPECT_TRUE(shows(menu->sleepOff, menu->sleepOn));
+    menu->ToggleSleep();
+    EXPECT_EQ(SD::Load(SD::KEY_SLEEP, 0), -1);
+    EXPECT_EQ(ears.sleep, std::vector<int>{-1});
+}
+
+TEST_F(SettingsMenuTest, TheSoundToggleFollowsTheSavedValueNotTheWindow) {
+    SettingsEars ears;
+    build();
+    menu->ToggleSound();
+    EXPECT_FALSE(SD::Load(SD::KEY_SFX, true));
+    EXPECT_TRUE(shows(menu->soundOff, menu->soundOn));
+    SD::Save(SD::KEY_SFX, true);  // changed behind the window's back
+    menu->ToggleSound();
+    EXPECT_FALSE(SD::Load(SD::KEY_SFX, true));
+    EXPECT_EQ(ears.sfx, (std::vector<bool>{false, false}));
+}
+
+}  // namespace
+}  // namespace gf
