@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/BoxCollider.h"
 #include "engine/Screen.h"
+#include "engine/ScrollArea.h"
 #include "engine/SpriteLibrary.h"
 
 namespace gf {
@@ -20,7 +22,7 @@ Uint8 channel(float value) {
 void SceneRenderer::draw(const Scene& scene) {
     _drawCount = 0;
     _drawables.clear();
-    for (const GameObject* root : scene.roots()) collect(*root);
+    for (const GameObject* root : scene.roots()) collect(*root, nullptr);
 
     _cameras.clear();
     for (const Camera* camera : Camera::all())
@@ -36,19 +38,23 @@ void SceneRenderer::draw(const Scene& scene) {
     for (const Camera* camera : _cameras) drawCamera(*camera);
 }
 
-void SceneRenderer::collect(const GameObject& object) {
+void SceneRenderer::collect(const GameObject& object, const BoxCollider* clip) {
     if (!object.activeInHierarchy()) return;
+    const BoxCollider* childClip = clip;
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
         int sequence = static_cast<int>(_drawables.size());
         if (const auto* sprite = dynamic_cast<const Sprite*>(component.get()))
             _drawables.push_back(
-                {object.layer(), sprite->sortingOrder, object.id(), sequence, sprite, nullptr});
+                {object.layer(), sprite->sortingOrder, object.id(), sequence, sprite, nullptr, clip});
         else if (const auto* label = dynamic_cast<const TextLabel*>(component.get()))
             _drawables.push_back(
-                {object.layer(), label->sortingOrder, object.id(), sequence, nullptr, label});
+                {object.layer(), label->sortingOrder, object.id(), sequence, nullptr, label, clip});
+        else if (dynamic_cast<const ScrollArea*>(component.get()))
+            // What scrolls out of the area's box is not drawn.
+            if (const auto* box = object.GetComponent<BoxCollider>()) childClip = box;
     }
-    for (const GameObject* child : object.children()) collect(*child);
+    for (const GameObject* child : object.children()) collect(*child, childClip);
 }
 
 void SceneRenderer::drawCamera(const Camera& camera) {
@@ -61,7 +67,7 @@ void SceneRenderer::drawCamera(const Camera& camera) {
     _visible.clear();
     for (const Drawable& d : _drawables) {
         if (d.layer != camera.layer) continue;
-        Visible v{d.sortingOrder, d.objectId, d.sequence, d.sprite, d.label, nullptr, {}, {}};
+        Visible v{d.sortingOrder, d.objectId, d.sequence, d.sprite, d.label, d.clip, nullptr, {}, {}};
         if (d.sprite && !placeSprite(*d.sprite, view, v)) continue;
         _visible.push_back(v);
     }
@@ -70,12 +76,32 @@ void SceneRenderer::drawCamera(const Camera& camera) {
         if (a.objectId != b.objectId) return a.objectId < b.objectId;
         return a.sequence < b.sequence;
     });
+    const BoxCollider* clip = nullptr;
     for (const Visible& v : _visible) {
+        if (v.clip != clip) {
+            clip = v.clip;
+            setClip(clip, view);
+        }
         if (v.sprite)
             copy(*v.picture, v.source, v.target, v.sprite->color, v.sprite->flipX);
         else
             drawLabel(*v.label, view);
     }
+    if (clip) setClip(nullptr, view);
+}
+
+void SceneRenderer::setClip(const BoxCollider* box, const View& view) {
+    if (!box) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    Vec3 center = box->gameObject().position() + box->center;
+    int left = static_cast<int>(std::lround(view.toScreenX(center.x - box->size.x * 0.5f)));
+    int right = static_cast<int>(std::lround(view.toScreenX(center.x + box->size.x * 0.5f)));
+    int top = static_cast<int>(std::lround(view.toScreenY(center.y + box->size.y * 0.5f)));
+    int bottom = static_cast<int>(std::lround(view.toScreenY(center.y - box->size.y * 0.5f)));
+    SDL_Rect rect{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(_renderer, &rect);
 }
 
 bool SceneRenderer::placeSprite(const Sprite& sprite, const View& view, Visible& out) const {

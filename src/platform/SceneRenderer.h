@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -14,7 +15,8 @@ namespace gf {
 
 // Draws what the cameras of a scene see: for each enabled camera by depth, the active sprites, clipped
 // sprites and text labels of its layer, lowest sorting order first, ties by object identity. Pictures
-// wholly outside a camera's view are not sent to the GPU at all.
+// wholly outside a camera's view are not sent to the GPU at all; what lies under a scroll area is drawn
+// only inside the area's box.
 class SceneRenderer {
   public:
     SceneRenderer(SDL_Renderer* renderer, const TextureAtlas& atlas) : _renderer(renderer), _atlas(atlas) {}
@@ -35,11 +37,13 @@ class SceneRenderer {
         int layer, sortingOrder, objectId, sequence;
         const Sprite* sprite;
         const TextLabel* label;
+        const BoxCollider* clip;  // the box of the scroll area it lies in, if any
     };
     struct Visible {
         int sortingOrder, objectId, sequence;
         const Sprite* sprite;
         const TextLabel* label;
+        const BoxCollider* clip;
         const AtlasSprite* picture;
         SDL_Rect source, target;
     };
@@ -50,7 +54,9 @@ class SceneRenderer {
                                bool flipX, int u0, int u1, int v0, int v1);
     static bool onScreen(const SDL_Rect& rect, const View& view);
 
-    void collect(const GameObject& object);
+    void collect(const GameObject& object, const BoxCollider* clip);
+    // Limits the next copies to a box's rectangle on screen, or lifts the limit.
+    void setClip(const BoxCollider* box, const View& view);
     void drawCamera(const Camera& camera);
     bool placeSprite(const Sprite& sprite, const View& view, Visible& out) const;
     void drawLabel(const TextLabel& label, const View& view);

@@ -8,6 +8,7 @@
 #include "shop/BuyForgeMasterDialogue.h"
 #include "shop/ForgeMasterSkin.h"
 #include "ui/DorfcamBlocker.h"
+#include "ui/DwarfologyDialogue.h"
 #include "ui/MainMenu.h"
 #include "ui/PanCam.h"
 #include "ui/SettingsMenu.h"
@@ -126,14 +127,20 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     addLabel(scene, "Label", &resume, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "BACK TO WORK";
+    DwarfologyDialogue& book = buildDwarfology(scene, wiring, managers, menu);
+    labelledButton(scene, "Dwarfology", window, {0, -0.6f, 0}, "buttonWide", wide, "DWARFOLOGY",
+                   [&menu, &book] {
+                       menu.Hide();
+                       book.Show();
+                   });
     SettingsMenu& settings = buildSettings(scene, wiring, managers, menu);
-    labelledButton(scene, "Settings", window, {0, -0.9f, 0}, "buttonWide", wide, "SETTINGS",
+    labelledButton(scene, "Settings", window, {0, -1.8f, 0}, "buttonWide", wide, "SETTINGS",
                    [&menu, &settings] {
                        menu.Hide();
                        settings.Show();
                    });
     GameObject& rate =
-        uiButton(scene, "Rate", window, {0, -2.4f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
+        uiButton(scene, "Rate", window, {0, -3.0f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
     addLabel(scene, "Label", &rate, {0, -0.2f, 0}, Palette::whiteText, 16, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "RATE US";
@@ -155,8 +162,9 @@ void buildDialogs(Scene& scene, SceneWiring& wiring) {
     buildMainMenu(scene, wiring, managers);
 
     GameObject& camera = wiring.worldCamera->gameObject();
-    camera.AddComponent<PanCam>().windows = {wiring.buyWindow, wiring.upgradeWindow, wiring.menuWindow,
-                                             wiring.settingsWindow, wiring.resetWindow};
+    camera.AddComponent<PanCam>().windows = {wiring.buyWindow,   wiring.upgradeWindow,
+                                             wiring.menuWindow,  wiring.settingsWindow,
+                                             wiring.resetWindow, wiring.dwarfologyWindow};
 
     // Keeps a box from the top of the world to just past the top edge of the view.
     GameObject& blocker = scene.CreateObject("View Top Blocker");

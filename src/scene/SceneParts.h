@@ -13,6 +13,7 @@ namespace gf {
 class Camera;
 class CardManager;
 class ConveyorBelt;
+class DwarfologyDialogue;
 class MainMenu;
 class MinecartTrain;
 class SettingsMenu;
@@ -24,6 +25,7 @@ struct SceneWiring {
     GameObject* upgradeWindow = nullptr;
     GameObject* settingsWindow = nullptr;
     GameObject* resetWindow = nullptr;
+    GameObject* dwarfologyWindow = nullptr;
     Camera* worldCamera = nullptr;
     Camera* hudCamera = nullptr;
     MinecartTrain* train = nullptr;
@@ -53,6 +55,8 @@ void buildBoosts(Scene& scene);
 void buildDialogs(Scene& scene, SceneWiring& wiring);
 // The settings window and the question in front of the reset; closing goes back to the menu.
 SettingsMenu& buildSettings(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu);
+// The dwarf book; closing goes back to the menu.
+DwarfologyDialogue& buildDwarfology(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu);
 void linkCameraGestures(SceneWiring& wiring);
 TemplateRef makeFloatingTextTemplate();
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/BoxCollider.h"
 #include "engine/Screen.h"
+#include "engine/ScrollArea.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/Time.h"
 
@@ -376,6 +378,51 @@ TEST_F(SceneRendererTest, ZoomedCamerasStillDrawEveryArtPixelAtTheirScale) {
         EXPECT_EQ(screenAt(x - 2 * c.size, below), blue) << what;
         EXPECT_EQ(screenAt(x - 2 * c.size - 1, below), black) << what;
     }
+}
+
+}  // namespace
+}  // namespace gf
+
+namespace gf {
+namespace {
+
+// Each line starts again at the anchor, 9 font pixels (36 screen pixels) below the one before.
+TEST_F(SceneRendererTest, LinesOfALabelStackDownFromItsPosition) {
+    camera->background = {0, 0, 0, 1};
+    TextLabel& l = label("AA\nA", TextAnchor::Left);
+    l.color = {1, 0, 0, 1};
+    draw();
+    EXPECT_EQ(renderer->drawCount(), 3);
+    EXPECT_EQ(screenAt(270, 481), red);
+    EXPECT_EQ(screenAt(270 + 24, 481), red);
+    EXPECT_EQ(screenAt(270, 481 - 36), red);
+    EXPECT_EQ(screenAt(270 + 24, 481 - 36), black);
+}
+
+// What lies under a scroll area shows only inside the area's box; the area's own picture is not cut.
+TEST_F(SceneRendererTest, AScrollAreaCutsWhatScrollsOutOfItsBox) {
+    camera->background = {0, 0, 0, 1};
+    GameObject& area = scene.CreateObject("area");
+    area.AddComponent<Sprite>().spriteName = "corner";
+    auto& box = area.AddComponent<BoxCollider>();
+    box.size = {2, 2, 0};
+    area.AddComponent<ScrollArea>();
+    SpriteLibrary::add("page", solid(32, 32, white, 0, 32));
+    ASSERT_TRUE(atlas.build(sdl, SpriteLibrary::all()));
+    GameObject& page = scene.CreateObject("page", &area);
+    page.setLocalPosition({0.5f, 0.5f, 0});
+    page.AddComponent<Sprite>().spriteName = "page";  // two units: it reaches well past the box's corner
+    page.GetComponent<Sprite>()->sortingOrder = 1;
+    draw();
+    EXPECT_EQ(at(0.6f, 0.6f), white);
+    EXPECT_EQ(at(0.95f, 0.95f), white);
+    EXPECT_EQ(at(1.1f, 0.6f), black);
+    EXPECT_EQ(at(0.6f, 1.1f), black);
+    // Drawing after the cut is whole again: a sprite beside the area, drawn later.
+    sprite("corner", {1.5f, 1.5f, 0}, 2);
+    draw();
+    EXPECT_EQ(at(1.6f, 1.6f), white);
+    EXPECT_EQ(at(2.0f, 2.0f), black);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "scene/art/ArtSections.h"
 #include "scene/art/Canvas.h"
@@ -183,6 +185,32 @@ Canvas toggle(bool on) {
     return c;
 }
 
+// The dwarf book's locked page: a dark frame with a question mark where the portrait will be.
+Canvas lockedPortrait() {
+    static constexpr std::array<std::string_view, 12> mark = {{
+        "..####..",
+        ".##..##.",
+        ".##..##.",
+        ".....##.",
+        "....##..",
+        "...##...",
+        "...##...",
+        "...##...",
+        "........",
+        "........",
+        "...##...",
+        "...##...",
+    }};
+    Canvas c(32, 32);
+    chamfered(c, 2, 2, 28, 28, 4, pal::ink);
+    chamfered(c, 3, 3, 26, 26, 3, pal::night);
+    chamfered(c, 4, 4, 24, 24, 3, pal::slate);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (mark[y][x] == '#') c.set(12 + x, 10 + y, pal::pebble);
+    return c;
+}
+
 // A gold frame around a wardrobe entry: the skin that is on.
 Canvas selectionFrame() {
     Canvas c(20, 20);
@@ -215,6 +243,7 @@ void buildUiArt() {
             24, 8);
     publish("buttonSmallGreen",
             raisedButton(48, 16, {pal::greenLight, pal::green, pal::greenDark, pal::night}), 24, 8);
+    publish("portraitLocked", lockedPortrait(), 16, 16);
     publish("toggleOn", toggle(true), 11, 6);
     publish("toggleOff", toggle(false), 11, 6);
     publish("upgradeArrow", upgradeArrow(), 5, 12);

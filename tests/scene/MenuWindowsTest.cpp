@@ -2,12 +2,13 @@
 
 #include "app/StateSummary.h"
 #include "core/Channels.h"
+#include "engine/Sprite.h"
 #include "scene/SceneTest.h"
 
 namespace gf {
 namespace {
 
-class SettingsSceneTest : public SceneTest {
+class MenuWindowsTest : public SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
@@ -23,7 +24,7 @@ class SettingsSceneTest : public SceneTest {
     int sounds() { return StateSummary::read(*SceneManager::active()).soundObjects; }
 };
 
-TEST_F(SettingsSceneTest, SoundsStopAtOnceWhenSwitchedOff) {
+TEST_F(MenuWindowsTest, SoundsStopAtOnceWhenSwitchedOff) {
     openSettings();
     ASSERT_TRUE(settingsWindow().activeSelf());
     EXPECT_FALSE(object("Main Menu").activeSelf());
@@ -39,7 +40,7 @@ TEST_F(SettingsSceneTest, SoundsStopAtOnceWhenSwitchedOff) {
     EXPECT_TRUE(object("Main Menu").activeSelf());
 }
 
-TEST_F(SettingsSceneTest, TheResetAsksFirstAndKeepsTheSettings) {
+TEST_F(MenuWindowsTest, TheResetAsksFirstAndKeepsTheSettings) {
     openSettings();
     tap(*settingsWindow().find("Sound"));
     tap(*settingsWindow().find("Start Over"));
@@ -59,8 +60,35 @@ TEST_F(SettingsSceneTest, TheResetAsksFirstAndKeepsTheSettings) {
     EXPECT_FALSE(object("Reset Window").activeSelf()) << "the new game starts with no window open";
 }
 
+TEST_F(MenuWindowsTest, TheDwarfBookScrollsItsPagesAndGoesBackToTheMenu) {
+    tap(object("Menu Button"));
+    tap(*object("Main Menu").find("Dwarfology"));
+    GameObject& book = object("Dwarfology Window");
+    ASSERT_TRUE(book.activeSelf());
+    GameObject& content = *book.find("Pages")->find("Content");
+    ASSERT_EQ(content.children().size(), 10u);
+    EXPECT_EQ(content.children()[0]->find("Name")->GetComponent<TextLabel>()->text, "BORIN LAMPBEARD");
+    EXPECT_EQ(content.children()[1]->find("Name")->GetComponent<TextLabel>()->text, "?????");
+
+    // A drag upwards inside the pages brings the later ones into view.
+    Camera& hud = *Camera::forLayer(1);
+    Vec3 from = hud.WorldToScreenPoint(book.find("Pages")->position() + Vec3{0, -5, 0});
+    Input::setTouch(TouchPhase::Began, {from.x, from.y});
+    SceneManager::Step(frame);
+    Input::setTouch(TouchPhase::Moved, {from.x, from.y + 200});
+    SceneManager::Step(frame);
+    Input::setTouch(TouchPhase::Ended, {from.x, from.y + 200});
+    SceneManager::Step(frame);
+    EXPECT_GT(content.localPosition().y, 2.0f);
+    EXPECT_TRUE(book.activeSelf()) << "a drag is not a tap on the window";
+
+    tap(*book.find("Close"));
+    EXPECT_FALSE(book.activeSelf());
+    EXPECT_TRUE(object("Main Menu").activeSelf());
+}
+
 // A touch beside an open window's panel, even on a HUD button, goes to the window.
-TEST_F(SettingsSceneTest, AnOpenWindowTakesTheTouchesBesideItsPanel) {
+TEST_F(MenuWindowsTest, AnOpenWindowTakesTheTouchesBesideItsPanel) {
     tap(object("Forge Master"), {0, 0.75f, 0});
     ASSERT_TRUE(object("Forge Master Window").activeSelf());
     tap(object("Menu Button"));

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Template.h"
+#include "ui/DwarfologyItem.h"
+
+namespace gf {
+
+class DwarfologyItemObject;
+class GameObject;
+
+// The dwarf book: one row per kind of dwarf, made once at start under `content`, each revealed once
+// the player owns all the mines of the rows before it. Lives outside `window`, which it hides and shows.
+class DwarfologyDialogue : public Component {
+  public:
+    GameObject* window = nullptr;
+    TemplateRef itemPrefab;  // one row; carries a DwarfologyItemObject
+    GameObject* content = nullptr;
+    float itemOffset = 1.0f;  // from one row to the next, in content's local units
+    std::vector<DwarfologyItem> items;
+
+    void Show();
+    void Hide();
+
+    void Start() override;
+
+  private:
+    std::vector<DwarfologyItemObject*> _items;
+};
+
+}  // namespace gf
