@@ -8,6 +8,9 @@
 
 namespace gf {
 
+// Ten years of game time: the frame counter holds far more, and nobody plays longer in one run.
+inline constexpr double maxSeconds = 10 * 365.25 * 24 * 3600;
+
 struct Options {
     bool help = false;
     bool version = false;

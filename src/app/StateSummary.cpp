@@ -1,12 +1,15 @@
 #include "app/StateSummary.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/SD.h"
 #include "engine/AudioSource.h"
 #include "engine/Scene.h"
 #include "forge/CartGold.h"
+#include "forge/ForgeMaster.h"
 #include "forge/GoldIngot.h"
+#include "mining/DorfMine.h"
 #include "mining/DwarfMovement.h"
 #include "ui/FloatingText.h"
 
@@ -14,11 +17,16 @@ namespace gf {
 
 namespace {
 template <class T>
-int countIn(const Scene& scene) {
+std::vector<T*> allIn(const Scene& scene) {
     std::vector<T*> found;
     for (GameObject* root : scene.roots())
         if (!root->destroyRequested()) root->GetComponentsInChildren(found);
-    return static_cast<int>(found.size());
+    return found;
+}
+
+template <class T>
+int countIn(const Scene& scene) {
+    return static_cast<int>(allIn<T>(scene).size());
 }
 }  // namespace
 
@@ -27,8 +35,16 @@ StateSummary StateSummary::read(const Scene& scene) {
     s.gold = SD::Load(SD::KEY_GOLD, 0);
     s.forgeGold = SD::Load(SD::KEY_FORGE, 0);
     s.beltTotal = SD::Load(SD::KEY_CONVEYOR, 0);
-    s.forgeLevel = SD::Load(SD::KEY_FORGEMASTERLV, 0) + 1;
-    s.ownedMines = static_cast<int>(SD::LoadList(SD::KEY_MINESTATES, {}).size());
+    // What the game plays, which a tampered save may not say: a level past the top plays the top level,
+    // and an entry of false, or one past the last slot, owns no mine. Read from the save, so it holds
+    // before the scene's first frame too.
+    const int savedLevel = SD::Load(SD::KEY_FORGEMASTERLV, 0);
+    const auto masters = allIn<ForgeMaster>(scene);
+    s.forgeLevel = (masters.empty() ? savedLevel : std::clamp(savedLevel, 0, masters.front()->maxLevel)) + 1;
+    const std::vector<bool> states = SD::LoadList(SD::KEY_MINESTATES, {});
+    const std::size_t slots = allIn<DorfMine>(scene).size();
+    const auto played = states.begin() + static_cast<std::ptrdiff_t>(std::min(slots, states.size()));
+    s.ownedMines = static_cast<int>(std::count(states.begin(), played, true));
     s.dwarves = countIn<DwarfMovement>(scene);
     s.goldPiles = countIn<CartGold>(scene);
     s.ingots = countIn<GoldIngot>(scene);

@@ -20,6 +20,10 @@ TEST(OptionsTest, RejectsUnknownAndMalformedArgumentsSayingWhatWasWrong) {
         {{"--headless", "--seconds", "nan"}, "nan"},
         {{"--headless", "--seconds", "5", "--seed", "x1"}, "x1"},
         {{"--save"}, "--save"},
+        {{"--save", "--headless", "--seconds", "1"}, "'--headless'"},
+        {{"--screenshot", "--seconds", "1"}, "'--seconds'"},
+        {{"--headless", "--seconds", "1e300"}, "1e300"},
+        {{"--headless", "--seconds", "315576001"}, "ten years"},
         {{"--screenshot", "a.png"}, "--seconds"},
     };
     for (const auto& c : cases) {
@@ -27,6 +31,13 @@ TEST(OptionsTest, RejectsUnknownAndMalformedArgumentsSayingWhatWasWrong) {
         EXPECT_FALSE(result.options) << c.mentions;
         EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
     }
+}
+
+TEST(OptionsTest, TakesUpToTenYearsOfGameTimeAndAPathThatOnlyStartsWithADash) {
+    ParseResult result = parseOptions({"--headless", "--seconds", "315576000", "--save", "-odd.db"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_DOUBLE_EQ(*result.options->seconds, maxSeconds);
+    EXPECT_EQ(*result.options->save, "-odd.db");
 }
 
 TEST(OptionsTest, ReadsAHeadlessRun) {

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/TempFolder.h"
+
+namespace gf {
+
+// The real game binary as a child process, with what a test needs to make its world hostile.
+struct GameLaunch {
+    std::vector<std::string> args;
+    // Run as nobody when the tests run as root, who writes through read-only folders.
+    bool unprivileged = false;
+    // Bytes a file may grow to: writes past it fail as on a full disk.
+    long fileSizeLimit = 0;
+};
+
+struct GameExit {
+    bool exited = false;  // false: killed by a signal
+    int code = -1;
+    int signal = 0;
+    std::string out, err;
+};
+
+class GameProcess {
+  public:
+    explicit GameProcess(const GameLaunch& launch) {
+        const std::string out = (_logs / "out").string(), err = (_logs / "err").string();
+        std::filesystem::permissions(_logs.path(), std::filesystem::perms::all);
+        // Everything the child needs is made before the fork: it only calls what is safe there.
+        std::vector<std::string> args{GOLDFORGE_BINARY};
+        args.insert(args.end(), launch.args.begin(), launch.args.end());
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const rlimit limit{static_cast<rlim_t>(launch.fileSizeLimit),
+                           static_cast<rlim_t>(launch.fileSizeLimit)};
+        _pid = ::fork();
+        if (_pid != 0) return;
+        ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666), 1);
+        ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666), 2);
+        if (launch.fileSizeLimit > 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (launch.unprivileged && ::geteuid() == 0) {
+            const gid_t nobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(126);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+    ~GameProcess() {
+        if (_pid > 0 && !_reaped) {
+            ::kill(_pid, SIGKILL);
+            ::waitpid(_pid, nullptr, 0);
+        }
+    }
+
+    void kill() { ::kill(_pid, SIGKILL); }
+    GameExit wait() {
+        int status = 0;
+        ::waitpid(_pid, &status, 0);
+        _reaped = true;
+        GameExit result;
+        result.exited = WIFEXITED(status);
+        result.code = result.exited ? WEXITSTATUS(status) : -1;
+        result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        result.out = readFile(_logs / "out");
+        result.err = readFile(_logs / "err");
+        return result;
+    }
+    std::string errSoFar() const { return readFile(_logs / "err"); }
+
+  private:
+    TempFolder _logs;
+    pid_t _pid = -1;
+    bool _reaped = false;
+};
+
+inline GameExit runGameBinary(const GameLaunch& launch) {
+    GameProcess game(launch);
+    return game.wait();
+}
+
+}  // namespace gf
