@@ -10,15 +10,19 @@
 #include "app/HeadlessRun.h"
 #include "app/WindowedRun.h"
 #include "core/Channels.h"
+#include "core/GameTypes.h"
 #include "core/SD.h"
+#include "engine/AdsService.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/WallClock.h"
 #include "platform/FatalErrorBox.h"
 #include "platform/PugiXmlCodec.h"
 #include "platform/SavePath.h"
 #include "platform/SaveSchedule.h"
+#include "platform/SimulatedAdsService.h"
 #include "platform/SqliteSaveStore.h"
 #include "scene/CardListChoice.h"
 #include "scene/MiningScene.h"
@@ -61,6 +65,8 @@ struct RunCleanup {
     ~RunCleanup() {
         SceneManager::beforeReplace = nullptr;
         SceneManager::Unload();
+        AdsService::install(nullptr);
+        WallClock::override({});
         SD::setStore(nullptr);
         XmlCodec::install(nullptr);
     }
@@ -80,6 +86,10 @@ int play(const Options& options) {
     SqliteSaveStore store(savePath, SD::keyTypes());
     SaveSchedule schedule(store);
     PurchaseWatch purchases(schedule);
+    // The window always has simulated ads; a headless run only when it asks, so that it repeats. The
+    // service outlives the scene, which leaves it as it ends.
+    SimulatedAdsService ads({toString(AdID::TwoMinBoost), toString(AdID::IdleReward)});
+    ads.failShows = options.adsFail;
     RunCleanup cleanup;
     SD::setStore(&store);
     SceneManager::beforeReplace = [&store] { store.commit(); };
@@ -91,6 +101,9 @@ int play(const Options& options) {
 
     // Info lines are noise beside a headless run's summary, the scene's start-up lines included.
     if (options.headless) Log::setInfoToStderr(false);
+    if (!options.headless || options.ads) AdsService::install(&ads);
+    if (options.headless) useHeadlessClock(options.now.value_or(WallClock::nowTicks()), options.awayMinutes);
+
     registerMiningScene();
     SceneManager::LoadNow(miningSceneName);
 

@@ -2,10 +2,27 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 
+#include "core/SD.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/WallClock.h"
 
 namespace gf {
+
+void useHeadlessClock(std::int64_t startTicks, std::optional<double> awayMinutes) {
+    WallClock::override([startTicks] {
+        return startTicks + std::llround(Time::time() * static_cast<double>(WallClock::ticksPerSecond));
+    });
+    if (!awayMinutes) return;
+    // Saturates: an absurd absence is simply the earliest time there is.
+    const double left =
+        static_cast<double>(startTicks) - *awayMinutes * static_cast<double>(WallClock::ticksPerMinute);
+    const double earliest = static_cast<double>(std::numeric_limits<std::int64_t>::min());
+    SD::Save(SD::KEY_PAUSEDATE,
+             left <= earliest ? std::numeric_limits<std::int64_t>::min() : static_cast<std::int64_t>(left));
+}
 
 StateSummary runHeadless(double seconds, const std::function<void(double)>& afterFrame) {
     auto start = std::chrono::steady_clock::now();

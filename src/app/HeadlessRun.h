@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "app/StateSummary.h"
 
@@ -10,6 +12,10 @@ inline constexpr float fixedFrame = 1.0f / 60.0f;
 
 // Steps the active scene at the fixed frame for that many seconds of game time, as fast as the machine
 // allows, then sends the quit notice. `afterFrame` runs after every frame with the game seconds so far.
+// The wall clock of a headless run: the start plus the game time so far, so the same run repeats. When
+// `awayMinutes` is given, the save says the game was left that long before the start.
+void useHeadlessClock(std::int64_t startTicks, std::optional<double> awayMinutes);
+
 StateSummary runHeadless(double seconds, const std::function<void(double)>& afterFrame = {});
 
 }  // namespace gf

@@ -21,7 +21,15 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> cards;
+    // The headless clock: its start as local wall-clock ticks, and how long the game was away before.
+    std::optional<std::int64_t> now;
+    std::optional<double> awayMinutes;
+    bool ads = false;      // headless: simulated ads the autoplayer can watch
+    bool adsFail = false;  // every ad show fails
 };
+
+// "YYYY-MM-DDTHH:MM[:SS]" as local wall-clock ticks, or nothing when it is not such a moment.
+std::optional<std::int64_t> parseLocalTime(const std::string& text);
 
 struct ParseResult {
     std::optional<Options> options;

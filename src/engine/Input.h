@@ -34,6 +34,12 @@ class Input {
         _zoomDelta += delta;
         if (focus) _zoomFocus = focus;
     }
+    // Takes this frame's touch and zoom away from everyone who reads input after the caller.
+    static void consumeTouch() {
+        _touch.reset();
+        _zoomDelta = 0;
+        _zoomFocus.reset();
+    }
 
     // End of frame: a touch that ended is gone, one that began or moved now rests, key presses are spent.
     static void endFrame();

@@ -54,11 +54,8 @@ TouchableItem* itemUnder(Vec2 screen) {
     }
     return best;
 }
-}  // namespace
 
-void TouchDispatcher::dispatch(Scene&) {
-    if (Input::touchCount() == 0) return;
-    const Touch& touch = Input::GetTouch(0);
+void route(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
         TouchableItem* item = itemUnder(touch.position);
         pressedItem = ObjectHandle(item ? &item->gameObject() : nullptr);
@@ -69,9 +66,18 @@ void TouchDispatcher::dispatch(Scene&) {
     if (touch.phase != TouchPhase::Ended) return;
     GameObject* pressed = pressedItem.get();
     pressedItem = {};
-    if (!pressed || (touch.position - pressedAt).length() > clickSlopPixels) return;
+    if (!pressed || (touch.position - pressedAt).length() > TouchDispatcher::clickSlopPixels) return;
     TouchableItem* item = itemUnder(touch.position);
     if (item && &item->gameObject() == pressed) item->Click();
+}
+}  // namespace
+
+void TouchDispatcher::dispatch(Scene&) {
+    if (Input::touchCount() == 0) return;
+    const bool modal = std::any_of(TouchableItem::live().begin(), TouchableItem::live().end(),
+                                   [](const TouchableItem* item) { return item->modal; });
+    route(Input::GetTouch(0));
+    if (modal) Input::consumeTouch();
 }
 
 }  // namespace gf

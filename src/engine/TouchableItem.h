@@ -15,6 +15,9 @@ class TouchableItem : public Component {
   public:
     Vec2 size{1, 1};
     int priority = 0;  // among items of one layer, the higher one takes the touch
+    // While a modal item is live, no touch reaches what lies under it, nor anything that reads touches
+    // itself (swipes, the camera's drag); only it and the items above it answer.
+    bool modal = false;
 
     void AddClickHandler(const void* key, std::function<void()> handler);
     void RemoveClickHandler(const void* key);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 namespace gf {
 
@@ -29,6 +30,14 @@ std::int64_t systemTicks() {
 std::int64_t WallClock::nowTicks() {
     if (overrideSource()) return overrideSource()();
     return systemTicks();
+}
+
+double WallClock::minutesBetween(std::int64_t earlier, std::int64_t later) {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(later, earlier, &difference))
+        difference = later > earlier ? std::numeric_limits<std::int64_t>::max()
+                                     : std::numeric_limits<std::int64_t>::min();
+    return static_cast<double>(difference) / static_cast<double>(ticksPerMinute);
 }
 
 void WallClock::override(std::function<std::int64_t()> source) {

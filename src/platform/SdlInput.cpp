@@ -95,6 +95,8 @@ std::optional<bool> SdlInput::handleWindow(const SDL_WindowEvent& window) {
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             _unfocused = true;
+            // The release may go to the other window: the press must not turn into a click later.
+            cancel();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             // A window that has the keyboard is on screen, whatever became of the restore event.

@@ -29,16 +29,18 @@ class SdlInput {
 
     void setWindowSize(int width, int height);
 
-    // Takes one event. Returns the new paused state when the event changes it: the window lost or
-    // regained its focus, or was minimised, hidden, restored or shown.
+    // Takes one event. Returns the new paused state when the event changes it: the window was
+    // minimised, hidden, restored or shown. Losing the focus to another window is no pause: a desktop
+    // game left beside another window keeps playing.
     std::optional<bool> handle(const SDL_Event& event);
 
     // Hands this frame's touch to gf::Input; call once before each frame is stepped. A press and its
     // release within one frame are spread over two frames, so the game sees every phase.
     void applyFrame();
 
-    // Minimised, hidden or out of focus: the game is not stepped while so.
-    bool paused() const { return _unfocused || _minimised || _hidden; }
+    // Minimised or hidden: the game is away, not stepped, and the time is paid as time away.
+    bool paused() const { return _minimised || _hidden; }
+    bool unfocused() const { return _unfocused; }
 
   private:
     std::optional<bool> handleWindow(const SDL_WindowEvent& window);

@@ -1,13 +1,18 @@
 #include <functional>
 
+#include "ads/AdManager.h"
+#include "ads/BoostButton.h"
+#include "ads/ModifierDisplay.h"
 #include "engine/Application.h"
 #include "engine/Sprite.h"
 #include "engine/TouchableItem.h"
 #include "forge/MiningSpecial.h"
 #include "forge/SpecialBar.h"
 #include "forge/SpecialButton.h"
+#include "mining/IdleManager.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
+#include "ui/UIButton.h"
 
 namespace gf {
 
@@ -57,12 +62,38 @@ void buildSpecialBoard(Scene& scene, GameObject& hud, MiningSpecial& special) {
         hudButton(scene, "Developer Boost", board, {3.7f, -6.6f, 0}, "devBoost", {0.8f, 0.8f},
                   [&special] { special.HaxBooster(); });
 }
+// On the top bar, left of the menu: how strong the boosts in force are, and the boost ad's button.
+void buildAdBoost(Scene& scene, GameObject& hud) {
+    GameObject& readout = scene.CreateObject("Boost Readout", &hud);
+    readout.setLayer(1);
+    readout.setLocalPosition({0.45f, 6.45f, 0});
+    TextLabel& caption = addLabel(scene, "Caption", &readout, {0, 0.45f, 0}, Palette::paleText, 10,
+                                  TextAnchor::Center, Ui::front);
+    caption.text = "BOOST +%";
+    caption.pixelScale = 0.75f;
+    addGlyphText(scene, readout, SpecialTextSize::Small, SpecialTextAlignment::Centered, 5, Ui::front);
+    readout.AddComponent<ModifierDisplay>();
+
+    GameObject& button = hudButton(scene, "Boost Button", hud, {2.2f, 6.85f, 0}, "adOff", {2.0f, 1.0f}, {});
+    auto& boost = button.AddComponent<BoostButton>();
+    boost.spriteOn = &uiSprite(scene, "Lit", button, {0, 0, 0}, "adOn", Ui::front + 1);
+    button.GetComponent<UIButton>()->onClick = {[&boost] { boost.ShowAd(); }};
+}
 }  // namespace
 
 void buildBoosts(Scene& scene) {
     GameObject& managers = *scene.findObject("Managers");
     auto& special = scene.CreateObject("Mining Special", &managers).AddComponent<MiningSpecial>();
-    buildSpecialBoard(scene, *scene.findObject("HUD"), special);
+    auto& ads = scene.CreateObject("Ad Manager", &managers).AddComponent<AdManager>();
+    ads.androidGameID = "goldforge-android";
+    ads.iosGameID = "goldforge-desktop";
+    // Two minutes, as the boost ad promises; the component's own default is one.
+    ads.boostSeconds = 120;
+    scene.CreateObject("Idle Manager", &managers).AddComponent<IdleManager>();
+
+    GameObject& hud = *scene.findObject("HUD");
+    buildSpecialBoard(scene, hud, special);
+    buildAdBoost(scene, hud);
 }
 
 }  // namespace gf

@@ -1,3 +1,4 @@
+#include "ads/IdleRewardDialogue.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/TouchableItem.h"
@@ -153,6 +154,41 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     open.GetComponent<TouchableItem>()->priority = Ui::hudTouch;
     wiring.menuWindow = &window;
 }
+void buildIdleRewardDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
+    GameObject& window = windowRoot(scene, "Idle Reward Window", "windowPanel");
+    window.setLocalPosition({0, 0.5f, 0});
+    auto& dialog = managers.AddComponent<IdleRewardDialogue>();
+    dialog.window = &window;
+
+    TextLabel& title = addLabel(scene, "Title", &window, {0, 2.05f, 0}, Palette::inkText, 16,
+                                TextAnchor::Center, Ui::windowContent);
+    title.text = "WELCOME BACK!";
+    title.pixelScale = 1.25f;
+    TextLabel& story = addLabel(scene, "Story", &window, {0, 1.25f, 0}, Palette::inkText, 28,
+                                TextAnchor::Center, Ui::windowContent);
+    story.text = "YOUR DWARVES DUG ON";
+    story.pixelScale = 0.75f;
+    uiSprite(scene, "Coin", window, {-1.7f, 0.3f, 0}, "coin", Ui::windowContent);
+    dialog.labelGold = &addLabel(scene, "Gold", &window, {0.3f, -0.05f, 0}, Palette::inkText, 10,
+                                 TextAnchor::Center, Ui::windowContent);
+    dialog.labelGold->pixelScale = 2;
+
+    Vec2 wide{5.0f, 1.0f};
+    GameObject& watch = uiButton(scene, "Watch Ad", window, {0, -1.85f, 0}, "buttonWide", wide,
+                                 [&dialog] { dialog.WatchAd(); });
+    dialog.buttonOn = &watch;
+    addLabel(scene, "Label", &watch, {0, -0.2f, 0}, Palette::whiteText, 16, TextAnchor::Center,
+             Ui::windowContent + 1)
+        .text = "AD: DOUBLE IT";
+    GameObject& grey = uiSprite(scene, "No Ad", window, {0, -1.85f, 0}, "buttonWideOff", Ui::windowContent);
+    dialog.buttonOff = &grey;
+    addLabel(scene, "Label", &grey, {0, -0.2f, 0}, Palette::paleText, 16, TextAnchor::Center,
+             Ui::windowContent + 1)
+        .text = "AD: DOUBLE IT";
+    uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
+             [&dialog] { dialog.Hide(); });
+    wiring.idleWindow = &window;
+}
 }  // namespace
 
 void buildDialogs(Scene& scene, SceneWiring& wiring) {
@@ -160,11 +196,12 @@ void buildDialogs(Scene& scene, SceneWiring& wiring) {
     buildBuyDialog(scene, wiring, managers);
     buildUpgradeDialog(scene, wiring, managers);
     buildMainMenu(scene, wiring, managers);
+    buildIdleRewardDialog(scene, wiring, managers);
 
     GameObject& camera = wiring.worldCamera->gameObject();
-    camera.AddComponent<PanCam>().windows = {wiring.buyWindow,   wiring.upgradeWindow,
-                                             wiring.menuWindow,  wiring.settingsWindow,
-                                             wiring.resetWindow, wiring.dwarfologyWindow};
+    camera.AddComponent<PanCam>().windows = {
+        wiring.buyWindow,   wiring.upgradeWindow,    wiring.menuWindow, wiring.settingsWindow,
+        wiring.resetWindow, wiring.dwarfologyWindow, wiring.idleWindow};
 
     // Keeps a box from the top of the world to just past the top edge of the view.
     GameObject& blocker = scene.CreateObject("View Top Blocker");

@@ -26,6 +26,7 @@ struct SceneWiring {
     GameObject* settingsWindow = nullptr;
     GameObject* resetWindow = nullptr;
     GameObject* dwarfologyWindow = nullptr;
+    GameObject* idleWindow = nullptr;
     Camera* worldCamera = nullptr;
     Camera* hudCamera = nullptr;
     MinecartTrain* train = nullptr;

@@ -29,11 +29,14 @@ class HeadlessRunTest : public ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("goldforge-headless-" + std::to_string(::getpid()));
 };
 
-TEST_F(HeadlessRunTest, TheSameSeedAndSaveGiveTheSameSummary) {
+TEST_F(HeadlessRunTest, TheSameSeedSaveAndClockGiveTheSameSummary) {
+    // The run's clock starts at --now and moves with game time; the save was left 7.5 minutes before.
     auto summary = [&](const std::string& save) {
         int status = 0;
         std::string out =
-            runGame("--headless --seconds 240 --seed 5 --save '" + (folder / save).string() + "'", status);
+            runGame("--headless --seconds 240 --seed 5 --now 2026-03-01T08:30 --away 7.5 --ads --save '" +
+                        (folder / save).string() + "'",
+                    status);
         EXPECT_EQ(status, 0);
         // Everything but the wall-clock time must repeat.
         return std::regex_replace(out, std::regex("\"wall_seconds\": [0-9.]+, "), "");

@@ -25,6 +25,13 @@ TEST(OptionsTest, RejectsUnknownAndMalformedArgumentsSayingWhatWasWrong) {
         {{"--headless", "--seconds", "1e300"}, "1e300"},
         {{"--headless", "--seconds", "315576001"}, "ten years"},
         {{"--screenshot", "a.png"}, "--seconds"},
+        {{"--headless", "--seconds", "5", "--now", "2026-02-30T10:00"}, "2026-02-30T10:00"},
+        {{"--headless", "--seconds", "5", "--now", "2026-03-01 10:00"}, "2026-03-01 10:00"},
+        {{"--headless", "--seconds", "5", "--now", "2026-03-01T24:00"}, "24:00"},
+        {{"--headless", "--seconds", "5", "--now"}, "--now"},
+        {{"--headless", "--seconds", "5", "--away", "-3"}, "-3"},
+        {{"--now", "2026-03-01T10:00"}, "headless"},
+        {{"--ads"}, "headless"},
     };
     for (const auto& c : cases) {
         ParseResult result = parseOptions(c.args);
@@ -48,6 +55,27 @@ TEST(OptionsTest, ReadsAHeadlessRun) {
     EXPECT_DOUBLE_EQ(*result.options->seconds, 2.5);
     EXPECT_EQ(*result.options->save, "/tmp/s.db");
     EXPECT_EQ(*result.options->seed, 7u);
+}
+
+TEST(OptionsTest, ReadsTheHeadlessClock) {
+    ParseResult result = parseOptions({"--headless", "--seconds", "1", "--now", "1970-01-02T03:04:05",
+                                       "--away", "7.5", "--ads", "--ads-fail"});
+    ASSERT_TRUE(result.options) << result.error;
+    // 719162 days from the start of year 1 to 1970, then one day, three hours, four minutes, five seconds.
+    EXPECT_EQ(*result.options->now, (719'163LL * 86'400 + 3 * 3600 + 4 * 60 + 5) * 10'000'000);
+    EXPECT_DOUBLE_EQ(*result.options->awayMinutes, 7.5);
+    EXPECT_TRUE(result.options->ads);
+    EXPECT_TRUE(result.options->adsFail);
+    struct Case {
+        const char* text;
+        bool valid;
+    };
+    for (Case c :
+         {Case{"2024-02-29T23:59", true}, Case{"2023-02-29T12:00", false}, Case{"2000-02-29T00:00", true},
+          Case{"1900-02-29T00:00", false}, Case{"0001-01-01T00:00:00", true}, Case{"0000-12-31T00:00", false},
+          Case{"2026-13-01T00:00", false}, Case{"2026-01-01T00:00:60", false}})
+        EXPECT_EQ(parseLocalTime(c.text).has_value(), c.valid) << c.text;
+    EXPECT_EQ(*parseLocalTime("0001-01-01T00:00"), 0);
 }
 
 }  // namespace

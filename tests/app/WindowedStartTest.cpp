@@ -38,7 +38,7 @@ class WindowedStartTest : public ::testing::Test {
 
 TEST_F(WindowedStartTest, SaysWhichVideoDriverRendererAndAudioDeviceItUses) {
     StartRun run = startGame("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software",
-                        folder / "save.db");
+                             folder / "save.db");
     EXPECT_EQ(run.status, 0) << run.log;
     EXPECT_NE(run.log.find("[SdlFrontEnd] Video driver: offscreen\n"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("[SdlFrontEnd] Renderer: software\n"), std::string::npos) << run.log;
@@ -50,7 +50,7 @@ TEST_F(WindowedStartTest, SaysWhichVideoDriverRendererAndAudioDeviceItUses) {
 // would run on with nobody able to see it.
 TEST_F(WindowedStartTest, WithNoDisplaySaysSoAndHowToPlayHeadlessAndExitsWithOne) {
     StartRun run = startGame("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy",
-                        folder / "save.db");
+                             folder / "save.db");
     EXPECT_EQ(run.status, 1) << run.log;
     EXPECT_NE(run.log.find("No display could be opened"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("--headless --seconds N"), std::string::npos) << run.log;

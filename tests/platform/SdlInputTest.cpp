@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gf {
@@ -234,10 +235,11 @@ TEST_F(SdlInputTest, WindowEventsGiveOnePauseAndOneResumeWhateverTheirOrder) {
          {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
           SDL_WINDOWEVENT_RESTORED},
          {true, false}},
-        {"focus only", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {true, false}},
+        // Another window in front is no time away: the game keeps playing beside it.
+        {"focus only", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {}},
         {"restored but another window keeps the focus",
          {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
-         {true}},
+         {true, false}},
         {"hidden, and the focus comes back with no shown event",
          {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_GAINED},
          {true, false}},
@@ -254,17 +256,20 @@ TEST_F(SdlInputTest, WindowEventsGiveOnePauseAndOneResumeWhateverTheirOrder) {
     }
 }
 
-TEST_F(SdlInputTest, PausingCancelsAPressAndNoPressStartsWhilePaused) {
-    feed({mouseButton(SDL_MOUSEBUTTONDOWN, 200, 500), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
-          windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), mouseButton(SDL_MOUSEBUTTONUP, 200, 500)});
-    std::vector<Seen> seen = frames();
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].phase, TouchPhase::Began);
-    EXPECT_EQ(seen[1].phase, TouchPhase::Canceled);
+TEST_F(SdlInputTest, PausingOrLosingTheFocusCancelsAPressAndNoPressStartsWhilePaused) {
+    for (auto [away, back] : {std::pair{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                              std::pair{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}}) {
+        feed({mouseButton(SDL_MOUSEBUTTONDOWN, 200, 500), windowEvent(away), windowEvent(back),
+              mouseButton(SDL_MOUSEBUTTONUP, 200, 500)});
+        std::vector<Seen> seen = frames();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].phase, TouchPhase::Began);
+        EXPECT_EQ(seen[1].phase, TouchPhase::Canceled);
+    }
 
-    // Nor does a press start while the window is out of focus.
-    feed({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), mouseButton(SDL_MOUSEBUTTONDOWN, 200, 500),
-          finger(SDL_FINGERDOWN, 0.5f, 0.5f), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+    // Nor does a press start while the window is minimised.
+    feed({windowEvent(SDL_WINDOWEVENT_MINIMIZED), mouseButton(SDL_MOUSEBUTTONDOWN, 200, 500),
+          finger(SDL_FINGERDOWN, 0.5f, 0.5f), windowEvent(SDL_WINDOWEVENT_RESTORED),
           mouseButton(SDL_MOUSEBUTTONUP, 200, 500), finger(SDL_FINGERUP, 0.5f, 0.5f)});
     EXPECT_TRUE(frames().empty());
 }

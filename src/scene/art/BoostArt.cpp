@@ -32,6 +32,17 @@ Canvas bottomBar() {
     return c;
 }
 
+// The greyed wide button: flat stone, no lip.
+Canvas flatWideButton() {
+    constexpr int w = 80, h = 16;
+    Canvas c(w, h);
+    c.fill(1, 0, w - 2, h, pal::slate);
+    c.fill(0, 1, w, h - 2, pal::slate);
+    c.fill(1, 1, w - 2, h - 2, pal::stone);
+    for (int x = 3; x < w - 3; x += 2) c.set(x, h - 3, pal::slate);
+    return c;
+}
+
 // The special bar's empty trough, with room for the fill inside its rim.
 Canvas barFrame() {
     constexpr int w = 52, h = 10;
@@ -159,6 +170,7 @@ void buildBoostArt() {
     publish("adOn", adButton(true), 16, 8);
     publish("adOff", adButton(false), 16, 8);
     publish("devBoost", devBolt(), 6, 6);
+    publish("buttonWideOff", flatWideButton(), 40, 8);
     publish("adCard", adCard(), 67.5f, 120);
     publish("adSkip", skipButton(), 20, 7);
 }

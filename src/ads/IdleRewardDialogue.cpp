@@ -1,0 +1,62 @@
+#include "ads/IdleRewardDialogue.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "ads/AdManager.h"
+#include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "util/RT.h"
+
+namespace gf {
+
+IdleRewardDialogue::IdleRewardDialogue() {
+    Listen<&IdleRewardDialogue::Show>(IdleManagerChannels::onResume);
+    Listen<&IdleRewardDialogue::AdWatched>(AdManagerChannels::onAdWatched);
+}
+
+void IdleRewardDialogue::Start() {
+    Hide();
+}
+
+void IdleRewardDialogue::Show(float, int goldReward) {
+    if (window) window->SetActive(true);
+    _goldReward = goldReward;
+    showAmount(goldReward);
+    UpdateButtons();
+    InvokeRepeating("UpdateButtons", 5, 5, [this] { UpdateButtons(); });
+}
+
+void IdleRewardDialogue::Hide() {
+    if (window) window->SetActive(false);
+    CancelInvoke("UpdateButtons");
+}
+
+void IdleRewardDialogue::UpdateButtons() {
+    const bool ready = AdManager::Instance && AdManager::Instance->IsReady(AdID::IdleReward);
+    if (buttonOn) buttonOn->SetActive(ready);
+    if (buttonOff) buttonOff->SetActive(!ready);
+}
+
+// One offer per greeting, whatever the ad does: the button stays grey until the next Show.
+void IdleRewardDialogue::WatchAd() {
+    CancelInvoke("UpdateButtons");
+    if (buttonOn) buttonOn->SetActive(false);
+    if (buttonOff) buttonOff->SetActive(true);
+    if (!AdManager::Instance) return;
+    AdManager::Instance->GoldReward = _goldReward;
+    AdManager::Instance->ShowAd(AdID::IdleReward);
+}
+
+void IdleRewardDialogue::AdWatched(AdID id, float, int, int) {
+    if (id == AdID::IdleReward) showAmount(2LL * _goldReward);
+}
+
+void IdleRewardDialogue::showAmount(long long amount) {
+    // The ledger stops at the largest balance, and so does the shown sum.
+    const auto shown = static_cast<std::int32_t>(std::clamp<long long>(
+        amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    if (labelGold) labelGold->text = "$" + RT::ShorthandInt(shown);
+}
+
+}  // namespace gf

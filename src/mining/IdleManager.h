@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Channels.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace gf {
+
+// Pays for time away: stores the moment the game is left (sent away, quit, or its scene ended) and, on
+// return and once at start, judges the minutes since then against the owned mines and announces the
+// reward on onResume.
+class IdleManager : public Component, public IdleManagerChannels {
+  public:
+    float minIdle = 1;   // minutes; shorter absences pay nothing
+    float maxIdle = 15;  // minutes at which the reward stops growing
+    int goldPerMine = 10;
+
+    // The reward for that many minutes away with that many owned mines.
+    int Reward(double minutes, int ownedMines) const;
+
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+  private:
+    void Leave();
+    void Return();
+    Routine Wait(double minutes);
+
+    bool _started = false;
+};
+
+}  // namespace gf
