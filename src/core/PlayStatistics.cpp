@@ -27,24 +27,14 @@ void count(const char* key) {
 constexpr std::int64_t mostSecondsPlayed = std::int64_t{1} << 50;
 }  // namespace
 
-void PlayStatistics::OnEnable() {
-    GoldManagerChannels::onGoldUpdated.Subscribe<&PlayStatistics::OnGoldUpdated>(this);
-    ConveyorBeltChannels::onDeposit.Subscribe<&PlayStatistics::OnCofferDeposit>(this);
-    GoldManagerChannels::onDorfPurchased.Subscribe<&PlayStatistics::OnDorfPurchased>(this);
-    GoldManagerChannels::onForgeMasterUpgrade.Subscribe<&PlayStatistics::OnForgeMasterUpgrade>(this);
-    CardManagerChannels::onDraw.Subscribe<&PlayStatistics::OnCardDrawn>(this);
-    AdManagerChannels::onAdWatched.Subscribe<&PlayStatistics::OnAdWatched>(this);
-    IdleManagerChannels::onResume.Subscribe<&PlayStatistics::OnIdleResume>(this);
-}
-
-void PlayStatistics::OnDisable() {
-    GoldManagerChannels::onGoldUpdated.Unsubscribe<&PlayStatistics::OnGoldUpdated>(this);
-    ConveyorBeltChannels::onDeposit.Unsubscribe<&PlayStatistics::OnCofferDeposit>(this);
-    GoldManagerChannels::onDorfPurchased.Unsubscribe<&PlayStatistics::OnDorfPurchased>(this);
-    GoldManagerChannels::onForgeMasterUpgrade.Unsubscribe<&PlayStatistics::OnForgeMasterUpgrade>(this);
-    CardManagerChannels::onDraw.Unsubscribe<&PlayStatistics::OnCardDrawn>(this);
-    AdManagerChannels::onAdWatched.Unsubscribe<&PlayStatistics::OnAdWatched>(this);
-    IdleManagerChannels::onResume.Unsubscribe<&PlayStatistics::OnIdleResume>(this);
+PlayStatistics::PlayStatistics() {
+    Listen<&PlayStatistics::OnGoldUpdated>(GoldManagerChannels::onGoldUpdated);
+    Listen<&PlayStatistics::OnCofferDeposit>(ConveyorBeltChannels::onDeposit);
+    Listen<&PlayStatistics::OnDorfPurchased>(GoldManagerChannels::onDorfPurchased);
+    Listen<&PlayStatistics::OnForgeMasterUpgrade>(GoldManagerChannels::onForgeMasterUpgrade);
+    Listen<&PlayStatistics::OnCardDrawn>(CardManagerChannels::onDraw);
+    Listen<&PlayStatistics::OnAdWatched>(AdManagerChannels::onAdWatched);
+    Listen<&PlayStatistics::OnIdleResume>(IdleManagerChannels::onResume);
 }
 
 void PlayStatistics::Start() {

@@ -27,10 +27,9 @@ class PlayStatistics : public Component {
     void OnAdWatched(AdID id, float power, int inventory, int seconds);
     void OnIdleResume(float pauseLength, int gold);
 
-    void OnEnable() override;
+    PlayStatistics();
     void Start() override;
     void Update(float dt) override;
-    void OnDisable() override;
 
   private:
     std::int32_t _balance = 0;
