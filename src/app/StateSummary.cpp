@@ -12,6 +12,7 @@
 #include "mining/DorfMine.h"
 #include "mining/DwarfMovement.h"
 #include "ui/FloatingText.h"
+#include "util/SavedMath.h"
 
 namespace gf {
 
@@ -40,7 +41,9 @@ StateSummary StateSummary::read(const Scene& scene) {
     // before the scene's first frame too.
     const int savedLevel = SD::Load(SD::KEY_FORGEMASTERLV, 0);
     const auto masters = allIn<ForgeMaster>(scene);
-    s.forgeLevel = (masters.empty() ? savedLevel : std::clamp(savedLevel, 0, masters.front()->maxLevel)) + 1;
+    s.forgeLevel =
+        std::int64_t{masters.empty() ? savedLevel : clampTolerant(savedLevel, 0, masters.front()->maxLevel)} +
+        1;
     const std::vector<bool> states = SD::LoadList(SD::KEY_MINESTATES, {});
     const std::size_t slots = allIn<DorfMine>(scene).size();
     const auto played = states.begin() + static_cast<std::ptrdiff_t>(std::min(slots, states.size()));
@@ -58,11 +61,11 @@ std::string StateSummary::toJson() const {
     std::snprintf(
         buffer, sizeof buffer,
         "{\"game_seconds\": %.3f, \"frames\": %ld, \"wall_seconds\": %.3f, \"gold\": %d, "
-        "\"forge_gold\": %d, \"belt_total\": %d, \"forge_level\": %d, \"owned_mines\": %d, "
+        "\"forge_gold\": %d, \"belt_total\": %d, \"forge_level\": %lld, \"owned_mines\": %d, "
         "\"objects\": {\"dwarves\": %d, \"gold_piles\": %d, \"ingots\": %d, \"floating_texts\": %d, "
         "\"sound_objects\": %d}}",
-        gameSeconds, frames, wallSeconds, gold, forgeGold, beltTotal, forgeLevel, ownedMines, dwarves,
-        goldPiles, ingots, floatingTexts, soundObjects);
+        gameSeconds, frames, wallSeconds, gold, forgeGold, beltTotal, static_cast<long long>(forgeLevel),
+        ownedMines, dwarves, goldPiles, ingots, floatingTexts, soundObjects);
     return buffer;
 }
 

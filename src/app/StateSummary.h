@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace gf {
@@ -15,7 +16,7 @@ struct StateSummary {
     int gold = 0;
     int forgeGold = 0;
     int beltTotal = 0;
-    int forgeLevel = 0;  // as shown: 1 in a new game
+    std::int64_t forgeLevel = 0;  // as shown: 1 in a new game; wide, for a saved maximum read with no master
     int ownedMines = 0;
     int dwarves = 0;
     int goldPiles = 0;

@@ -7,16 +7,13 @@
 #include "core/Card.h"
 #include "core/SD.h"
 #include "engine/Input.h"
+#include "util/SavedMath.h"
 
 namespace gf {
 
 namespace {
 // A balance that wrapped past the 32-bit range would turn a rich player's gold negative, so sums stop
 // at the limits instead.
-std::int32_t saturate(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 }  // namespace
 
 GoldManager::GoldManager() {

@@ -10,6 +10,7 @@
 #include "engine/SpriteAnimator.h"
 #include "engine/Time.h"
 #include "forge/GoldIngot.h"
+#include "util/SavedMath.h"
 
 namespace gf {
 
@@ -40,7 +41,7 @@ void ConveyorBelt::Update(float dt) {
 
 void ConveyorBelt::OnIngot(int value, bool isBlood) {
     if (value <= 0) return;
-    _inTransit += value;
+    _inTransit = saturatingAdd(_inTransit, value);
     Save();
     StartRoutine(MoveIngot(value, isBlood));
 }
@@ -64,7 +65,7 @@ Routine ConveyorBelt::MoveIngot(int value, bool isBlood) {
     bool arrived = false;
     ScopeExit endRide{[this, &ingot, &arrived, value] {
         if (GameObject* object = ingot.get()) scene().Destroy(*object);
-        if (!arrived) _stranded += value;
+        if (!arrived) _stranded = saturatingAdd(_stranded, value);
     }};
 
     float t = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "core/Card.h"
@@ -14,6 +13,7 @@
 #include "engine/SpriteAnimator.h"
 #include "forge/ConveyorBelt.h"
 #include "ui/SfxManager.h"
+#include "util/SavedMath.h"
 
 namespace gf {
 
@@ -45,8 +45,8 @@ void ForgeMaster::Start() {
             PoundIt(animator, clip, frame);
         };
     _gold = SD::Load(SD::KEY_FORGE, 0);
-    _level = std::clamp(SD::Load(SD::KEY_FORGEMASTERLV, 0), 0, maxLevel);
-    _skin = static_cast<ForgeMasterSkinType>(SD::Load(SD::KEY_FORGESKIN, -1) + 1);
+    _level = clampTolerant(SD::Load(SD::KEY_FORGEMASTERLV, 0), 0, maxLevel);
+    _skin = static_cast<ForgeMasterSkinType>(saturatingAdd(SD::Load(SD::KEY_FORGESKIN, -1), 1));
     nameClips();
 }
 
@@ -103,8 +103,7 @@ void ForgeMaster::PurchaseUpgrade() {
 void ForgeMaster::OnDeposit(int amount) {
     if (amount <= 0) return;
     // Saturate rather than wrap: a wrapped sum would turn the forge's gold negative and lose it.
-    const std::int64_t sum = static_cast<std::int64_t>(_gold) + amount;
-    _gold = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+    _gold = saturatingAdd(_gold, amount);
     Save();
     onUpdate.Raise(_gold);
 }
@@ -112,7 +111,7 @@ void ForgeMaster::OnDeposit(int amount) {
 void ForgeMaster::OnUpgrade(int value) {
     if (_level >= maxLevel) return;
     const std::int64_t next = static_cast<std::int64_t>(_level) + value;
-    _level = static_cast<int>(std::clamp<std::int64_t>(next, 0, maxLevel));
+    _level = static_cast<int>(clampTolerant<std::int64_t>(next, 0, maxLevel));
     SD::Save(SD::KEY_FORGEMASTERLV, _level);
     onLevelUp.Raise(_level);
 }
@@ -126,7 +125,7 @@ void ForgeMaster::AdWatched(AdID id, float power, int /*inventory*/, int seconds
 }
 
 void ForgeMaster::SkinUpdate(int skin) {
-    _skin = static_cast<ForgeMasterSkinType>(skin + 1);
+    _skin = static_cast<ForgeMasterSkinType>(saturatingAdd(skin, 1));
     nameClips();
 }
 

@@ -8,6 +8,7 @@
 #include "core/SD.h"
 #include "engine/Random.h"
 #include "engine/ScopeExit.h"
+#include "util/SavedMath.h"
 
 namespace gf {
 
@@ -63,7 +64,7 @@ void MiningSpecial::Update(float dt) {
 void MiningSpecial::IncrementSpecial() {
     // The clamp also brings down a saved value above a bar that the ability has since shortened; in
     // 64 bits, so that no saved value can overflow the step.
-    _value = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{_value} + 1, 0, TotalSeconds()));
+    _value = static_cast<int>(clampTolerant<std::int64_t>(std::int64_t{_value} + 1, 0, TotalSeconds()));
     SD::Save(SD::KEY_SPECIAL, _value);
     SendEvent();
 }
