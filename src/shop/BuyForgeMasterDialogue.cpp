@@ -11,18 +11,11 @@
 
 namespace gf {
 
-void BuyForgeMasterDialogue::OnEnable() {
-    ForgeMasterChannels::onPurchase.Subscribe<&BuyForgeMasterDialogue::Show>(this);
-    GoldManagerChannels::onGoldUpdated.Subscribe<&BuyForgeMasterDialogue::GoldUpdate>(this);
-    ForgeMasterSkinChannels::onEquipped.Subscribe<&BuyForgeMasterDialogue::SkinEquipped>(this);
-    ForgeMasterSkinChannels::onUnavailable.Subscribe<&BuyForgeMasterDialogue::Close>(this);
-}
-
-void BuyForgeMasterDialogue::OnDisable() {
-    ForgeMasterChannels::onPurchase.Unsubscribe<&BuyForgeMasterDialogue::Show>(this);
-    GoldManagerChannels::onGoldUpdated.Unsubscribe<&BuyForgeMasterDialogue::GoldUpdate>(this);
-    ForgeMasterSkinChannels::onEquipped.Unsubscribe<&BuyForgeMasterDialogue::SkinEquipped>(this);
-    ForgeMasterSkinChannels::onUnavailable.Unsubscribe<&BuyForgeMasterDialogue::Close>(this);
+BuyForgeMasterDialogue::BuyForgeMasterDialogue() {
+    Listen<&BuyForgeMasterDialogue::Show>(ForgeMasterChannels::onPurchase);
+    Listen<&BuyForgeMasterDialogue::GoldUpdate>(GoldManagerChannels::onGoldUpdated);
+    Listen<&BuyForgeMasterDialogue::SkinEquipped>(ForgeMasterSkinChannels::onEquipped);
+    Listen<&BuyForgeMasterDialogue::Close>(ForgeMasterSkinChannels::onUnavailable);
 }
 
 void BuyForgeMasterDialogue::Start() {

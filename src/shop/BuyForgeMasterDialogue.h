@@ -35,9 +35,8 @@ class BuyForgeMasterDialogue : public Component, public BuyForgeMasterDialogueCh
     void Close(int index);
     void Hide();
 
-    void OnEnable() override;
+    BuyForgeMasterDialogue();
     void Start() override;
-    void OnDisable() override;
 
   private:
     int _price = 0;

@@ -9,12 +9,8 @@
 
 namespace gf {
 
-void ForgeUpgradeMarker::OnEnable() {
-    GoldManagerChannels::onGoldUpdated.Subscribe<&ForgeUpgradeMarker::GoldUpdate>(this);
-}
-
-void ForgeUpgradeMarker::OnDisable() {
-    GoldManagerChannels::onGoldUpdated.Unsubscribe<&ForgeUpgradeMarker::GoldUpdate>(this);
+ForgeUpgradeMarker::ForgeUpgradeMarker() {
+    Listen<&ForgeUpgradeMarker::GoldUpdate>(GoldManagerChannels::onGoldUpdated);
 }
 
 void ForgeUpgradeMarker::Start() {

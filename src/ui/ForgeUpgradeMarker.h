@@ -18,10 +18,9 @@ class ForgeUpgradeMarker : public Component {
 
     void GoldUpdate(int gold);
 
-    void OnEnable() override;
+    ForgeUpgradeMarker();
     void Start() override;
     void Update(float dt) override;
-    void OnDisable() override;
 
   private:
     int _gold = 0;

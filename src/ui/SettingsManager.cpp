@@ -6,12 +6,8 @@
 
 namespace gf {
 
-void SettingsManager::OnEnable() {
-    SettingsMenuChannels::onSleep.Subscribe<&SettingsManager::SetSleep>(this);
-}
-
-void SettingsManager::OnDisable() {
-    SettingsMenuChannels::onSleep.Unsubscribe<&SettingsManager::SetSleep>(this);
+SettingsManager::SettingsManager() {
+    Listen<&SettingsManager::SetSleep>(SettingsMenuChannels::onSleep);
 }
 
 void SettingsManager::Start() {

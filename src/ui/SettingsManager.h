@@ -9,9 +9,8 @@ class SettingsManager : public Component {
   public:
     void SetSleep(int sleep);
 
-    void OnEnable() override;
+    SettingsManager();
     void Start() override;
-    void OnDisable() override;
 };
 
 }  // namespace gf
