@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch prefix and checks what a desktop sees: the desktop entry validates,
-# the icons have their sizes, and the game runs from the installed tree after the tree was moved.
+# the icons have their sizes, and the game runs from the installed tree after the tree was moved, with
+# its built-in card list and with the installed copy.
 # Usage: scripts/check-install.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -24,5 +25,8 @@ for size in 32 64 128 256; do
   [ "$width $height" = "$size $size" ] || { echo "$icon is ${width}x${height}, not ${size}x${size}"; exit 1; }
 done
 
-ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/goldforge" --headless --seconds 2 --save "$scratch/save.db" >/dev/null
+export ASAN_OPTIONS=detect_leaks=0
+"$prefix/bin/goldforge" --headless --seconds 2 --save "$scratch/save.db" >/dev/null
+"$prefix/bin/goldforge" --headless --seconds 2 --save "$scratch/save.db" \
+  --cards "$prefix/share/goldforge/cards.xml" >/dev/null
 echo "install check passed"
