@@ -22,6 +22,7 @@
 #include "platform/PugiXmlCodec.h"
 #include "platform/SavePath.h"
 #include "platform/SaveSchedule.h"
+#include "platform/SaveTransfer.h"
 #include "platform/SimulatedAdsService.h"
 #include "platform/SqliteSaveStore.h"
 #include "scene/CardListChoice.h"
@@ -119,9 +120,34 @@ int play(const Options& options) {
     return status;
 }
 
+// Copies the save out or in; no game is played. Refusals exit 1 with the store's message.
+int carrySave(const Options& options) {
+    const std::filesystem::path savePath = options.save ? *options.save : defaultSavePath();
+    if (options.exportTo) {
+        exportSave(savePath, *options.exportTo, SD::keyTypes());
+        std::cout << "goldforge: exported the save " << savePath.string() << " to "
+                  << options.exportTo->string() << std::endl;
+        return 0;
+    }
+    const std::optional<std::filesystem::path> kept =
+        importSave(savePath, *options.importFrom, SD::keyTypes());
+    std::cout << "goldforge: " << options.importFrom->string() << " is now the save " << savePath.string();
+    if (kept) std::cout << "; the previous save is kept as " << kept->string();
+    std::cout << std::endl;
+    return 0;
+}
+
 }  // namespace
 
 int runGame(const Options& options) {
+    if (options.exportTo || options.importFrom) {
+        try {
+            return carrySave(options);
+        } catch (const SaveStoreError& error) {
+            std::cerr << "goldforge: " << error.what() << std::endl;
+            return 1;
+        }
+    }
     if (options.cards) {
         std::optional<TextAsset> list = readCardList(*options.cards);
         if (!list) {

@@ -90,6 +90,8 @@ std::string usageText() {
            "                       (a decimal such as 7.5), so the start pays for the time away\n"
            "  --ads                headless: simulated ads that the autoplayer can watch\n"
            "  --ads-fail           every ad fails to show\n"
+           "  --export FILE        write a copy of the save to FILE, to carry it to another machine\n"
+           "  --import FILE        make FILE the save; the current save is kept beside it\n"
            "  --dev                developer mode: the S key takes screenshots; a boost control\n"
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
@@ -151,6 +153,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             options.ads = true;
         } else if (arg == "--ads-fail") {
             options.adsFail = true;
+        } else if (arg == "--export" || arg == "--import") {
+            const std::string* v = value();
+            if (!v || v->empty() || looksLikeOption(*v))
+                return fail(arg + " needs a file path" +
+                            (v && !v->empty() ? ", not '" + *v + "'" : std::string()));
+            (arg == "--export" ? options.exportTo : options.importFrom) = *v;
         } else if (arg == "--screenshot") {
             const std::string* v = value();
             if (!v || v->empty() || looksLikeOption(*v))
@@ -173,6 +181,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                         " and always has simulated ads)");
     if (options.headless && options.screenshot)
         return fail("--screenshot needs the window; leave out --headless");
+    if (options.exportTo && options.importFrom) return fail("--export and --import are two runs; give one");
+    if ((options.exportTo || options.importFrom) &&
+        (options.headless || options.seconds || options.screenshot || options.seed || options.cards ||
+         options.dev))
+        return fail("--export and --import only copy the save: give --save PATH at most beside them");
     return {options, {}};
 }
 

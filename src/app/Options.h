@@ -26,6 +26,8 @@ struct Options {
     std::optional<double> awayMinutes;
     bool ads = false;      // headless: simulated ads the autoplayer can watch
     bool adsFail = false;  // every ad show fails
+    std::optional<std::filesystem::path> exportTo;
+    std::optional<std::filesystem::path> importFrom;
 };
 
 // "YYYY-MM-DDTHH:MM[:SS]" as local wall-clock ticks, or nothing when it is not such a moment.

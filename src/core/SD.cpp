@@ -59,7 +59,16 @@ const SaveKeyTypes& SD::keyTypes() {
                                      {KEY_FORGESKIN, SaveType::Int32},
                                      {KEY_CARDS, SaveType::IntDictionary},
                                      {KEY_BELL, SaveType::Int32},
-                                     {KEY_LASTAD, SaveType::Int64}},
+                                     {KEY_LASTAD, SaveType::Int64},
+                                     {KEY_STATS_TIMEPLAYED, SaveType::Int64},
+                                     {KEY_STATS_GOLDEARNED, SaveType::Int64},
+                                     {KEY_STATS_BESTGPS, SaveType::Int32},
+                                     {KEY_STATS_MINES, SaveType::Int32},
+                                     {KEY_STATS_FORGELEVELS, SaveType::Int32},
+                                     {KEY_STATS_CARDS, SaveType::Int32},
+                                     {KEY_STATS_ADS, SaveType::Int32},
+                                     {KEY_STATS_IDLEGOLD, SaveType::Int64},
+                                     {KEY_STATS_STARTDATE, SaveType::Int64}},
                                     {{KEY_FMSKIN, SaveType::Bool}, {KEY_ABILITY, SaveType::Bool}}};
     return types;
 }

@@ -58,16 +58,21 @@ fs::path backupPath(const fs::path& save, int n) {
     return withSuffix(save, ".backup-" + std::to_string(n));
 }
 
-MovedSave moveAside(const fs::path& file) {
-    const std::string base = file.string() + ".corrupt-" + utcStamp();
+fs::path unusedStampedName(const fs::path& file, std::string_view label) {
+    const std::string base = file.string() + "." + std::string(label) + "-" + utcStamp();
     auto taken = [](const fs::path& target) {
-        if (fs::exists(target)) return true;
+        if (fs::exists(fs::symlink_status(target))) return true;
         for (const char* suffix : companionSuffixes)
             if (fs::exists(withSuffix(target, suffix))) return true;
         return false;
     };
-    MovedSave moved{base, {}};
-    for (int n = 2; taken(moved.file); ++n) moved.file = base + "-" + std::to_string(n);
+    fs::path name = base;
+    for (int n = 2; taken(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+MovedSave moveAside(const fs::path& file) {
+    MovedSave moved{unusedStampedName(file, "corrupt"), {}};
     if (fs::exists(fs::symlink_status(file))) fs::rename(file, moved.file);
     for (const char* suffix : companionSuffixes) {
         const fs::path companion = withSuffix(file, suffix);

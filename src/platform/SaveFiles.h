@@ -15,6 +15,9 @@ std::filesystem::path backupPath(const std::filesystem::path& save, int n);
 // SQLite's files that belong with a database file.
 inline constexpr const char* companionSuffixes[] = {"-wal", "-shm", "-journal"};
 
+// <file>.<label>-<UTC time>, with -2, -3 ... appended when that name or one of its companions is taken.
+std::filesystem::path unusedStampedName(const std::filesystem::path& file, std::string_view label);
+
 struct MovedSave {
     std::filesystem::path file;
     std::vector<std::string> companions;  // the suffixes that moved with it

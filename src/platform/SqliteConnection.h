@@ -29,6 +29,11 @@ using Rows = std::vector<std::vector<std::string>>;
 int query(sqlite3* db, const char* sql, Rows& rows);
 std::string firstCell(const Rows& rows);
 
+// Writes a consistent copy of the open database `source` to `target` (which must not exist) with
+// SQLite's online backup, as one file that stands alone (rollback journal, no -wal) carrying
+// `userVersion`. Throws SaveStoreError; a half-written target may be left for the caller to remove.
+void copyDatabase(sqlite3* source, const std::filesystem::path& target, int userVersion);
+
 // SQLite's message, with the operating system's reason when the file itself could not be reached.
 std::string errorText(sqlite3* db);
 // The file's content is bad, as opposed to the machine failing to read it.

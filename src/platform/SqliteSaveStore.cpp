@@ -244,23 +244,7 @@ bool SqliteSaveStore::backup(bool marked) {
     try {
         fs::remove(scratch);
         fs::remove(withSuffix(scratch, "-journal"));
-        std::string error;
-        Connection copy = openConnection(scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
-        if (!copy) throw SaveStoreError(error);
-        sqlite3_backup* job = sqlite3_backup_init(copy.get(), "main", _db.get(), "main");
-        if (!job) throw SaveStoreError(errorText(copy.get()));
-        const int code = sqlite3_backup_step(job, -1);
-        sqlite3_backup_finish(job);
-        if (code != SQLITE_DONE) throw SaveStoreError(sqlite3_errstr(code));
-        // The copy inherits the WAL flag; a plain rollback-journal file stands alone and opens read-only.
-        Rows journal;
-        if (query(copy.get(), "PRAGMA journal_mode = DELETE", journal) != SQLITE_OK ||
-            firstCell(journal) != "delete")
-            throw SaveStoreError("cannot make the copy a single file: " + errorText(copy.get()));
-        const std::string mark = marked ? "PRAGMA user_version = 1" : "PRAGMA user_version = 0";
-        if (sqlite3_exec(copy.get(), mark.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw SaveStoreError("cannot mark the copy: " + errorText(copy.get()));
-        copy.reset();
+        copyDatabase(_db.get(), scratch, marked ? 1 : 0);
         if (auto damage = findSaveDamage(scratch, _types))
             throw SaveStoreError("the copy fails its check: " + *damage);
         rotateBackups(scratch, marked);

@@ -32,6 +32,10 @@ TEST(OptionsTest, RejectsUnknownAndMalformedArgumentsSayingWhatWasWrong) {
         {{"--headless", "--seconds", "5", "--away", "-3"}, "-3"},
         {{"--now", "2026-03-01T10:00"}, "headless"},
         {{"--ads"}, "headless"},
+        {{"--export"}, "--export"},
+        {{"--import", ""}, "--import"},
+        {{"--export", "a.db", "--import", "b.db"}, "one"},
+        {{"--import", "a.db", "--headless", "--seconds", "5"}, "--save PATH at most"},
     };
     for (const auto& c : cases) {
         ParseResult result = parseOptions(c.args);
@@ -76,6 +80,12 @@ TEST(OptionsTest, ReadsTheHeadlessClock) {
           Case{"2026-13-01T00:00", false}, Case{"2026-01-01T00:00:60", false}})
         EXPECT_EQ(parseLocalTime(c.text).has_value(), c.valid) << c.text;
     EXPECT_EQ(*parseLocalTime("0001-01-01T00:00"), 0);
+}
+
+TEST(OptionsTest, ReadsTheSaveCarryingRuns) {
+    ParseResult carry = parseOptions({"--save", "/tmp/s.db", "--import", "/tmp/other.db"});
+    ASSERT_TRUE(carry.options);
+    EXPECT_EQ(*carry.options->importFrom, "/tmp/other.db");
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#include "platform/SaveTransfer.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+#include "platform/SaveFileCheck.h"
+#include "platform/SaveFiles.h"
+#include "platform/SaveLock.h"
+#include "platform/SaveStoreError.h"
+#include "platform/SqliteConnection.h"
+
+namespace gf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// The save's own files: writing any of them from outside would damage the save.
+bool isPartOfSave(const fs::path& file, const fs::path& save) {
+    const fs::path wanted = fs::weakly_canonical(file);
+    if (wanted == fs::weakly_canonical(save) || wanted == fs::weakly_canonical(SaveLock::lockPath(save)))
+        return true;
+    for (const char* suffix : companionSuffixes)
+        if (wanted == fs::weakly_canonical(withSuffix(save, suffix))) return true;
+    return false;
+}
+
+// Read-only connections never checkpoint a -wal into a file that is not ours to change.
+Connection open(const fs::path& file, int flags) {
+    std::string error;
+    Connection db = openConnection(file, flags, error, flags == SQLITE_OPEN_READONLY);
+    if (!db) throw SaveStoreError("cannot open " + file.string() + ": " + error);
+    return db;
+}
+
+bool holdsSaveTable(const fs::path& file) {
+    Connection db = open(file, SQLITE_OPEN_READONLY);
+    Rows tables;
+    query(db.get(), "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'save'", tables);
+    return firstCell(tables) == "1";
+}
+
+// Copies into a scratch file beside `target`, checks the copy as the game would, then renames it over
+// `target`: a failure or a kill leaves `target` as it was.
+void copyInto(sqlite3* source, const fs::path& target, const SaveKeyTypes& types) {
+    const fs::path scratch = withSuffix(target, ".copying");
+    try {
+        fs::remove(scratch);
+        fs::remove(withSuffix(scratch, "-journal"));
+        copyDatabase(source, scratch, 0);
+        if (auto damage = findSaveDamage(scratch, types))
+            throw SaveStoreError("the copy " + scratch.string() + " fails its check: " + *damage);
+        fs::rename(scratch, target);
+        syncFolder(folderOf(target));
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(scratch, ignored);
+        throw;
+    }
+}
+
+// A healthy save is copied whole, WAL content included, and left as one file, so nothing of it lingers
+// in a -wal beside the save once another file takes the save's name.
+fs::path keepHealthySave(const fs::path& save, const SaveKeyTypes& types) {
+    const fs::path kept = unusedStampedName(save, "before-import");
+    Connection db = open(save, SQLITE_OPEN_READWRITE);
+    Rows journal;
+    if (query(db.get(), "PRAGMA journal_mode = DELETE", journal) != SQLITE_OK ||
+        firstCell(journal) != "delete")
+        throw SaveStoreError("cannot fold the journal of " + save.string() + ": " + errorText(db.get()));
+    copyInto(db.get(), kept, types);
+    return kept;
+}
+
+}  // namespace
+
+void exportSave(const fs::path& save, const fs::path& target, const SaveKeyTypes& types) {
+    if (!fs::exists(save)) throw SaveStoreError("there is no save at " + save.string() + " to export");
+    if (isPartOfSave(target, save))
+        throw SaveStoreError("cannot export the save " + save.string() + " onto itself");
+    const SaveLock lock(save);
+    if (auto damage = findSaveDamage(save, types))
+        throw SaveStoreError(
+            "the save " + save.string() + " is not usable (" + *damage +
+            "); nothing was exported. Start the game once to have it restored from a backup");
+    Connection db = open(save, SQLITE_OPEN_READONLY);
+    try {
+        copyInto(db.get(), target, types);
+    } catch (const fs::filesystem_error& error) {
+        throw SaveStoreError("cannot export to " + target.string() + ": " + error.code().message());
+    } catch (const SaveStoreError& error) {
+        throw SaveStoreError("cannot export to " + target.string() + ": " + error.what());
+    }
+}
+
+std::optional<fs::path> importSave(const fs::path& save, const fs::path& source, const SaveKeyTypes& types) {
+    if (isPartOfSave(source, save))
+        throw SaveStoreError("cannot import the save " + save.string() + " into itself");
+    std::error_code error;
+    fs::create_directories(folderOf(save), error);
+    if (error)
+        throw SaveStoreError("cannot create the save folder " + folderOf(save).string() + ": " +
+                             error.message());
+    const SaveLock lock(save);
+    auto refuse = [&](const std::string& why) {
+        return SaveStoreError("cannot import " + source.string() + ": " + why + "; nothing was changed");
+    };
+    if (auto damage = findSaveDamage(source, types))
+        throw refuse("it is not a usable save (" + *damage + ")");
+    if (!holdsSaveTable(source)) throw refuse("it holds no save");
+
+    const fs::path incoming = withSuffix(save, ".importing");
+    try {
+        // The copy comes in first, so a save is never given up for a file that cannot be read whole.
+        {
+            Connection db = open(source, SQLITE_OPEN_READONLY);
+            copyInto(db.get(), incoming, types);
+        }
+        std::optional<fs::path> kept;
+        if (fs::exists(fs::symlink_status(save))) {
+            if (findSaveDamage(save, types))
+                kept = moveAside(save).file;
+            else
+                kept = keepHealthySave(save, types);
+        }
+        // Whatever is left beside the save belonged to the old one and would be read into the new one.
+        for (const char* suffix : companionSuffixes) fs::remove(withSuffix(save, suffix));
+        fs::rename(incoming, save);
+        syncFolder(folderOf(save));
+        return kept;
+    } catch (const fs::filesystem_error& failure) {
+        fs::remove(incoming, error);
+        throw SaveStoreError("cannot import " + source.string() + " into " + save.string() + ": " +
+                             failure.code().message() + " (" + failure.path1().string() + ")");
+    } catch (...) {
+        fs::remove(incoming, error);
+        throw;
+    }
+}
+
+}  // namespace gf
