@@ -26,13 +26,13 @@ constexpr std::int32_t i32max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t i64min = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t i64max = std::numeric_limits<std::int64_t>::max();
 
-const char* const intKeys[] = {SD::KEY_GOLD,          SD::KEY_FORGE,   SD::KEY_CONVEYOR,
-                               SD::KEY_FORGEMASTERLV, SD::KEY_SPECIAL, SD::KEY_SLEEP,
-                               SD::KEY_FORGESKIN,     SD::KEY_BELL,    SD::KEY_STATS_BESTGPS};
-const char* const int64Keys[] = {SD::KEY_PAUSEDATE,        SD::KEY_LASTAD,      SD::KEY_STATS_TIMEPLAYED,
-                                 SD::KEY_STATS_GOLDEARNED, SD::KEY_STATS_MINES, SD::KEY_STATS_FORGELEVELS,
-                                 SD::KEY_STATS_CARDS,      SD::KEY_STATS_ADS,   SD::KEY_STATS_IDLEGOLD,
-                                 SD::KEY_STATS_STARTDATE};
+const char* const intKeys[] = {
+    SD::KEY_GOLD,          SD::KEY_FORGE,       SD::KEY_CONVEYOR,          SD::KEY_FORGEMASTERLV,
+    SD::KEY_SPECIAL,       SD::KEY_SLEEP,       SD::KEY_FORGESKIN,         SD::KEY_BELL,
+    SD::KEY_STATS_BESTGPS, SD::KEY_STATS_MINES, SD::KEY_STATS_FORGELEVELS, SD::KEY_STATS_CARDS,
+    SD::KEY_STATS_ADS};
+const char* const int64Keys[] = {SD::KEY_PAUSEDATE,        SD::KEY_LASTAD,         SD::KEY_STATS_TIMEPLAYED,
+                                 SD::KEY_STATS_GOLDEARNED, SD::KEY_STATS_IDLEGOLD, SD::KEY_STATS_STARTDATE};
 
 struct Limits {
     const char* name;
