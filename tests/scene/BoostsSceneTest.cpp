@@ -9,6 +9,7 @@
 #include "app/HeadlessRun.h"
 #include "core/Channels.h"
 #include "core/SD.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -184,6 +185,26 @@ TEST_F(BoostsSceneTest, ADwarfBoughtFiftyThreeSecondsIntoTheSpecialBoostIsBooste
     EXPECT_FLOAT_EQ(newcomer.boostPower(), 1);
     EXPECT_FLOAT_EQ(newcomer.nuggetPower(), 1);
     EXPECT_FLOAT_EQ(dwarves.front()->boostPower(), 1);
+}
+
+TEST_F(BoostsSceneTest, TheDeveloperBoostControlIsThereOnlyInDeveloperMode) {
+    struct Boosts {
+        std::vector<int> seconds;
+        void OnBoost(float, int, int s) { seconds.push_back(s); }
+    } boosts;
+    MiningSpecialChannels::onBoost.Subscribe<&Boosts::OnBoost>(&boosts);
+    for (bool dev : {false, true}) {
+        SCOPED_TRACE(dev);
+        Application::isEditor = dev;
+        load();
+        run(0.5);
+        GameObject* control = SceneManager::active()->findObject("Developer Boost");
+        EXPECT_EQ(control != nullptr, dev);
+        if (control) tap(*control);
+    }
+    Application::isEditor = false;
+    MiningSpecialChannels::onBoost.Unsubscribe<&Boosts::OnBoost>(&boosts);
+    EXPECT_EQ(boosts.seconds, (std::vector<int>{3600}));
 }
 
 }  // namespace

@@ -91,10 +91,12 @@ Canvas starButton(bool lit) {
 
 Canvas bell() {
     Canvas c(16, 16);
-    static constexpr std::array<std::string_view, 15> rows = {
-        "......oo......", ".....oYYo.....", "....oGYYGo....", "...oGGYYGGo...", "...oGGYWGGo...",
-        "..oGGGYWGGGo..", "..oGGGYYGGGo..", "..oGGGGYGGGo..", ".oGGGGGGGGGGo.", ".oGGGGGGGGGGo.",
-        "oBGGGGGGGGGGBo", "oBBBBBBBBBBBBo", ".oooooRRooooo.", "......RR......", ".......o......"};
+    // A loop to hang it by, a round crown with straight shoulders, then the flared lip and the clapper.
+    static constexpr std::array<std::string_view, 16> rows = {
+        "......oo......", ".....o..o.....", ".....oooo.....", "....oYWWYo....",
+        "...oGYWWYGo...", "...oGGYYGGo...", "...oGGYYGGo...", "...oGGGYGGo...",
+        "...oGGGGGGo...", "..oGGGGGGGGo..", "..oGGGGGGGGo..", ".oGGGGGGGGGGo.",
+        "oBGGGGGGGGGGBo", "oBBBBBBBBBBBBo", ".oooooRRooooo.", "......RR......"};
     c.draw(1, 0, rows,
            Legend{{'o', pal::ink},
                   {'G', pal::gold},
