@@ -61,8 +61,12 @@ void SimulatedAdsService::initialize(const std::string& gameId, bool testMode) {
         for (const std::string& placement : _placements) _readyAt[placement] = Time::time() + readyDelay;
         Log::info("[SimulatedAds] Serving game '" + gameId + "'" + (testMode ? " in test mode" : ""));
     }
-    // An ad left showing by the old scene went with it.
-    if (!_driver.alive()) _showing.clear();
+    // An ad left showing by the old scene went with it, card and all.
+    if (!_driver.alive()) {
+        _showing.clear();
+        _card = {};
+        _countdown = nullptr;
+    }
     ensureDriver();
 }
 
