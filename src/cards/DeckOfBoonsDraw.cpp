@@ -1,0 +1,52 @@
+#include "cards/DeckOfBoonsDraw.h"
+
+#include "cards/CardManager.h"
+#include "cards/CardText.h"
+#include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAnimator.h"
+#include "util/RT.h"
+
+namespace gf {
+
+DeckOfBoonsDraw::DeckOfBoonsDraw() {
+    Listen<&DeckOfBoonsDraw::CardDrawn>(CardManagerChannels::onDraw);
+}
+
+void DeckOfBoonsDraw::Start() {
+    Hide();
+}
+
+void DeckOfBoonsDraw::Hide() {
+    if (window) window->SetActive(false);
+}
+
+void DeckOfBoonsDraw::CardDrawn(const Card& card) {
+    if (window) window->SetActive(true);
+    if (labelCardName) {
+        labelCardName->text = RT::ToUpperAscii(card.Name);
+        labelCardName->maxChars = static_cast<int>(labelCardName->text.size());
+    }
+    if (labelCardDescription) {
+        labelCardDescription->text = CardText::shorthand(card);
+        labelCardDescription->maxChars = static_cast<int>(labelCardDescription->text.size());
+    }
+    if (tapWindow) tapWindow->SetActive(false);
+    // A second draw while the first card still turns starts the turn again; the first turn must not go
+    // on to show the tap layer early.
+    StopAllRoutines();
+    StartRoutine(Animate());
+}
+
+Routine DeckOfBoonsDraw::Animate() {
+    if (animator) {
+        animator->Stop();
+        animator->ShowFrame(0);
+    }
+    co_await WaitSeconds{0.25f};
+    if (animator) animator->PlayFromStart(animator->defaultClip);
+    co_await WaitSeconds{1.0f};
+    if (tapWindow) tapWindow->SetActive(true);
+}
+
+}  // namespace gf

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cards/Card.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace gf {
+
+class GameObject;
+class SpriteAnimator;
+class TextLabel;
+
+// The window that turns every drawn card over: name and text at once, the card animation, and a tap layer
+// that closes the window once the card has turned.
+class DeckOfBoonsDraw : public Component {
+  public:
+    GameObject* window = nullptr;
+    GameObject* tapWindow = nullptr;  // its tap calls Hide
+    TextLabel* labelCardName = nullptr;
+    TextLabel* labelCardDescription = nullptr;
+    SpriteAnimator* animator = nullptr;
+
+    DeckOfBoonsDraw();
+    void CardDrawn(const Card& card);
+    void Hide();
+
+    void Start() override;
+
+  private:
+    Routine Animate();
+};
+
+}  // namespace gf
