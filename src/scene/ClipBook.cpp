@@ -26,6 +26,17 @@ constexpr std::array<ForgeMasterSkinType, 6> skins = {
     ForgeMasterSkinType::EmeraldSteel, ForgeMasterSkinType::Ironclad,     ForgeMasterSkinType::LordOfDwarves};
 }  // namespace
 
+std::shared_ptr<const ClipLibrary> card() {
+    static const auto library = [] {
+        auto made = std::make_shared<ClipLibrary>();
+        SpriteClip turn = clip("CardTurn", "cardTurn", 7, 8.0f);
+        turn.loop = false;
+        add(*made, std::move(turn));
+        return made;
+    }();
+    return library;
+}
+
 std::shared_ptr<const ClipLibrary> forgeMaster() {
     static const auto library = [] {
         auto made = std::make_shared<ClipLibrary>();

@@ -19,6 +19,8 @@ std::shared_ptr<const ClipLibrary> forgeMaster();
 std::shared_ptr<const ClipLibrary> forge();
 std::shared_ptr<const ClipLibrary> belt();
 std::shared_ptr<const ClipLibrary> glyphs();
+// "CardTurn": a drawn card turns over from its back to its face, once.
+std::shared_ptr<const ClipLibrary> card();
 std::shared_ptr<const ClipLibrary> dwarf(int kind);
 
 }  // namespace ClipBook

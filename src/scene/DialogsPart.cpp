@@ -199,9 +199,10 @@ void buildDialogs(Scene& scene, SceneWiring& wiring) {
     buildIdleRewardDialog(scene, wiring, managers);
 
     GameObject& camera = wiring.worldCamera->gameObject();
-    camera.AddComponent<PanCam>().windows = {
-        wiring.buyWindow,   wiring.upgradeWindow,    wiring.menuWindow, wiring.settingsWindow,
-        wiring.resetWindow, wiring.dwarfologyWindow, wiring.idleWindow};
+    auto& pan = camera.AddComponent<PanCam>();
+    pan.windows = {wiring.buyWindow,   wiring.upgradeWindow,    wiring.menuWindow, wiring.settingsWindow,
+                   wiring.resetWindow, wiring.dwarfologyWindow, wiring.idleWindow};
+    pan.windows.insert(pan.windows.end(), wiring.shopWindows.begin(), wiring.shopWindows.end());
 
     // Keeps a box from the top of the world to just past the top edge of the view.
     GameObject& blocker = scene.CreateObject("View Top Blocker");

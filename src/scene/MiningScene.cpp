@@ -47,6 +47,7 @@ void buildMiningScene(Scene& scene) {
     buildMineRows(scene, wiring);
     buildHud(scene, wiring);
     buildBoosts(scene);
+    buildShop(scene, wiring);
     buildDialogs(scene, wiring);
     linkCameraGestures(wiring);
 }

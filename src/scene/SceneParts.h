@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -32,6 +33,7 @@ struct SceneWiring {
     MinecartTrain* train = nullptr;
     ConveyorBelt* belt = nullptr;
     CardManager* cards = nullptr;
+    std::vector<GameObject*> shopWindows;  // the shop, its card lists and the drawn card
     TemplateRef floatingText;
 };
 
@@ -58,6 +60,8 @@ void buildDialogs(Scene& scene, SceneWiring& wiring);
 SettingsMenu& buildSettings(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu);
 // The dwarf book; closing goes back to the menu.
 DwarfologyDialogue& buildDwarfology(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu);
+// The shop with the Deck of Boons and the abilities, its card windows, and its button in the HUD.
+void buildShop(Scene& scene, SceneWiring& wiring);
 void linkCameraGestures(SceneWiring& wiring);
 TemplateRef makeFloatingTextTemplate();
 

@@ -19,6 +19,7 @@ void buildArt() {
     buildWorldArt();
     buildUiArt();
     buildBoostArt();
+    buildCardArt();
     buildGlyphArt();
     buildPixelFont();
 }

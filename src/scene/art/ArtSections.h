@@ -13,6 +13,7 @@ void buildMineArt();
 void buildWorldArt();
 void buildUiArt();
 void buildBoostArt();
+void buildCardArt();
 void buildGlyphArt();
 
 }  // namespace gf

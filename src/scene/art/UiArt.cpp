@@ -85,8 +85,7 @@ Canvas coin() {
 }
 
 // Parchment in a wooden frame with gold corner fittings.
-Canvas windowPanel() {
-    constexpr int w = 120, h = 100;
+Canvas windowPanel(int w, int h) {
     Canvas c(w, h);
     chamfered(c, 0, 0, w, h, 3, pal::ink);
     chamfered(c, 1, 1, w - 2, h - 2, 2, pal::brown);
@@ -223,12 +222,30 @@ Canvas selectionFrame() {
     return c;
 }
 
+// A gold button with a coin purse on it: the way into the shop.
+Canvas shopButton() {
+    Canvas c(14, 14);
+    chamfered(c, 0, 0, 14, 14, 2, pal::ink);
+    chamfered(c, 1, 1, 12, 12, 1, pal::bronze);
+    chamfered(c, 1, 1, 12, 11, 1, pal::gold);
+    chamfered(c, 2, 2, 10, 9, 1, pal::goldLight);
+    c.ellipse(7, 7.5f, 3.6f, 3.0f, pal::umber);
+    c.ellipse(6.8f, 7.2f, 2.8f, 2.3f, pal::brown);
+    c.fill(5, 3, 4, 2, pal::umber);
+    c.fill(6, 3, 2, 1, pal::tan);
+    c.set(7, 7, pal::goldShine);
+    c.set(6, 8, pal::goldShine);
+    c.set(8, 8, pal::goldShine);
+    return c;
+}
+
 }  // namespace
 
 void buildUiArt() {
     publish("hudBar", hudBar(), 0, 0);
     publish("coin", coin(), 4, 4);
-    publish("windowPanel", windowPanel(), 60, 50);
+    publish("windowPanel", windowPanel(120, 100), 60, 50);
+    publish("shopPanel", windowPanel(128, 208), 64, 104);
     publish("menuPanel", menuPanel(), 55, 70);
     publish("buttonOn", raisedButton(48, 16, {pal::goldShine, pal::goldLight, pal::gold, pal::bronze}), 24,
             8);
@@ -248,6 +265,14 @@ void buildUiArt() {
     publish("toggleOff", toggle(false), 11, 6);
     publish("upgradeArrow", upgradeArrow(), 5, 12);
     publish("skinSelection", selectionFrame(), 10, 10);
+    return c;
+}
+
+    publish("buttonShop", shopButton(), 7, 7);
+    publish("buttonSmall", raisedButton(34, 12, {pal::greenLight, pal::green, pal::greenDark, pal::night}),
+            17, 6);
+    publish("tabOn", raisedButton(36, 12, {pal::goldShine, pal::goldLight, pal::gold, pal::bronze}), 18, 6);
+    publish("tabOff", flatButton(36, 12), 18, 6);
 }
 
 }  // namespace gf

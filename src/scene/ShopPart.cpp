@@ -1,0 +1,214 @@
+#include <array>
+
+#include "cards/CardItem.h"
+#include "cards/CardRows.h"
+#include "cards/DeckOfBoonsDraw.h"
+#include "engine/BoxCollider.h"
+#include "engine/ScrollArea.h"
+#include "engine/SpriteAnimator.h"
+#include "engine/TouchableItem.h"
+#include "scene/ClipBook.h"
+#include "scene/SceneParts.h"
+#include "shop/AbilityItem.h"
+#include "shop/ShopContent.h"
+#include "shop/ShopMenu.h"
+#include "ui/StretchyWindow.h"
+
+namespace gf {
+
+namespace {
+
+struct Ability {
+    const char* name;
+    int cost;
+};
+
+// Cheapest first: the look of the ingots, then the swipes, the bell, the blood ingots and the faster bar,
+// each worth more to a player than the one before.
+constexpr std::array<Ability, 6> abilities = {{{"FOOL'S GOLD", 5000},
+                                               {"RUNAWAY CART", 25000},
+                                               {"GREASED BELT", 50000},
+                                               {"BELL RINGER", 150000},
+                                               {"BLOOD OATH", 400000},
+                                               {"HOURGLASS", 1000000}}};
+
+// Windows of the shop stack: the shop over the game, the lists and the drawn card over the shop. Each
+// window's touch blocker outranks the buttons of the windows below it.
+namespace Stack {
+inline constexpr int listOrder = 150;
+inline constexpr int cardOrder = 200;
+inline constexpr int listPriority = 2;
+inline constexpr int cardPriority = 4;
+}  // namespace Stack
+
+GameObject& stackedWindow(Scene& scene, const std::string& name, const std::string& panel, int order,
+                          int priority) {
+    GameObject& root = scene.CreateObject(name);
+    root.setLayer(1);
+    root.AddComponent<StretchyWindow>();
+    auto& blocker = root.AddComponent<TouchableItem>();
+    blocker.size = {20, 20};
+    blocker.priority = priority;
+    uiSprite(scene, "Panel", root, {0, 0, 0}, panel, order);
+    return root;
+}
+
+TextLabel& caption(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
+                   const std::string& text, Color color, float scale, int order) {
+    TextLabel& label =
+        addLabel(scene, name, &parent, at, color, static_cast<int>(text.size()), TextAnchor::Center, order);
+    label.text = text;
+    label.pixelScale = scale;
+    return label;
+}
+
+// A list of cards over the shop: a title, rows that scroll, a close button.
+template <class Rows>
+Rows& buildCardRows(Scene& scene, GameObject& managers, const std::string& name, const std::string& title) {
+    GameObject& window = stackedWindow(scene, name, "menuPanel", Stack::listOrder, Stack::listPriority);
+    window.setLocalPosition({0, 0.3f, 0});
+    auto& rows = managers.AddComponent<Rows>();
+    rows.window = &window;
+    caption(scene, "Title", window, {0, 3.55f, 0}, title, Palette::goldText, 1.0f, Stack::listOrder + 10);
+    uiButton(
+        scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&rows] { rows.Hide(); },
+        Stack::listOrder + 10, Stack::listPriority + 1);
+
+    GameObject& area = scene.CreateObject("Scroll Area", &window);
+    area.setLayer(1);
+    area.setLocalPosition({0, -0.45f, 0});
+    area.AddComponent<BoxCollider>().size = {6.2f, 7.0f, 0};
+    GameObject& content = scene.CreateObject("Rows", &area);
+    content.setLayer(1);
+    rows.itemParent = &scene.CreateObject("Top", &content);
+    rows.itemParent->setLayer(1);
+    rows.itemParent->setLocalPosition({0, 3.0f, 0});
+    rows.scroll = &area.AddComponent<ScrollArea>();
+    rows.scroll->content = &content;
+    rows.scroll->viewHeight = 7.0f;
+    rows.itemSpacing = -1.0f;
+    rows.itemPrefab = Template::make("Card Row", [](GameObject& root) {
+        root.setLayer(1);
+        Scene& scene = root.scene();
+        auto& item = root.AddComponent<CardItem>();
+        item.labelDescription = &addLabel(scene, "Text", &root, {-2.8f, 0.1f, 0}, Palette::paleText, 64,
+                                          TextAnchor::Left, Stack::listOrder + 10);
+        item.labelDescription->pixelScale = 0.75f;
+        item.labelCount = &addLabel(scene, "Count", &root, {2.8f, 0.1f, 0}, Palette::goldText, 4,
+                                    TextAnchor::Right, Stack::listOrder + 10);
+    });
+    return rows;
+}
+
+void buildDrawWindow(Scene& scene, GameObject& managers) {
+    GameObject& window =
+        stackedWindow(scene, "Card Draw Window", "windowPanel", Stack::cardOrder, Stack::cardPriority);
+    window.setLocalPosition({0, 0.5f, 0});
+    auto& draw = managers.AddComponent<DeckOfBoonsDraw>();
+    draw.window = &window;
+    draw.labelCardName = &addLabel(scene, "Name", &window, {0, 2.3f, 0}, Palette::inkText, 20,
+                                   TextAnchor::Center, Stack::cardOrder + 10);
+    GameObject& card =
+        uiSprite(scene, "Card", window, {-2.0f, -0.2f, 0}, "cardTurn_0", Stack::cardOrder + 10);
+    draw.animator = &card.AddComponent<SpriteAnimator>();
+    draw.animator->library = ClipBook::card();
+    draw.animator->defaultClip = "CardTurn";
+    draw.labelCardDescription = &addLabel(scene, "Text", &window, {1.25f, 1.1f, 0}, Palette::inkText, 64,
+                                          TextAnchor::Center, Stack::cardOrder + 10);
+    draw.labelCardDescription->pixelScale = 0.75f;
+
+    // Once the card has turned, a touch anywhere closes the window.
+    GameObject& tap = scene.CreateObject("Tap To Close", &window);
+    tap.setLayer(1);
+    auto& touch = tap.AddComponent<TouchableItem>();
+    touch.size = {20, 20};
+    touch.priority = Stack::cardPriority + 1;
+    touch.AddClickHandler(&draw, [&draw] { draw.Hide(); });
+    caption(scene, "Hint", tap, {1.25f, -2.1f, 0}, "TAP TO CLOSE", Palette::paleText, 0.75f,
+            Stack::cardOrder + 10);
+    draw.tapWindow = &tap;
+}
+
+void buildAbilities(Scene& scene, GameObject& content) {
+    for (int i = 0; i < static_cast<int>(abilities.size()); ++i) {
+        const float x = i % 2 == 0 ? -1.85f : 1.85f;
+        const float y = 1.75f - 1.5f * static_cast<float>(i / 2);
+        GameObject& cell = scene.CreateObject("Ability " + std::to_string(i), &content);
+        cell.setLayer(1);
+        cell.setLocalPosition({x, y, 0});
+        auto& item = cell.AddComponent<AbilityItem>();
+        item.index = i;
+        item.cost = abilities[static_cast<std::size_t>(i)].cost;
+        caption(scene, "Name", cell, {0, 0.5f, 0}, abilities[static_cast<std::size_t>(i)].name,
+                Palette::inkText, 0.75f, Ui::windowContent);
+        GameObject& on = uiButton(scene, "Unlock", cell, {0, -0.3f, 0}, "buttonOn", {3.0f, 1.0f},
+                                  [&item] { item.Purchase(); });
+        item.labelCost = &addLabel(scene, "Price", &on, {0, 0.15f, 0}, Palette::inkText, 16,
+                                   TextAnchor::Center, Ui::windowContent + 1);
+        item.labelCost->pixelScale = 0.75f;
+        item.buttonOn = &on;
+        GameObject& off = uiSprite(scene, "Owned", cell, {0, -0.3f, 0}, "buttonOff", Ui::windowContent);
+        caption(scene, "Label", off, {0, -0.1f, 0}, "OWNED", Palette::paleText, 0.75f, Ui::windowContent + 1);
+        item.buttonOff = &off;
+    }
+}
+
+}  // namespace
+
+void buildShop(Scene& scene, SceneWiring& wiring) {
+    GameObject& managers = *scene.findObject("Managers");
+    GameObject& window = stackedWindow(scene, "Shop Window", "shopPanel", Ui::window, 0);
+    window.setLocalPosition({0, -0.3f, 0});
+    auto& shop = managers.AddComponent<ShopMenu>();
+    shop.window = &window;
+    uiButton(scene, "Close", window, {3.55f, 6.05f, 0}, "buttonClose", {0.9f, 0.9f},
+             [&shop] { shop.Hide(); });
+
+    // The tab's looks; with one tab the unselected look is never shown, but it is there for the next.
+    shop.tabGoldOn = &uiSprite(scene, "Gold Tab", window, {-2.4f, 5.75f, 0}, "tabOn", Ui::windowContent);
+    caption(scene, "Label", *shop.tabGoldOn, {0, -0.2f, 0}, "GOLD", Palette::inkText, 0.75f,
+            Ui::windowContent + 1);
+    shop.tabGoldOff = &uiButton(scene, "Gold Tab Off", window, {-2.4f, 5.75f, 0}, "tabOff", {2.25f, 0.75f},
+                                [&shop] { shop.SelectTab_Gold(); });
+    caption(scene, "Label", *shop.tabGoldOff, {0, -0.2f, 0}, "GOLD", Palette::paleText, 0.75f,
+            Ui::windowContent + 1);
+    shop.goldMasks = &scene.CreateObject("Gold Masks", &window);
+
+    GameObject& content = scene.CreateObject("Gold Content", &window);
+    content.setLayer(1);
+    auto& goods = content.AddComponent<ShopContent>();
+    shop.goldContent = &goods;
+
+    caption(scene, "Deck Title", content, {0, 4.75f, 0}, "DECK OF BOONS", Palette::inkText, 1.0f,
+            Ui::windowContent);
+    GameObject& draw = uiButton(scene, "Draw", content, {-1.4f, 3.7f, 0}, "buttonOn", {3.0f, 1.0f},
+                                [&goods] { goods.PurchaseCard(); });
+    goods.labelCardCost = &addLabel(scene, "Price", &draw, {0, 0.1f, 0}, Palette::inkText, 16,
+                                    TextAnchor::Center, Ui::windowContent + 1);
+    goods.labelCardCost->pixelScale = 0.75f;
+    goods.labelCardCost->text = "NO CARDS\nLEFT";
+
+    auto& deck = buildCardRows<CardList>(scene, managers, "Deck Window", "IN THE DECK");
+    auto& drawn = buildCardRows<DrawCards>(scene, managers, "Drawn Window", "YOUR BOONS");
+    GameObject& openDeck = uiButton(scene, "Deck", content, {1.75f, 4.0f, 0}, "buttonSmall", {2.1f, 0.75f},
+                                    [&deck] { deck.Show(); });
+    caption(scene, "Label", openDeck, {0, -0.15f, 0}, "DECK", Palette::whiteText, 0.75f,
+            Ui::windowContent + 1);
+    GameObject& openDrawn = uiButton(scene, "Drawn", content, {1.75f, 3.2f, 0}, "buttonSmall", {2.1f, 0.75f},
+                                     [&drawn] { drawn.Show(); });
+    caption(scene, "Label", openDrawn, {0, -0.15f, 0}, "DRAWN", Palette::whiteText, 0.75f,
+            Ui::windowContent + 1);
+
+    caption(scene, "Abilities Title", content, {0, 2.75f, 0}, "ABILITIES", Palette::inkText, 1.0f,
+            Ui::windowContent);
+    buildAbilities(scene, content);
+    buildDrawWindow(scene, managers);
+
+    GameObject* hud = scene.findObject("HUD");
+    uiButton(
+        scene, "Shop Button", *hud, {2.6f, 6.75f, 0}, "buttonShop", {1.2f, 1.2f}, [&shop] { shop.Show(); },
+        Ui::front, 0);
+    wiring.shopWindows = {&window, deck.window, drawn.window, scene.findObject("Card Draw Window")};
+}
+
+}  // namespace gf

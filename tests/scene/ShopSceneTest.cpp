@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cards/CardManager.h"
+#include "core/SD.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/SaveStore.h"
+#include "engine/SceneManager.h"
+#include "engine/Sprite.h"
+#include "engine/Time.h"
+#include "engine/TouchableItem.h"
+#include "forge/MiningSpecial.h"
+#include "scene/CardListChoice.h"
+#include "scene/MiningScene.h"
+#include "ui/UIButton.h"
+
+namespace gf {
+namespace {
+
+// The bell first, then the one ability card: the second paid draw is sure to be it.
+constexpr const char* abilityDeck =
+    "<CardDatabase><Cards>"
+    "<Card><ID>0</ID><Name>Out of Cards</Name><Amount>1</Amount><Type>None</Type></Card>"
+    "<Card><ID>1</ID><Name>Bell Upgrade</Name><Amount>1</Amount><Type>BellUpgrade</Type></Card>"
+    "<Card><ID>45</ID><Name>Hourglass</Name><Description>Faster bar</Description><Amount>1</Amount>"
+    "<Type>AbilityUnlock</Type><Value>5</Value><RandomDraw>true</RandomDraw></Card>"
+    "</Cards></CardDatabase>";
+
+class ShopSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Time::reset();
+        Input::reset();
+        Random::seed(8);
+        SD::setStore(&store);
+        registerMiningScene();
+    }
+    void TearDown() override {
+        SceneManager::Unload();
+        chooseCardList(std::nullopt);
+        SD::setStore(nullptr);
+    }
+
+    void start(int gold) {
+        SD::Save(SD::KEY_GOLD, gold);
+        SceneManager::LoadNow(miningSceneName);
+        run(0.1f);
+    }
+    void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) SceneManager::Step(1.0f / 60);
+    }
+    GameObject& object(const std::string& name) const { return *SceneManager::active()->findObject(name); }
+    // What the player's touch does: the button's click handlers.
+    void tap(const std::string& name) {
+        GameObject& button = object(name);
+        ASSERT_TRUE(button.activeInHierarchy()) << name << " cannot be touched while hidden";
+        if (auto* ui = button.GetComponent<UIButton>())
+            ui->OnClick();
+        else
+            button.GetComponent<TouchableItem>()->Click();
+    }
+    std::string drawCaption() const {
+        return SceneManager::active()
+            ->findObject("Gold Content")
+            ->find("Draw")
+            ->find("Price")
+            ->GetComponent<TextLabel>()
+            ->text;
+    }
+
+    MemorySaveStore store;
+};
+
+TEST_F(ShopSceneTest, TheFirstDrawFromTheShopRingsTheBellAndTurnsTheCardOver) {
+    start(600);
+    EXPECT_FALSE(object("Shop Window").activeSelf());
+    tap("Shop Button");
+    EXPECT_TRUE(object("Shop Window").activeSelf());
+    EXPECT_EQ(drawCaption(), "BUY FOR\n$500");
+    tap("Draw");
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), 100);
+    EXPECT_EQ(SD::Load(SD::KEY_BELL, 0), 2) << "the bell upgrade reached the special bar";
+    EXPECT_EQ(drawCaption(), "BUY FOR\n$1K");
+    GameObject& card = object("Card Draw Window");
+    EXPECT_TRUE(card.activeSelf());
+    EXPECT_EQ(card.find("Name")->GetComponent<TextLabel>()->text, "BELL UPGRADE");
+    run(1.2f);
+    EXPECT_FALSE(card.find("Tap To Close")->activeSelf());
+    run(0.1f);
+    tap("Tap To Close");
+    EXPECT_FALSE(card.activeSelf());
+    EXPECT_TRUE(object("Shop Window").activeSelf());
+
+    tap("Draw");  // 100 gold does not buy a $1K draw
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), 100);
+    EXPECT_FALSE(card.activeSelf());
+}
+
+TEST_F(ShopSceneTest, AnAbilityCardDrawnThroughTheShopIsOwnedAndWorksAtOnce) {
+    chooseCardList(TextAsset{"ability deck", abilityDeck});
+    start(100000);
+    auto& special = *object("Mining Special").GetComponent<MiningSpecial>();
+    const int before = special.TotalSeconds();
+    tap("Shop Button");
+    tap("Draw");
+    tap("Draw");
+    EXPECT_TRUE(SD::Load("ability5", false));
+    EXPECT_EQ(special.TotalSeconds(), before / 2);
+    GameObject& entry = *object("Gold Content").find("Ability 5");
+    EXPECT_FALSE(entry.find("Unlock")->activeSelf());
+    EXPECT_TRUE(entry.find("Owned")->activeSelf());
+
+    // The last copy is the farewell card; then the caption keeps the last price and a tap takes nothing.
+    tap("Draw");
+    EXPECT_EQ(object("Card Draw Window").find("Name")->GetComponent<TextLabel>()->text, "OUT OF CARDS");
+    const int gold = SD::Load(SD::KEY_GOLD, -1);
+    EXPECT_EQ(CardManager::Instance->GetCost(), -1);
+    tap("Draw");
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), gold);
+    EXPECT_EQ(drawCaption(), "BUY FOR\n$2K");
+}
+
+}  // namespace
+}  // namespace gf
