@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cards/Card.h"
+#include "core/Card.h"
 #include "engine/Component.h"
 #include "engine/Template.h"
 

@@ -37,8 +37,8 @@ constexpr std::array<Ability, 6> abilities = {{{"FOOL'S GOLD", 5000},
 namespace Stack {
 inline constexpr int listOrder = 150;
 inline constexpr int cardOrder = 200;
-inline constexpr int listPriority = 2;
-inline constexpr int cardPriority = 4;
+inline constexpr int listPriority = Ui::buttonTouch + 1;
+inline constexpr int cardPriority = Ui::buttonTouch + 3;
 }  // namespace Stack
 
 GameObject& stackedWindow(Scene& scene, const std::string& name, const std::string& panel, int order,
@@ -157,7 +157,7 @@ void buildAbilities(Scene& scene, GameObject& content) {
 
 void buildShop(Scene& scene, SceneWiring& wiring) {
     GameObject& managers = *scene.findObject("Managers");
-    GameObject& window = stackedWindow(scene, "Shop Window", "shopPanel", Ui::window, 0);
+    GameObject& window = windowRoot(scene, "Shop Window", "shopPanel");
     window.setLocalPosition({0, -0.3f, 0});
     auto& shop = managers.AddComponent<ShopMenu>();
     shop.window = &window;
@@ -207,7 +207,7 @@ void buildShop(Scene& scene, SceneWiring& wiring) {
     GameObject* hud = scene.findObject("HUD");
     uiButton(
         scene, "Shop Button", *hud, {2.6f, 6.75f, 0}, "buttonShop", {1.2f, 1.2f}, [&shop] { shop.Show(); },
-        Ui::front, 0);
+        Ui::front, Ui::hudTouch);
     wiring.shopWindows = {&window, deck.window, drawn.window, scene.findObject("Card Draw Window")};
 }
 

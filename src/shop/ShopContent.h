@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/Card.h"
+#include "core/Card.h"
 #include "core/Channels.h"
 #include "engine/Component.h"
 

@@ -265,9 +265,6 @@ void buildUiArt() {
     publish("toggleOff", toggle(false), 11, 6);
     publish("upgradeArrow", upgradeArrow(), 5, 12);
     publish("skinSelection", selectionFrame(), 10, 10);
-    return c;
-}
-
     publish("buttonShop", shopButton(), 7, 7);
     publish("buttonSmall", raisedButton(34, 12, {pal::greenLight, pal::green, pal::greenDark, pal::night}),
             17, 6);
