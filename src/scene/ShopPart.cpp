@@ -9,10 +9,13 @@
 #include "engine/TouchableItem.h"
 #include "scene/ClipBook.h"
 #include "scene/SceneParts.h"
+#include "scene/SkinCatalogue.h"
 #include "shop/AbilityItem.h"
+#include "shop/ForgeMasterSkin.h"
 #include "shop/ShopContent.h"
 #include "shop/ShopMenu.h"
 #include "ui/StretchyWindow.h"
+#include "ui/UIButton.h"
 
 namespace gf {
 
@@ -86,7 +89,7 @@ Rows& buildCardRows(Scene& scene, GameObject& managers, const std::string& name,
     rows.scroll = &area.AddComponent<ScrollArea>();
     rows.scroll->content = &content;
     rows.scroll->viewHeight = 7.0f;
-    rows.itemSpacing = -1.0f;
+    rows.itemSpacing = -1.45f;  // three lines of text and a gap
     rows.itemPrefab = Template::make("Card Row", [](GameObject& root) {
         root.setLayer(1);
         Scene& scene = root.scene();
@@ -94,6 +97,7 @@ Rows& buildCardRows(Scene& scene, GameObject& managers, const std::string& name,
         item.labelDescription = &addLabel(scene, "Text", &root, {-2.8f, 0.1f, 0}, Palette::paleText, 64,
                                           TextAnchor::Left, Stack::listOrder + 10);
         item.labelDescription->pixelScale = 0.75f;
+        item.labelDescription->wrapWidth = 5.0f;
         item.labelCount = &addLabel(scene, "Count", &root, {2.8f, 0.1f, 0}, Palette::goldText, 4,
                                     TextAnchor::Right, Stack::listOrder + 10);
     });
@@ -116,6 +120,7 @@ void buildDrawWindow(Scene& scene, GameObject& managers) {
     draw.labelCardDescription = &addLabel(scene, "Text", &window, {1.25f, 1.1f, 0}, Palette::inkText, 64,
                                           TextAnchor::Center, Stack::cardOrder + 10);
     draw.labelCardDescription->pixelScale = 0.75f;
+    draw.labelCardDescription->wrapWidth = 3.9f;
 
     // Once the card has turned, a touch anywhere closes the window.
     GameObject& tap = scene.CreateObject("Tap To Close", &window);
@@ -124,7 +129,7 @@ void buildDrawWindow(Scene& scene, GameObject& managers) {
     touch.size = {20, 20};
     touch.priority = Stack::cardPriority + 1;
     touch.AddClickHandler(&draw, [&draw] { draw.Hide(); });
-    caption(scene, "Hint", tap, {1.25f, -2.1f, 0}, "TAP TO CLOSE", Palette::paleText, 0.75f,
+    caption(scene, "Hint", tap, {1.25f, -2.1f, 0}, "TAP TO CLOSE", Palette::inkText, 0.75f,
             Stack::cardOrder + 10);
     draw.tapWindow = &tap;
 }
@@ -132,7 +137,7 @@ void buildDrawWindow(Scene& scene, GameObject& managers) {
 void buildAbilities(Scene& scene, GameObject& content) {
     for (int i = 0; i < static_cast<int>(abilities.size()); ++i) {
         const float x = i % 2 == 0 ? -1.85f : 1.85f;
-        const float y = 1.75f - 1.5f * static_cast<float>(i / 2);
+        const float y = 1.4f - 1.45f * static_cast<float>(i / 2);
         GameObject& cell = scene.CreateObject("Ability " + std::to_string(i), &content);
         cell.setLayer(1);
         cell.setLocalPosition({x, y, 0});
@@ -151,6 +156,42 @@ void buildAbilities(Scene& scene, GameObject& content) {
         caption(scene, "Label", off, {0, -0.1f, 0}, "OWNED", Palette::paleText, 0.75f, Ui::windowContent + 1);
         item.buttonOff = &off;
     }
+}
+
+// The costumes for sale: pick one to see its name and price, then buy it.
+void buildSkins(Scene& scene, GameObject& content, ShopContent& goods) {
+    caption(scene, "Costumes Title", content, {0, -2.85f, 0}, "COSTUMES", Palette::inkText, 1.0f,
+            Ui::windowContent);
+    for (int i = 0; i < ForgeMasterSkin::count; ++i) {
+        const auto type = static_cast<ForgeMasterSkinType>(i + 1);
+        GameObject& object = uiButton(scene, "Skin " + std::to_string(i), content,
+                                      {-2.9f + 1.45f * static_cast<float>(i), -3.6f, 0},
+                                      std::string("FMIcon_") + toString(type), {1.3f, 1.3f}, {});
+        auto& entry = object.AddComponent<ForgeMasterSkin>();
+        entry.index = i;
+        entry.skinName = skinOffers[static_cast<std::size_t>(i)].name;
+        entry.cost = skinOffers[static_cast<std::size_t>(i)].cost;
+        entry.sprite = object.GetComponent<Sprite>();
+        entry.selection =
+            &uiSprite(scene, "Selection", object, {0, 0, 0}, "skinSelection", Ui::windowContent + 1);
+        object.GetComponent<UIButton>()->onClick = {[&entry] { entry.Select(); }};
+        goods.masterSkins.push_back(&entry);
+    }
+    goods.labelSkin = &addLabel(scene, "Skin Name", &content, {0, -4.75f, 0}, Palette::inkText, 20,
+                                TextAnchor::Center, Ui::windowContent);
+    goods.labelSkin->pixelScale = 0.75f;
+    const Vec3 buy{0, -5.55f, 0};
+    goods.buttonSkinOn = &uiButton(scene, "Buy Skin", content, buy, "buttonOn", {3.0f, 1.0f},
+                                   [&goods] { goods.PurchaseSkin(); });
+    goods.labelSkinCost = &addLabel(scene, "Price", goods.buttonSkinOn, {0, 0.1f, 0}, Palette::inkText, 16,
+                                    TextAnchor::Center, Ui::windowContent + 1);
+    goods.labelSkinCost->pixelScale = 0.75f;
+    goods.buttonSkinOff = &uiSprite(scene, "No Skin Picked", content, buy, "buttonOff", Ui::windowContent);
+    caption(scene, "Label", *goods.buttonSkinOff, {0, -0.1f, 0}, "PICK ONE", Palette::paleText, 0.75f,
+            Ui::windowContent + 1);
+    goods.buttonSkinBought = &uiSprite(scene, "Skin Owned", content, buy, "buttonOff", Ui::windowContent);
+    caption(scene, "Label", *goods.buttonSkinBought, {0, -0.1f, 0}, "OWNED", Palette::paleText, 0.75f,
+            Ui::windowContent + 1);
 }
 
 }  // namespace
@@ -179,9 +220,9 @@ void buildShop(Scene& scene, SceneWiring& wiring) {
     auto& goods = content.AddComponent<ShopContent>();
     shop.goldContent = &goods;
 
-    caption(scene, "Deck Title", content, {0, 4.75f, 0}, "DECK OF BOONS", Palette::inkText, 1.0f,
+    caption(scene, "Deck Title", content, {0, 4.6f, 0}, "DECK OF BOONS", Palette::inkText, 1.0f,
             Ui::windowContent);
-    GameObject& draw = uiButton(scene, "Draw", content, {-1.4f, 3.7f, 0}, "buttonOn", {3.0f, 1.0f},
+    GameObject& draw = uiButton(scene, "Draw", content, {-1.4f, 3.75f, 0}, "buttonOn", {3.0f, 1.0f},
                                 [&goods] { goods.PurchaseCard(); });
     goods.labelCardCost = &addLabel(scene, "Price", &draw, {0, 0.1f, 0}, Palette::inkText, 16,
                                     TextAnchor::Center, Ui::windowContent + 1);
@@ -194,14 +235,15 @@ void buildShop(Scene& scene, SceneWiring& wiring) {
                                     [&deck] { deck.Show(); });
     caption(scene, "Label", openDeck, {0, -0.15f, 0}, "DECK", Palette::whiteText, 0.75f,
             Ui::windowContent + 1);
-    GameObject& openDrawn = uiButton(scene, "Drawn", content, {1.75f, 3.2f, 0}, "buttonSmall", {2.1f, 0.75f},
+    GameObject& openDrawn = uiButton(scene, "Drawn", content, {1.75f, 3.3f, 0}, "buttonSmall", {2.1f, 0.75f},
                                      [&drawn] { drawn.Show(); });
     caption(scene, "Label", openDrawn, {0, -0.15f, 0}, "DRAWN", Palette::whiteText, 0.75f,
             Ui::windowContent + 1);
 
-    caption(scene, "Abilities Title", content, {0, 2.75f, 0}, "ABILITIES", Palette::inkText, 1.0f,
+    caption(scene, "Abilities Title", content, {0, 2.35f, 0}, "ABILITIES", Palette::inkText, 1.0f,
             Ui::windowContent);
     buildAbilities(scene, content);
+    buildSkins(scene, content, goods);
     buildDrawWindow(scene, managers);
 
     GameObject* hud = scene.findObject("HUD");

@@ -11,9 +11,11 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/TouchableItem.h"
+#include "forge/ForgeMaster.h"
 #include "forge/MiningSpecial.h"
 #include "scene/CardListChoice.h"
 #include "scene/MiningScene.h"
+#include "shop/ShopMenu.h"
 #include "ui/UIButton.h"
 
 namespace gf {
@@ -51,7 +53,13 @@ class ShopSceneTest : public ::testing::Test {
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) SceneManager::Step(1.0f / 60);
     }
-    GameObject& object(const std::string& name) const { return *SceneManager::active()->findObject(name); }
+    // "Window/Child" finds the child of a named object.
+    GameObject& object(const std::string& path) const {
+        const std::size_t slash = path.find('/');
+        GameObject* found = SceneManager::active()->findObject(path.substr(0, slash));
+        if (slash != std::string::npos) found = found->find(path.substr(slash + 1));
+        return *found;
+    }
     // What the player's touch does: the button's click handlers.
     void tap(const std::string& name) {
         GameObject& button = object(name);
@@ -120,6 +128,48 @@ TEST_F(ShopSceneTest, AnAbilityCardDrawnThroughTheShopIsOwnedAndWorksAtOnce) {
     tap("Draw");
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), gold);
     EXPECT_EQ(drawCaption(), "BUY FOR\n$2K");
+}
+
+TEST_F(ShopSceneTest, CostumesArePickedBoughtAndReachedFromTheWardrobe) {
+    start(36000);  // what the young king costs
+    GameObject& content = object("Gold Content");
+    const auto skinName = [&] { return content.find("Skin Name")->GetComponent<TextLabel>()->text; };
+    const auto shown = [&](const char* name) { return content.find(name)->activeSelf(); };
+
+    // The wardrobe's young king is not owned: its tap closes the dialog and opens the shop on it.
+    object("Forge Master").GetComponent<ForgeMaster>()->PurchaseUpgrade();
+    ASSERT_TRUE(object("Forge Master Window").activeSelf());
+    tap("Forge Master Window/Skin 0");
+    EXPECT_FALSE(object("Forge Master Window").activeSelf());
+    EXPECT_TRUE(object("Shop Window").activeSelf());
+    EXPECT_EQ(skinName(), "THE YOUNG KING");
+    EXPECT_EQ(content.find("Buy Skin")->find("Price")->GetComponent<TextLabel>()->text, "BUY FOR\n$36K");
+    EXPECT_TRUE(content.find("Skin 0")->find("Selection")->activeSelf());
+    EXPECT_TRUE(shown("Buy Skin"));
+    EXPECT_FALSE(shown("No Skin Picked"));
+
+    // A second tap on the picked entry clears the pick.
+    tap("Gold Content/Skin 0");
+    EXPECT_EQ(skinName(), "SELECT A COSTUME");
+    EXPECT_TRUE(shown("No Skin Picked"));
+    EXPECT_FALSE(content.find("Skin 0")->find("Selection")->activeSelf());
+
+    tap("Gold Content/Skin 0");
+    tap("Gold Content/Buy Skin");
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), 0);
+    EXPECT_TRUE(SD::Load("skin0", false));
+    EXPECT_FALSE(shown("Buy Skin"));
+    EXPECT_TRUE(shown("Skin Owned"));
+
+    // Closing and opening the shop clears the pick; an owned skin shows as owned, with no buy button.
+    object("Shop Window").SetActive(false);
+    tap("Shop Button");
+    object("Managers").GetComponent<ShopMenu>()->SelectTab_Gold();
+    EXPECT_EQ(skinName(), "SELECT A COSTUME");
+    tap("Gold Content/Skin 0");
+    EXPECT_TRUE(shown("Skin Owned"));
+    EXPECT_FALSE(shown("Buy Skin"));
+    EXPECT_FALSE(shown("No Skin Picked"));
 }
 
 }  // namespace
