@@ -246,10 +246,12 @@ void buildShop(Scene& scene, SceneWiring& wiring) {
     buildSkins(scene, content, goods);
     buildDrawWindow(scene, managers);
 
-    GameObject* hud = scene.findObject("HUD");
-    uiButton(
-        scene, "Shop Button", *hud, {2.6f, 6.75f, 0}, "buttonShop", {1.2f, 1.2f}, [&shop] { shop.Show(); },
+    // On the board along the bottom, right of the bell, where a thumb finds it.
+    GameObject& board = *scene.findObject("Boost Board");
+    GameObject& open = uiButton(
+        scene, "Shop Button", board, {2.5f, -6.65f, 0}, "buttonShop", {1.85f, 1.0f}, [&shop] { shop.Show(); },
         Ui::front, Ui::hudTouch);
+    caption(scene, "Label", open, {0.3f, -0.15f, 0}, "SHOP", Palette::inkText, 0.75f, Ui::front + 1);
     wiring.shopWindows = {&window, deck.window, drawn.window, scene.findObject("Card Draw Window")};
 }
 

@@ -222,20 +222,17 @@ Canvas selectionFrame() {
     return c;
 }
 
-// A gold button with a coin purse on it: the way into the shop.
+// A gold button with a coin purse at its left end, room for its caption beside it: the way into the shop.
 Canvas shopButton() {
-    Canvas c(14, 14);
-    chamfered(c, 0, 0, 14, 14, 2, pal::ink);
-    chamfered(c, 1, 1, 12, 12, 1, pal::bronze);
-    chamfered(c, 1, 1, 12, 11, 1, pal::gold);
-    chamfered(c, 2, 2, 10, 9, 1, pal::goldLight);
-    c.ellipse(7, 7.5f, 3.6f, 3.0f, pal::umber);
-    c.ellipse(6.8f, 7.2f, 2.8f, 2.3f, pal::brown);
-    c.fill(5, 3, 4, 2, pal::umber);
-    c.fill(6, 3, 2, 1, pal::tan);
-    c.set(7, 7, pal::goldShine);
-    c.set(6, 8, pal::goldShine);
-    c.set(8, 8, pal::goldShine);
+    Canvas c = raisedButton(30, 16, {pal::goldShine, pal::goldLight, pal::gold, pal::bronze});
+    c.ellipse(8, 8, 4.2f, 3.6f, pal::ink);
+    c.ellipse(8, 8, 3.4f, 2.8f, pal::umber);
+    c.ellipse(7.6f, 7.6f, 2.6f, 2.0f, pal::brown);
+    c.fill(6, 2, 4, 3, pal::ink);
+    c.fill(7, 3, 2, 1, pal::tan);
+    c.set(8, 7, pal::goldShine);
+    c.set(7, 9, pal::goldShine);
+    c.set(9, 9, pal::goldShine);
     return c;
 }
 
@@ -265,7 +262,7 @@ void buildUiArt() {
     publish("toggleOff", toggle(false), 11, 6);
     publish("upgradeArrow", upgradeArrow(), 5, 12);
     publish("skinSelection", selectionFrame(), 10, 10);
-    publish("buttonShop", shopButton(), 7, 7);
+    publish("buttonShop", shopButton(), 15, 8);
     publish("buttonSmall", raisedButton(34, 12, {pal::greenLight, pal::green, pal::greenDark, pal::night}),
             17, 6);
     publish("tabOn", raisedButton(36, 12, {pal::goldShine, pal::goldLight, pal::gold, pal::bronze}), 18, 6);
