@@ -108,12 +108,14 @@ void BM_MiningFrame(benchmark::State& state) {
     double iterations = static_cast<double>(state.iterations());
     state.counters["empty_frame_ms"] = 1000.0 * emptySeconds / iterations;
     state.counters["full_vs_empty"] = emptySeconds > 0 ? fullSeconds / emptySeconds : 0.0;
+    state.counters["full_vs_empty_target"] = 1.5;
     state.counters["pictures_drawn"] = static_cast<double>(draws) / iterations;
 }
 BENCHMARK(BM_MiningFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Start to first frame shown, as the windowed game does it. The libraries are emptied and the front end
-// closed each time, so nothing made by one start is there for the next.
+// Start to first frame shown, as the windowed game does it: the sounds and the audio device come after.
+// The libraries are emptied and the front end closed each time, so nothing made by one start is there
+// for the next.
 void BM_StartToFirstFrame(benchmark::State& state) {
     useOffscreenDrivers();
     for (auto _ : state) {
@@ -124,7 +126,6 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         state.ResumeTiming();
 
         buildArt();
-        buildSounds();
         SdlFrontEnd frontEnd;
         if (!frontEnd.open({.hidden = true, .vsync = false})) {
             state.SkipWithError("The front end did not open");
@@ -140,8 +141,26 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         unloadScene();
         state.ResumeTiming();
     }
+    state.counters["target_ms"] = 100;
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the first frame no longer waits for: making every sound and opening the device.
+void BM_SoundsAfterTheFirstFrame(benchmark::State& state) {
+    useOffscreenDrivers();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SoundLibrary::clear();
+        SdlFrontEnd frontEnd;
+        state.ResumeTiming();
+        buildSounds();
+        frontEnd.openAudio();
+        state.PauseTiming();
+        frontEnd.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SoundsAfterTheFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace gf

@@ -82,7 +82,7 @@ std::optional<TextAsset> readCardList(const std::filesystem::path& path) {
     return TextAsset{path.string(), std::move(text)};
 }
 
-int play(const Options& options) {
+int play(const Options& options, std::chrono::steady_clock::time_point started) {
     const std::filesystem::path savePath = options.save ? *options.save : defaultSavePath();
     SqliteSaveStore store(savePath, SD::keyTypes());
     SaveSchedule schedule(store);
@@ -115,7 +115,9 @@ int play(const Options& options) {
         schedule.quit();
         std::cout << summary.toJson() << std::endl;
     } else {
-        status = runWindowed({options.seconds, options.screenshot}, schedule);
+        status = runWindowed({options.seconds, options.screenshot, options.renderer,
+                              savePath.parent_path() / "renderer.txt", started},
+                             schedule);
     }
     return status;
 }
@@ -139,7 +141,7 @@ int carrySave(const Options& options) {
 
 }  // namespace
 
-int runGame(const Options& options) {
+int runGame(const Options& options, std::chrono::steady_clock::time_point started) {
     if (options.exportTo || options.importFrom) {
         try {
             return carrySave(options);
@@ -158,7 +160,7 @@ int runGame(const Options& options) {
     }
     std::string message;
     try {
-        return play(options);
+        return play(options, started);
     } catch (const SaveStoreError& error) {
         message = error.what();
     } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "app/Options.h"
 
 namespace gf {
@@ -7,6 +9,8 @@ namespace gf {
 // Plays the game as the options say, on the save they name, and returns the process exit code: 0, or 1
 // when the save cannot be kept or anything else stops the game. Such a failure ends the run with one
 // message naming the cause (and a message box in a windowed run); the file keeps its last commit.
-int runGame(const Options& options);
+// `started` is when the process began, for the time to the first frame.
+int runGame(const Options& options,
+            std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
 
 }  // namespace gf

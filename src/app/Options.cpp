@@ -82,6 +82,8 @@ std::string usageText() {
            "                       with --headless and --screenshot)\n"
            "  --seed S             seed the game's random generator (repeatable runs)\n"
            "  --screenshot FILE    write what the screen shows after --seconds N as a PNG file\n"
+           "  --renderer KIND      draw with 'software' (SDL's own) or 'gpu' (accelerated); by\n"
+           "                       default the game finds out once whether there is a real GPU\n"
            "  --cards PATH         deal this card list instead of the built-in one (for designers)\n"
            "  --now YYYY-MM-DDTHH:MM[:SS]\n"
            "                       headless: the local time the run starts at (default: now);\n"
@@ -159,6 +161,15 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return fail(arg + " needs a file path" +
                             (v && !v->empty() ? ", not '" + *v + "'" : std::string()));
             (arg == "--export" ? options.exportTo : options.importFrom) = *v;
+        } else if (arg == "--renderer") {
+            const std::string* v = value();
+            if (!v) return fail("--renderer needs 'software' or 'gpu'");
+            if (*v == "software")
+                options.renderer = RendererKind::Software;
+            else if (*v == "gpu")
+                options.renderer = RendererKind::Gpu;
+            else
+                return fail("--renderer: '" + *v + "' is neither 'software' nor 'gpu'");
         } else if (arg == "--screenshot") {
             const std::string* v = value();
             if (!v || v->empty() || looksLikeOption(*v))

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/RendererKind.h"
+
 namespace gf {
 
 // Ten years of game time: the frame counter holds far more, and nobody plays longer in one run.
@@ -28,6 +30,7 @@ struct Options {
     bool adsFail = false;  // every ad show fails
     std::optional<std::filesystem::path> exportTo;
     std::optional<std::filesystem::path> importFrom;
+    std::optional<RendererKind> renderer;
 };
 
 // "YYYY-MM-DDTHH:MM[:SS]" as local wall-clock ticks, or nothing when it is not such a moment.

@@ -1,10 +1,13 @@
 #include "app/WindowedRun.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <future>
 
 #include "app/HeadlessRun.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "platform/RendererProbe.h"
 #include "platform/SaveSchedule.h"
 #include "platform/SdlFrontEnd.h"
 #include "scene/art/ArtBook.h"
@@ -13,30 +16,75 @@
 
 namespace gf {
 
+namespace {
+
+RendererChoice rendererFor(const WindowedRunOptions& options) {
+    const char* hint = std::getenv("SDL_RENDER_DRIVER");
+    std::optional<RendererKind> verdict;
+    if (!options.renderer && !(hint && *hint)) verdict = RendererProbe::readVerdict(options.rendererVerdict);
+    return chooseRenderer(options.renderer, hint, verdict);
+}
+
+long millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count());
+}
+
+}  // namespace
+
 int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
     buildArt();
-    buildSounds();
     const Image icon = gameIcon();
+    RendererChoice renderer = rendererFor(options);
     SdlFrontEnd frontEnd;
-    if (!frontEnd.open({.icon = &icon})) return 1;
+    if (!frontEnd.open({.icon = &icon, .renderer = renderer.kind})) return 1;
+    RendererProbe probe;
+    // Made on a worker while the first frames show; the sound device opens once they are all there.
+    // Nothing else touches the sound library until then.
+    std::future<void> sounds;
 
     // The windowed game steps the same fixed frame as the headless one, so both play the same game.
     long frameLimit = options.seconds ? std::lround(*options.seconds / fixedFrame) : -1;
     long frames = 0;
+    bool shown = false;
     while (frameLimit < 0 || frames < frameLimit) {
         Scene* scene = SceneManager::active();
         const bool wasPaused = frontEnd.input().paused();
         if (!frontEnd.pumpEvents(*scene)) break;
-        if (frontEnd.input().paused()) {
-            if (!wasPaused) schedule.paused();
-        } else {
+        const SdlInput& input = frontEnd.input();
+        if (input.paused() && !wasPaused) schedule.paused();
+        // Out of focus nobody watches closely: half the drawing, the same game pace. Out of sight (the
+        // game is away then) nothing is drawn and the loop only listens for the return, at that pace.
+        int steps = input.unfocused() || input.paused() ? 2 : 1;
+        for (int i = 0; i < steps && !input.paused() && (frameLimit < 0 || frames < frameLimit); ++i) {
             SceneManager::Step(fixedFrame);
             schedule.frameEnded(fixedFrame);
             ++frames;
         }
-        frontEnd.render(*SceneManager::active());
-        frontEnd.present();
-        frontEnd.waitForNextFrame();
+        if (!input.paused()) {
+            frontEnd.render(*SceneManager::active());
+            frontEnd.present();
+        }
+        if (!shown) {
+            shown = true;
+            Log::info("[WindowedRun] First frame shown " +
+                      std::to_string(millisecondsSince(options.started)) + " ms after start");
+            sounds = std::async(std::launch::async, buildSounds);
+            if (renderer.probe) probe.start({"/proc/self/exe", "--probe-renderer"}, options.rendererVerdict);
+        }
+        if (sounds.valid() && sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            sounds.get();
+            frontEnd.openAudio();
+        }
+        probe.poll();
+        frontEnd.waitForNextFrame(steps);
+    }
+    // A run shorter than the making of the sounds still opens the device, so that every run says alike
+    // what it plays through.
+    if (sounds.valid()) {
+        sounds.get();
+        frontEnd.openAudio();
     }
     SceneManager::active()->SendQuit();
     schedule.quit();

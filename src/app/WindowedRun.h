@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
+
+#include "platform/RendererKind.h"
 
 namespace gf {
 
@@ -10,6 +13,9 @@ class SaveSchedule;
 struct WindowedRunOptions {
     std::optional<double> seconds;                    // stop after this much game time
     std::optional<std::filesystem::path> screenshot;  // then write the screen here
+    std::optional<RendererKind> renderer;             // asked for on the command line
+    std::filesystem::path rendererVerdict;            // where the probe's verdict is kept
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 // Plays the active scene in a window with sound until the window closes (or the seconds run out).

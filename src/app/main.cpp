@@ -1,12 +1,17 @@
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/GameRun.h"
 #include "app/Options.h"
+#include "platform/RendererProbe.h"
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The windowed game runs itself this way to learn, out of its own process, what OpenGL draws with.
+    if (args == std::vector<std::string>{"--probe-renderer"}) return gf::RendererProbe::runChild();
     gf::ParseResult parsed = gf::parseOptions(args);
     if (!parsed.options) {
         std::cerr << "goldforge: " << parsed.error << "\n\n" << gf::usageText();
@@ -21,5 +26,5 @@ int main(int argc, char** argv) {
         std::cout << "goldforge " << GOLDFORGE_VERSION << "\n";
         return 0;
     }
-    return gf::runGame(options);
+    return gf::runGame(options, started);
 }

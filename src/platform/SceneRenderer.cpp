@@ -13,11 +13,22 @@ namespace gf {
 
 namespace {
 
+constexpr float artPerUnit = SpriteLibrary::pixelsPerUnit;
+
 Uint8 channel(float value) {
     return static_cast<Uint8>(std::lround(clamp01(value) * 255.0f));
 }
 
+// Halves always round up, so that two edges a whole number apart stay exactly that far apart.
+int edge(float value) {
+    return static_cast<int>(std::floor(value + 0.5f));
+}
+
 }  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    if (_artTarget) SDL_DestroyTexture(_artTarget);
+}
 
 void SceneRenderer::draw(const Scene& scene) {
     _drawCount = 0;
@@ -31,11 +42,80 @@ void SceneRenderer::draw(const Scene& scene) {
     std::stable_sort(_cameras.begin(), _cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
-    Color background = _cameras.empty() ? Color{0, 0, 0, 1} : _cameras.front()->background;
-    SDL_SetRenderDrawColor(_renderer, channel(background.r), channel(background.g), channel(background.b),
-                           channel(background.a));
+    if (_cameras.empty()) {
+        clear({0, 0, 0, 1});
+        return;
+    }
+    drawBackdropCamera(*_cameras.front());
+    const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+    for (std::size_t i = 1; i < _cameras.size(); ++i) {
+        const Camera& camera = *_cameras[i];
+        if (camera.orthographicSize <= 0) continue;
+        Vec3 center = camera.gameObject().position();
+        float viewHeight = 2.0f * camera.orthographicSize * artPerUnit;
+        float scale = height / viewHeight;
+        drawCamera(camera,
+                   {center.x * artPerUnit - 0.5f * width / scale, center.y * artPerUnit + 0.5f * viewHeight,
+                    scale, width, height},
+                   Pass::Everything);
+    }
+}
+
+void SceneRenderer::clear(Color colour) {
+    SDL_SetRenderDrawColor(_renderer, channel(colour.r), channel(colour.g), channel(colour.b),
+                           channel(colour.a));
     SDL_RenderClear(_renderer);
-    for (const Camera* camera : _cameras) drawCamera(*camera);
+}
+
+bool SceneRenderer::prepareArtTarget(int width, int height) {
+    if (_artTarget && _artWidth == width && _artHeight == height) return true;
+    if (_artTarget) SDL_DestroyTexture(_artTarget);
+    _artTarget = SDL_CreateTexture(_renderer, _targetFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    _artWidth = _artTarget ? width : 0;
+    _artHeight = _artTarget ? height : 0;
+    if (!_artTarget) return false;
+    SDL_SetTextureBlendMode(_artTarget, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_artTarget, SDL_ScaleModeNearest);
+    return true;
+}
+
+void SceneRenderer::drawBackdropCamera(const Camera& camera) {
+    if (camera.orthographicSize <= 0) {
+        clear(camera.background);
+        return;
+    }
+    const float screenWidth = static_cast<float>(Screen::width());
+    const float screenHeight = static_cast<float>(Screen::height());
+    Vec3 center = camera.gameObject().position();
+    float viewHeight = 2.0f * camera.orthographicSize * artPerUnit;
+    float viewWidth = viewHeight * screenWidth / screenHeight;
+    float left = center.x * artPerUnit - 0.5f * viewWidth, top = center.y * artPerUnit + 0.5f * viewHeight;
+    // The art picture starts on whole art pixels, with one to spare, so the world keeps its pixel grid
+    // and the enlargement alone moves it by a fraction: the view still pans smoothly.
+    float artLeft = std::floor(left), artTop = std::ceil(top);
+    int width = static_cast<int>(std::ceil(viewWidth)) + 1,
+        height = static_cast<int>(std::ceil(viewHeight)) + 1;
+
+    float scale = screenHeight / viewHeight;
+    View onScreen{left, top, scale, screenWidth, screenHeight};
+    SDL_Texture* screen = SDL_GetRenderTarget(_renderer);
+    if (!prepareArtTarget(width, height) || SDL_SetRenderTarget(_renderer, _artTarget) != 0) {
+        // No room for the art picture: draw straight onto the screen, scaling each copy.
+        clear(camera.background);
+        drawCamera(camera, onScreen, Pass::Everything);
+        return;
+    }
+    clear(camera.background);
+    drawCamera(camera, {artLeft, artTop, 1.0f, static_cast<float>(width), static_cast<float>(height)},
+               Pass::Sprites);
+    SDL_SetRenderTarget(_renderer, screen);
+
+    int x0 = edge((artLeft - left) * scale), x1 = edge((artLeft + width - left) * scale);
+    int y0 = edge((top - artTop) * scale), y1 = edge((top - artTop + height) * scale);
+    SDL_Rect whole{0, 0, width, height}, onto{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopy(_renderer, _artTarget, &whole, &onto);
+    // Text may be smaller than art pixels, so it goes on top at the screen's resolution.
+    drawCamera(camera, onScreen, Pass::Labels);
 }
 
 void SceneRenderer::collect(const GameObject& object, const BoxCollider* clip) {
@@ -57,16 +137,11 @@ void SceneRenderer::collect(const GameObject& object, const BoxCollider* clip) {
     for (const GameObject* child : object.children()) collect(*child, childClip);
 }
 
-void SceneRenderer::drawCamera(const Camera& camera) {
-    if (camera.orthographicSize <= 0) return;
-    Vec3 center = camera.gameObject().position();
-    float height = static_cast<float>(Screen::height());
-    View view{center.x, center.y, height / (2.0f * camera.orthographicSize),
-              static_cast<float>(Screen::width()), height};
-
+void SceneRenderer::drawCamera(const Camera& camera, const View& view, Pass pass) {
     _visible.clear();
     for (const Drawable& d : _drawables) {
         if (d.layer != camera.layer) continue;
+        if ((pass == Pass::Sprites && !d.sprite) || (pass == Pass::Labels && !d.label)) continue;
         Visible v{d.sortingOrder, d.objectId, d.sequence, d.sprite, d.label, d.clip, nullptr, {}, {}};
         if (d.sprite && !placeSprite(*d.sprite, view, v)) continue;
         _visible.push_back(v);
@@ -96,10 +171,10 @@ void SceneRenderer::setClip(const BoxCollider* box, const View& view) {
         return;
     }
     Vec3 center = box->gameObject().position() + box->center;
-    int left = static_cast<int>(std::lround(view.toScreenX(center.x - box->size.x * 0.5f)));
-    int right = static_cast<int>(std::lround(view.toScreenX(center.x + box->size.x * 0.5f)));
-    int top = static_cast<int>(std::lround(view.toScreenY(center.y + box->size.y * 0.5f)));
-    int bottom = static_cast<int>(std::lround(view.toScreenY(center.y - box->size.y * 0.5f)));
+    int left = edge(view.toX((center.x - box->size.x * 0.5f) * artPerUnit));
+    int right = edge(view.toX((center.x + box->size.x * 0.5f) * artPerUnit));
+    int top = edge(view.toY((center.y + box->size.y * 0.5f) * artPerUnit));
+    int bottom = edge(view.toY((center.y - box->size.y * 0.5f) * artPerUnit));
     SDL_Rect rect{left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(_renderer, &rect);
 }
@@ -118,8 +193,8 @@ bool SceneRenderer::placeSprite(const Sprite& sprite, const View& view, Visible&
         v1 = h - static_cast<int>(std::lround(clamp01(clipped->clipBottom) * h));
         if (u1 <= u0 || v1 <= v0) return false;
     }
-    out.target = screenRect(view, *picture, sprite.gameObject().position(),
-                            1.0f / SpriteLibrary::pixelsPerUnit, sprite.flipX, u0, u1, v0, v1);
+    out.target =
+        screenRect(view, *picture, sprite.gameObject().position(), 1.0f, sprite.flipX, u0, u1, v0, v1);
     if (!onScreen(out.target, view)) return false;
     out.picture = picture;
     out.source = {picture->rect.x + u0, picture->rect.y + v0, u1 - u0, v1 - v0};
@@ -128,7 +203,8 @@ bool SceneRenderer::placeSprite(const Sprite& sprite, const View& view, Visible&
 
 void SceneRenderer::drawLabel(const TextLabel& label, const View& view) {
     if (label.text.empty()) return;
-    float unitsPerPixel = label.pixelScale / SpriteLibrary::pixelsPerUnit;
+    float scale = label.pixelScale;
+    float unitsPerPixel = scale / artPerUnit;
     float advance = label.characterAdvance();
     Vec3 start = label.gameObject().position();
     for (const std::string& line : label.lines()) {
@@ -142,8 +218,8 @@ void SceneRenderer::drawLabel(const TextLabel& label, const View& view) {
                 _glyphName.assign("font_");
                 _glyphName.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
                 if (const AtlasSprite* glyph = _atlas.find(_glyphName)) {
-                    SDL_Rect target = screenRect(view, *glyph, pen, unitsPerPixel, false, 0, glyph->rect.w, 0,
-                                                 glyph->rect.h);
+                    SDL_Rect target =
+                        screenRect(view, *glyph, pen, scale, false, 0, glyph->rect.w, 0, glyph->rect.h);
                     if (onScreen(target, view)) copy(*glyph, glyph->rect, target, label.color, false);
                 }
             }
@@ -153,18 +229,16 @@ void SceneRenderer::drawLabel(const TextLabel& label, const View& view) {
     }
 }
 
-SDL_Rect SceneRenderer::screenRect(const View& view, const AtlasSprite& picture, Vec3 pivot,
-                                   float unitsPerPixel, bool flipX, int u0, int u1, int v0, int v1) {
+SDL_Rect SceneRenderer::screenRect(const View& view, const AtlasSprite& picture, Vec3 pivot, float artPixels,
+                                   bool flipX, int u0, int u1, int v0, int v1) {
     float mirror = flipX ? -1.0f : 1.0f;
-    auto column = [&](int u) {
-        return view.toScreenX(pivot.x + mirror * (u - picture.pivotX) * unitsPerPixel);
-    };
-    auto row = [&](int v) { return view.toScreenY(pivot.y + (picture.pivotY - v) * unitsPerPixel); };
+    float pivotX = pivot.x * artPerUnit, pivotY = pivot.y * artPerUnit;
+    auto column = [&](int u) { return view.toX(pivotX + mirror * (u - picture.pivotX) * artPixels); };
+    auto row = [&](int v) { return view.toY(pivotY + (picture.pivotY - v) * artPixels); };
     // Rounding each edge, not the size, keeps neighbouring tiles seamless.
     float a = column(u0), b = column(u1);
-    int left = static_cast<int>(std::lround(std::min(a, b))),
-        right = static_cast<int>(std::lround(std::max(a, b)));
-    int top = static_cast<int>(std::lround(row(v0))), bottom = static_cast<int>(std::lround(row(v1)));
+    int left = edge(std::min(a, b)), right = edge(std::max(a, b));
+    int top = edge(row(v0)), bottom = edge(row(v1));
     return {left, top, right - left, bottom - top};
 }
 
@@ -175,9 +249,13 @@ bool SceneRenderer::onScreen(const SDL_Rect& rect, const View& view) {
 
 void SceneRenderer::copy(const AtlasSprite& picture, const SDL_Rect& source, const SDL_Rect& target,
                          Color tint, bool flipX) {
-    constexpr int factor = TextureAtlas::prescale;
-    bool prescaled = picture.prescaled && target.w == source.w * factor && target.h == source.h * factor;
-    SDL_Texture* texture = prescaled ? picture.prescaled : picture.texture;
+    SDL_Texture* texture = picture.texture;
+    SDL_Rect from = source;
+    bool flipBySdl = flipX && !picture.mirrored;
+    if (flipX && picture.mirrored) {
+        texture = picture.mirrored;
+        from.x = picture.mirroredX + (picture.rect.x + picture.rect.w) - (source.x + source.w);
+    }
     Uint8 alpha = channel(tint.a);
     SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(texture, alpha);
@@ -187,32 +265,12 @@ void SceneRenderer::copy(const AtlasSprite& picture, const SDL_Rect& source, con
     SDL_GetTextureBlendMode(texture, &pageBlend);
     bool fading = alpha < 255 && pageBlend == SDL_BLENDMODE_NONE;
     if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    if (prescaled)
-        copyPrescaled(texture, source, target, flipX);
-    else if (flipX)
-        SDL_RenderCopyEx(_renderer, texture, &source, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+    if (flipBySdl)
+        SDL_RenderCopyEx(_renderer, texture, &from, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
     else
-        SDL_RenderCopy(_renderer, texture, &source, &target);
+        SDL_RenderCopy(_renderer, texture, &from, &target);
     if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     ++_drawCount;
-}
-
-void SceneRenderer::copyPrescaled(SDL_Texture* page, const SDL_Rect& source, const SDL_Rect& target,
-                                  bool flipX) {
-    constexpr int factor = TextureAtlas::prescale;
-    SDL_Rect from{source.x * factor, source.y * factor, target.w, target.h};
-    if (!flipX) {
-        SDL_RenderCopy(_renderer, page, &from, &target);
-        return;
-    }
-    // The software renderer flips through scratch pictures made for each copy, many times the cost of
-    // a plain copy. An art column here is a strip of equal pixels that mirroring leaves as it is, so
-    // laying the strips out in reverse order mirrors the picture.
-    for (int column = 0; column < source.w; ++column) {
-        SDL_Rect strip{from.x + column * factor, from.y, factor, from.h};
-        SDL_Rect to{target.x + target.w - (column + 1) * factor, target.y, factor, target.h};
-        SDL_RenderCopy(_renderer, page, &strip, &to);
-    }
 }
 
 }  // namespace gf

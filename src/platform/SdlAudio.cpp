@@ -12,15 +12,16 @@ namespace gf {
 
 bool SdlAudio::open() {
     if (_open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!_subsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::info(std::string("[SdlAudio] No audio device, the game is silent: ") + SDL_GetError());
         return false;
     }
     _subsystem = true;
     // No format changes allowed: the chunks are raw PCM made for exactly this format.
     if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, channels, 1024, nullptr, 0) != 0) {
+        // The subsystem stays up until close(): shutting a failed one down takes a tenth of a second,
+        // which would be a stall in the middle of play.
         Log::info(std::string("[SdlAudio] No audio device, the game is silent: ") + Mix_GetError());
-        close();
         return false;
     }
     _open = true;

@@ -81,6 +81,23 @@ void startingSize(bool hidden, int& width, int& height) {
     height = std::max(1, static_cast<int>(height * scale));
 }
 
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window, Uint32 flags) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::string_view(info.name) == "software")
+            return SDL_CreateRenderer(window, i, flags | SDL_RENDERER_SOFTWARE);
+    }
+    return nullptr;
+}
+
+// The screen's pictures take the window's own format where it is one the atlas blends onto quickly,
+// so that showing the screen is a plain copy, not a conversion of every pixel.
+Uint32 screenFormatFor(SDL_Window* window) {
+    Uint32 format = SDL_GetWindowPixelFormat(window);
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? format
+                                                                                  : TextureAtlas::pixelFormat;
+}
+
 }  // namespace
 
 bool SdlFrontEnd::open(const FrontEndOptions& options) {
@@ -117,11 +134,18 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
         SDL_FreeSurface(surface);
     }
     Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    _renderer = SDL_CreateRenderer(_window, -1, rendererFlags | SDL_RENDERER_ACCELERATED);
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, rendererFlags | SDL_RENDERER_SOFTWARE);
+    if (options.renderer == RendererKind::Gpu)
+        _renderer = SDL_CreateRenderer(_window, -1, rendererFlags | SDL_RENDERER_ACCELERATED);
+    if (!_renderer) {
+        // Otherwise SDL shows a software-drawn window through an OpenGL texture of its own, which under
+        // X without a GPU loads the very software rasterizer this renderer is chosen to avoid.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        _renderer = createSoftwareRenderer(_window, rendererFlags);
+    }
+    _screenFormat = screenFormatFor(_window);
     if (_renderer)
-        _screen = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                    Screen::width(), Screen::height());
+        _screen = SDL_CreateTexture(_renderer, _screenFormat, SDL_TEXTUREACCESS_TARGET, Screen::width(),
+                                    Screen::height());
     if (!_screen) {
         Log::error(std::string("Cannot draw into the window: ") + SDL_GetError());
         close();
@@ -135,11 +159,10 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
     // the window or reach a screenshot.
     SDL_SetTextureBlendMode(_screen, SDL_BLENDMODE_NONE);
     if (!_atlas.build(_renderer, SpriteLibrary::all())) Log::warning("Some sprites could not be loaded");
-    _sceneRenderer = std::make_unique<SceneRenderer>(_renderer, _atlas);
+    _sceneRenderer = std::make_unique<SceneRenderer>(_renderer, _atlas, _screenFormat);
 
     SDL_GetWindowSize(_window, &width, &height);
     _input.setWindowSize(width, height);
-    _audio.open();
     _closed = false;
 
     Application::captureScreenshot = [this](const std::string& path) { saveScreenshot(path); };
@@ -198,11 +221,11 @@ void SdlFrontEnd::present() {
     SDL_RenderPresent(_renderer);
 }
 
-void SdlFrontEnd::waitForNextFrame() {
+void SdlFrontEnd::waitForNextFrame(int frames) {
     int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _frameStart) / frequency;
-    double rest = 1.0 / rate - elapsed;
+    double rest = static_cast<double>(frames) / rate - elapsed;
     // Whole milliseconds, rounded down: sleeping past a real vsync's next tick would halve the frame rate.
     if (rest > 0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
     _frameStart = SDL_GetPerformanceCounter();

@@ -7,6 +7,7 @@
 
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "platform/RendererKind.h"
 #include "platform/SceneRenderer.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlInput.h"
@@ -18,11 +19,12 @@ struct FrontEndOptions {
     bool hidden = false;  // tests draw into a window nobody sees
     bool vsync = true;
     const Image* icon = nullptr;  // shown by the window manager for the window
+    RendererKind renderer = RendererKind::Software;
 };
 
 // The windowed game: a resizable portrait window with the logical screen letterboxed in it, the scene
 // drawn each frame, mouse, touch and keys turned into gf::Input, and the sound library on the mixer.
-// The sprite and sound libraries must be filled before open().
+// The sprite library must be filled before open(), the sound library before openAudio().
 class SdlFrontEnd {
   public:
     SdlFrontEnd() = default;
@@ -30,8 +32,12 @@ class SdlFrontEnd {
     SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
     ~SdlFrontEnd() { close(); }
 
-    // False when no window or renderer could be made (logged); sound failing only makes the game silent.
+    // False when no window or renderer could be made (logged). An accelerated renderer that cannot be
+    // made falls back to the software one.
     bool open(const FrontEndOptions& options);
+    // Sound comes apart from the window, so that the first frame need not wait for the device; failing
+    // only makes the game silent.
+    void openAudio() { _audio.open(); }
     void close();
 
     // Takes the events that came in since the last frame: hands input to gf::Input and pause or resume
@@ -40,9 +46,9 @@ class SdlFrontEnd {
     // Draws the scene into the logical screen, then shows it in the window.
     void render(const Scene& scene);
     void present();
-    // Holds the frame rate: a frame that took less than its share of a second sleeps the rest, for
-    // where vsync is not really waiting.
-    void waitForNextFrame();
+    // Holds the frame rate: a frame that took less than `frames` frames' share of a second sleeps the
+    // rest, for where vsync is not really waiting.
+    void waitForNextFrame(int frames = 1);
 
     // The last drawn screen, logical size, with no letterbox bars.
     Image capture();
@@ -61,6 +67,7 @@ class SdlFrontEnd {
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _screen = nullptr;  // the logical screen: screenshots read it back
+    Uint32 _screenFormat = TextureAtlas::pixelFormat;
     TextureAtlas _atlas;
     std::unique_ptr<SceneRenderer> _sceneRenderer;
     SdlInput _input;

@@ -76,13 +76,18 @@ bool softwareRenderer(SDL_Renderer* renderer) {
 }
 
 // Image pixels are 0xRRGGBBAA words, which is what SDL calls RGBA8888.
-SDL_Texture* makePage(SDL_Renderer* renderer, const PageSize& size,
-                      const std::vector<std::uint32_t>& pixels) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+SDL_Texture* makePage(SDL_Renderer* renderer, const PageSize& size, const std::vector<std::uint32_t>& pixels,
+                      bool warnOnly) {
+    const int pitch = size.width * static_cast<int>(sizeof(std::uint32_t));
+    std::vector<std::uint32_t> converted(pixels.size());
+    SDL_Texture* texture = SDL_CreateTexture(renderer, TextureAtlas::pixelFormat, SDL_TEXTUREACCESS_STATIC,
                                              size.width, size.height);
-    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.data(),
-                                      size.width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-        Log::error(std::string("Could not make a sprite texture: ") + SDL_GetError());
+    if (!texture ||
+        SDL_ConvertPixels(size.width, size.height, SDL_PIXELFORMAT_RGBA8888, pixels.data(), pitch,
+                          TextureAtlas::pixelFormat, converted.data(), pitch) != 0 ||
+        SDL_UpdateTexture(texture, nullptr, converted.data(), pitch) != 0) {
+        std::string why = std::string("Could not make a sprite texture: ") + SDL_GetError();
+        warnOnly ? Log::warning(why) : Log::error(why);
         if (texture) SDL_DestroyTexture(texture);
         return nullptr;
     }
@@ -91,35 +96,14 @@ SDL_Texture* makePage(SDL_Renderer* renderer, const PageSize& size,
     return texture;
 }
 
-// Every art pixel becomes a square of TextureAtlas::prescale pixels. Written straight into the texture's
-// own memory: the enlarged page runs to megabytes, not worth a second copy even for a moment.
-SDL_Texture* makePrescaledPage(SDL_Renderer* renderer, const PageSize& size,
-                               const std::vector<std::uint32_t>& pixels) {
-    constexpr int factor = TextureAtlas::prescale;
-    int width = size.width * factor;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STREAMING,
-                                             width, size.height * factor);
-    void* memory = nullptr;
-    int pitch = 0;
-    if (!texture || SDL_LockTexture(texture, nullptr, &memory, &pitch) != 0) {
-        Log::warning(std::string("Could not make a pre-scaled sprite texture: ") + SDL_GetError());
-        if (texture) SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    auto line = [&](int y) {
-        return reinterpret_cast<std::uint32_t*>(static_cast<char*>(memory) +
-                                                static_cast<std::ptrdiff_t>(y) * pitch);
-    };
+std::vector<std::uint32_t> mirror(const PageSize& size, const std::vector<std::uint32_t>& pixels) {
+    std::vector<std::uint32_t> mirrored(pixels.size());
     for (int row = 0; row < size.height; ++row) {
-        std::uint32_t* first = line(row * factor);
-        const std::uint32_t* source = pixels.data() + static_cast<std::ptrdiff_t>(row) * size.width;
-        for (int x = 0; x < size.width; ++x)
-            std::fill_n(first + static_cast<std::ptrdiff_t>(x) * factor, factor, source[x]);
-        for (int again = 1; again < factor; ++again) std::copy_n(first, width, line(row * factor + again));
+        auto line = pixels.begin() + static_cast<std::ptrdiff_t>(row) * size.width;
+        std::reverse_copy(line, line + size.width,
+                          mirrored.begin() + static_cast<std::ptrdiff_t>(row) * size.width);
     }
-    SDL_UnlockTexture(texture);
-    SDL_SetTextureBlendMode(texture, size.blend);
-    return texture;
+    return mirrored;
 }
 
 }  // namespace
@@ -155,30 +139,30 @@ bool TextureAtlas::build(SDL_Renderer* renderer, const std::map<std::string, Ima
                         p.image->width, page.begin() + static_cast<std::ptrdiff_t>(p.y + row) * pitch + p.x);
     }
 
-    // GPU renderers scale for free; only the software one gets the enlarged pages.
-    bool prescaling = softwareRenderer(renderer);
+    // GPU renderers flip for free. Opaque pages hold backdrops, which are not mirrored.
+    bool mirroring = softwareRenderer(renderer);
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        SDL_Texture* texture = makePage(renderer, sizes[i], pixels[i]);
+        SDL_Texture* texture = makePage(renderer, sizes[i], pixels[i], false);
         if (!texture) return false;
         _pages.push_back(texture);
-        SDL_Texture* prescaled = prescaling ? makePrescaledPage(renderer, sizes[i], pixels[i]) : nullptr;
-        if (prescaled) _prescaledPages.push_back(prescaled);
+        SDL_Texture* mirrored = mirroring && sizes[i].blend != SDL_BLENDMODE_NONE
+                                    ? makePage(renderer, sizes[i], mirror(sizes[i], pixels[i]), true)
+                                    : nullptr;
+        if (mirrored) _mirroredPages.push_back(mirrored);
         for (const Placement& p : placements)
             if (p.page == static_cast<int>(i))
-                _sprites[*p.name] = {texture,
-                                     {p.x, p.y, p.image->width, p.image->height},
-                                     p.image->pivotX,
-                                     p.image->pivotY,
-                                     prescaled};
+                _sprites[*p.name] = {texture,         {p.x, p.y, p.image->width, p.image->height},
+                                     p.image->pivotX, p.image->pivotY,
+                                     mirrored,        sizes[i].width - p.x - p.image->width};
     }
     return true;
 }
 
 void TextureAtlas::clear() {
     for (SDL_Texture* texture : _pages) SDL_DestroyTexture(texture);
-    for (SDL_Texture* texture : _prescaledPages) SDL_DestroyTexture(texture);
+    for (SDL_Texture* texture : _mirroredPages) SDL_DestroyTexture(texture);
     _pages.clear();
-    _prescaledPages.clear();
+    _mirroredPages.clear();
     _sprites.clear();
 }
 

@@ -16,18 +16,20 @@ struct AtlasSprite {
     SDL_Texture* texture = nullptr;
     SDL_Rect rect{};  // the picture inside its texture
     float pivotX = 0, pivotY = 0;
-    // The same page enlarged TextureAtlas::prescale times, or null: the picture is at rect times that.
-    SDL_Texture* prescaled = nullptr;
+    // The same page mirrored left to right, or null: the picture then sits at mirroredX, same rows.
+    SDL_Texture* mirrored = nullptr;
+    int mirroredX = 0;
 };
 
 // Every picture of the sprite library packed into as few textures as the renderer allows, so that
 // drawing the scene switches textures rarely. Pictures are 1 pixel apart: scaled copies never bleed.
-// On SDL's software renderer every page also has a pre-scaled twin, so that art drawn at the default
-// camera size is copied without scaling: there a scaled blended copy costs about ten times a plain one.
+// Pages hold TextureAtlas::pixelFormat. On SDL's software renderer every see-through page also has a
+// mirrored twin: that renderer flips through scratch pictures made for each copy, many times the cost
+// of a plain one, and the twins cost little at art resolution.
 class TextureAtlas {
   public:
-    // The default camera shows 64 logical pixels per world unit of 16 art pixels.
-    static constexpr int prescale = 4;
+    // Its colour masks match the usual window formats, so SDL's software blitters take their fast paths.
+    static constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
     TextureAtlas() = default;
     TextureAtlas(const TextureAtlas&) = delete;
@@ -35,7 +37,7 @@ class TextureAtlas {
     ~TextureAtlas() { clear(); }
 
     // Replaces what the atlas held. False when a page could not be made; the pictures packed up to
-    // then stay usable. A missing pre-scaled twin is only logged: its pictures are drawn scaled.
+    // then stay usable. A missing mirrored twin is only logged: its pictures are flipped by SDL.
     bool build(SDL_Renderer* renderer, const std::map<std::string, Image>& images);
     void clear();
 
@@ -44,7 +46,7 @@ class TextureAtlas {
 
   private:
     std::vector<SDL_Texture*> _pages;
-    std::vector<SDL_Texture*> _prescaledPages;
+    std::vector<SDL_Texture*> _mirroredPages;
     std::unordered_map<std::string, AtlasSprite> _sprites;
 };
 

@@ -36,6 +36,8 @@ TEST(OptionsTest, RejectsUnknownAndMalformedArgumentsSayingWhatWasWrong) {
         {{"--import", ""}, "--import"},
         {{"--export", "a.db", "--import", "b.db"}, "one"},
         {{"--import", "a.db", "--headless", "--seconds", "5"}, "--save PATH at most"},
+        {{"--renderer"}, "--renderer"},
+        {{"--renderer", "opengl"}, "opengl"},
     };
     for (const auto& c : cases) {
         ParseResult result = parseOptions(c.args);
@@ -86,6 +88,12 @@ TEST(OptionsTest, ReadsTheSaveCarryingRuns) {
     ParseResult carry = parseOptions({"--save", "/tmp/s.db", "--import", "/tmp/other.db"});
     ASSERT_TRUE(carry.options);
     EXPECT_EQ(*carry.options->importFrom, "/tmp/other.db");
+}
+
+TEST(OptionsTest, ReadsTheRendererChoice) {
+    EXPECT_EQ(parseOptions({"--renderer", "gpu"}).options->renderer, RendererKind::Gpu);
+    EXPECT_EQ(parseOptions({"--renderer", "software"}).options->renderer, RendererKind::Software);
+    EXPECT_FALSE(parseOptions({}).options->renderer);
 }
 
 }  // namespace

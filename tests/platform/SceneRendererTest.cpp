@@ -55,7 +55,7 @@ class SceneRendererTest : public ::testing::Test {
         sdl = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(sdl, nullptr) << SDL_GetError();
         ASSERT_TRUE(atlas.build(sdl, SpriteLibrary::all()));
-        renderer = std::make_unique<SceneRenderer>(sdl, atlas);
+        renderer = std::make_unique<SceneRenderer>(sdl, atlas, SDL_PIXELFORMAT_RGBA8888);
 
         GameObject& eye = scene.CreateObject("camera");
         camera = &eye.AddComponent<Camera>();
@@ -229,6 +229,28 @@ TEST_F(SceneRendererTest, DrawsOnlyWhatACameraSeesOfItsOwnLayer) {
     }
 }
 
+TEST_F(SceneRendererTest, PanningMovesTheWorldByScreenPixelsWhileSpritesKeepTheArtGrid) {
+    camera->background = {0, 0, 0, 1};
+    sprite("corner", {0, 0, 0});
+    sprite("halves", {4.3f * pixel, 0, 0});  // between art pixels: snaps to the nearest, just right of it
+    struct Case {
+        float cameraX;
+        int cornerLeft;
+    };
+    for (Case c : {Case{0, 270}, Case{1.0f / 64, 269}, Case{-3.0f / 64, 273}, Case{0.5f, 238}}) {
+        camera->gameObject().setPosition({c.cameraX, 0, 0});
+        draw();
+        std::string what = std::to_string(c.cameraX);
+        EXPECT_EQ(screenAt(c.cornerLeft - 1, 480), black) << what;
+        EXPECT_EQ(screenAt(c.cornerLeft, 480), white) << what;
+        EXPECT_EQ(screenAt(c.cornerLeft + 15, 480), white) << what;
+        EXPECT_EQ(screenAt(c.cornerLeft + 16, 480), red) << what;
+        EXPECT_EQ(screenAt(c.cornerLeft + 19, 480), red) << what;
+        EXPECT_EQ(screenAt(c.cornerLeft + 20, 480), blue) << what;
+        EXPECT_EQ(screenAt(c.cornerLeft + 24, 480), black) << what;
+    }
+}
+
 TEST_F(SceneRendererTest, CamerasDrawByDepthFromTheirOwnPlaceAndZoom) {
     camera->background = {0, 0, 1, 1};
     camera->gameObject().setPosition({0, 10, 0});
@@ -292,8 +314,8 @@ TEST_F(SceneRendererTest, PixelScaleEnlargesGlyphsAndTheirAdvance) {
     EXPECT_EQ(screenAt(270 + 48, 480 + 55), white);
 }
 
-TEST_F(SceneRendererTest, SeeThroughSpriteAtTheDefaultScaleLooksAsAScaledCopyWouldDrawIt) {
-    ASSERT_NE(atlas.find("glass")->prescaled, nullptr);  // the software renderer takes the unscaled path
+TEST_F(SceneRendererTest, SeeThroughSpriteDrawnAtArtResolutionLooksAsAScaledCopyWouldDrawIt) {
+    ASSERT_NE(atlas.find("glass")->mirrored, nullptr);  // the software renderer mirrors from its twin page
     struct Case {
         std::string what;
         Color tint;
@@ -351,7 +373,7 @@ TEST_F(SceneRendererTest, SeeThroughSpriteAtTheDefaultScaleLooksAsAScaledCopyWou
 }
 
 TEST_F(SceneRendererTest, ZoomedCamerasStillDrawEveryArtPixelAtTheirScale) {
-    // Half-heights and the screen pixels an art pixel then takes; only 7.5 has a pre-scaled page.
+    // Half-heights and the screen pixels an art pixel then takes.
     struct Case {
         float halfHeight;
         int size;

@@ -44,38 +44,38 @@ TEST(TextureAtlasTest, PacksPicturesWithoutOverlapAndSpillsOntoMorePages) {
     SDL_FreeSurface(surface);
 }
 
-TEST(TextureAtlasTest, SoftwarePagesHaveATwinWithEveryArtPixelAsASquare) {
-    constexpr int factor = TextureAtlas::prescale;
+TEST(TextureAtlasTest, SoftwareSeeThroughPagesHaveAMirroredTwin) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(sdl, nullptr);
     std::map<std::string, Image> images;
-    Image opaque(3, 2), seeThrough(2, 3);
+    Image opaque(3, 2), seeThrough(2, 3), other(3, 1);
     opaque.pixels = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0x102030FF, 0x405060FF, 0x708090FF};
     seeThrough.pixels = {0xFF000080, 0x00000000, 0x00FF00FF, 0x0000FF10, 0xFFFFFFFF, 0x12345678};
+    other.pixels = {0x11111111, 0x22222222, 0x33333333};
     images["opaque"] = opaque;
     images["seeThrough"] = seeThrough;
+    images["other"] = other;
     TextureAtlas atlas;
     ASSERT_TRUE(atlas.build(sdl, images));
+    EXPECT_EQ(atlas.find("opaque")->mirrored, nullptr);  // backdrops are never mirrored
 
-    for (const auto& [name, image] : images) {
+    for (const std::string name : {"seeThrough", "other"}) {
+        const Image& image = images[name];
         const AtlasSprite* sprite = atlas.find(name);
         ASSERT_NE(sprite, nullptr);
-        ASSERT_NE(sprite->prescaled, nullptr) << name;
+        ASSERT_NE(sprite->mirrored, nullptr) << name;
         // Copied out unblended, so see-through pixels come back as they are stored.
-        SDL_BlendMode blend;
-        SDL_GetTextureBlendMode(sprite->prescaled, &blend);
-        SDL_SetTextureBlendMode(sprite->prescaled, SDL_BLENDMODE_NONE);
-        SDL_Rect from{sprite->rect.x * factor, sprite->rect.y * factor, image.width * factor,
-                      image.height * factor};
+        SDL_SetTextureBlendMode(sprite->mirrored, SDL_BLENDMODE_NONE);
+        SDL_Rect from{sprite->mirroredX, sprite->rect.y, image.width, image.height};
         SDL_Rect to{0, 0, from.w, from.h};
-        ASSERT_EQ(SDL_RenderCopy(sdl, sprite->prescaled, &from, &to), 0);
-        SDL_SetTextureBlendMode(sprite->prescaled, blend);
+        ASSERT_EQ(SDL_RenderCopy(sdl, sprite->mirrored, &from, &to), 0);
+        SDL_SetTextureBlendMode(sprite->mirrored, SDL_BLENDMODE_BLEND);
         std::vector<std::uint32_t> pixels(64 * 64);
         ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), 64 * 4), 0);
         for (int y = 0; y < to.h; ++y)
             for (int x = 0; x < to.w; ++x)
-                ASSERT_EQ(pixels[static_cast<std::size_t>(y) * 64 + x], image.at(x / factor, y / factor))
+                ASSERT_EQ(pixels[static_cast<std::size_t>(y) * 64 + x], image.at(image.width - 1 - x, y))
                     << name << " " << x << "," << y;
     }
     atlas.clear();

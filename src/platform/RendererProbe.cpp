@@ -1,0 +1,150 @@
+#include "platform/RendererProbe.h"
+
+#include <SDL.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <system_error>
+
+#include "engine/Log.h"
+
+extern char** environ;
+
+namespace gf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned glRendererName = 0x1F01;  // GL_RENDERER
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+const char* verdictWord(RendererKind kind) {
+    return kind == RendererKind::Gpu ? "gpu" : "software";
+}
+
+}  // namespace
+
+int RendererProbe::runChild() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return noOpenGl;
+    SDL_Window* window =
+        SDL_CreateWindow("Goldforge probe", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = context ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
+    const unsigned char* name = getString ? getString(glRendererName) : nullptr;
+    int verdict = noOpenGl;
+    if (name) {
+        std::string renderer(reinterpret_cast<const char*>(name));
+        verdict = isSoftwareRasterizer(renderer) ? softwareRasterizer : gpuFound;
+        Log::info("[RendererProbe] OpenGL draws with " + renderer);
+    }
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+    return verdict;
+}
+
+bool RendererProbe::isSoftwareRasterizer(std::string_view glRenderer) {
+    std::string name = lowerCase(glRenderer);
+    for (std::string_view known : {"llvmpipe", "softpipe", "swrast", "software", "gdi generic"})
+        if (name.find(known) != std::string::npos) return true;
+    return false;
+}
+
+std::optional<RendererKind> RendererProbe::readVerdict(const fs::path& file) {
+    std::ifstream in(file);
+    std::string word;
+    if (!(in >> word)) return std::nullopt;
+    if (word == verdictWord(RendererKind::Gpu)) return RendererKind::Gpu;
+    if (word == verdictWord(RendererKind::Software)) return RendererKind::Software;
+    Log::warning("[RendererProbe] " + file.string() + " holds '" + word.substr(0, 40) +
+                 "', not gpu or software; asking the system again");
+    return std::nullopt;
+}
+
+RendererProbe::~RendererProbe() {
+    if (_child <= 0) return;
+    kill(_child, SIGKILL);
+    waitpid(_child, nullptr, 0);
+}
+
+bool RendererProbe::start(const std::vector<std::string>& command, fs::path verdictFile,
+                          std::chrono::milliseconds timeout) {
+    if (_child > 0 || command.empty()) return false;
+    std::vector<char*> argv;
+    for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int failed = posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+    if (failed != 0) {
+        Log::warning("[RendererProbe] Cannot start " + command[0] + ": " +
+                     std::generic_category().message(failed));
+        return false;
+    }
+    _child = child;
+    _verdictFile = std::move(verdictFile);
+    _deadline = std::chrono::steady_clock::now() + timeout;
+    return true;
+}
+
+std::optional<RendererKind> RendererProbe::poll() {
+    if (_child <= 0) return std::nullopt;
+    int status = 0;
+    pid_t done = waitpid(_child, &status, WNOHANG);
+    if (done == 0) {
+        if (std::chrono::steady_clock::now() < _deadline) return std::nullopt;
+        Log::warning("[RendererProbe] Asking OpenGL took too long; staying with the software renderer");
+        kill(_child, SIGKILL);
+        waitpid(_child, nullptr, 0);
+        _child = 0;
+        keep(RendererKind::Software);
+        return RendererKind::Software;
+    }
+    _child = 0;
+    RendererKind verdict = done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == gpuFound
+                               ? RendererKind::Gpu
+                               : RendererKind::Software;
+    keep(verdict);
+    return verdict;
+}
+
+void RendererProbe::keep(RendererKind verdict) {
+    Log::info(std::string("[RendererProbe] Later starts draw with the ") +
+              (verdict == RendererKind::Gpu ? "GPU" : "software") + " renderer");
+    // Written aside and renamed, so that a kill midway never leaves half a word to be misread.
+    fs::path written = _verdictFile;
+    written += ".new";
+    {
+        std::ofstream out(written, std::ios::trunc);
+        out << verdictWord(verdict) << '\n';
+        if (!out.flush()) {
+            Log::warning("[RendererProbe] Cannot write " + written.string() + "; the next start asks again");
+            return;
+        }
+    }
+    std::error_code error;
+    fs::rename(written, _verdictFile, error);
+    if (error) Log::warning("[RendererProbe] Cannot write " + _verdictFile.string() + ": " + error.message());
+}
+
+RendererChoice chooseRenderer(std::optional<RendererKind> asked, const char* sdlHint,
+                              std::optional<RendererKind> verdict) {
+    if (asked) return {*asked, false};
+    if (sdlHint && *sdlHint)
+        return {std::string_view(sdlHint) == "software" ? RendererKind::Software : RendererKind::Gpu, false};
+    if (verdict) return {*verdict, false};
+    return {RendererKind::Software, true};
+}
+
+}  // namespace gf
