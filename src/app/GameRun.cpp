@@ -25,6 +25,7 @@
 #include "platform/SaveTransfer.h"
 #include "platform/SimulatedAdsService.h"
 #include "platform/SqliteSaveStore.h"
+#include "scene/Autoplayer.h"
 #include "scene/CardListChoice.h"
 #include "scene/MiningScene.h"
 
@@ -108,15 +109,21 @@ int play(const Options& options, std::chrono::steady_clock::time_point started) 
     registerMiningScene();
     SceneManager::LoadNow(miningSceneName);
 
+    Autoplayer autoplayer;
+    auto autoplay = [&](double gameSeconds) {
+        if (options.autoplay) autoplayer.update(gameSeconds);
+    };
     int status = 0;
     if (options.headless) {
-        StateSummary summary =
-            runHeadless(*options.seconds, [&](double) { schedule.frameEnded(fixedFrame); });
+        StateSummary summary = runHeadless(*options.seconds, [&](double gameSeconds) {
+            schedule.frameEnded(fixedFrame);
+            autoplay(gameSeconds);
+        });
         schedule.quit();
         std::cout << summary.toJson() << std::endl;
     } else {
         status = runWindowed({options.seconds, options.screenshot, options.renderer,
-                              savePath.parent_path() / "renderer.txt", started},
+                              savePath.parent_path() / "renderer.txt", started, autoplay},
                              schedule);
     }
     return status;

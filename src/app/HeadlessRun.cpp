@@ -1,5 +1,7 @@
 #include "app/HeadlessRun.h"
 
+#include "app/PurchaseTally.h"
+
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -26,6 +28,7 @@ void useHeadlessClock(std::int64_t startTicks, std::optional<double> awayMinutes
 
 StateSummary runHeadless(double seconds, const std::function<void(double)>& afterFrame) {
     auto start = std::chrono::steady_clock::now();
+    PurchaseTally tally;
     long frames = std::lround(seconds / fixedFrame);
     for (long i = 0; i < frames; ++i) {
         SceneManager::Step(fixedFrame);
@@ -34,6 +37,7 @@ StateSummary runHeadless(double seconds, const std::function<void(double)>& afte
     if (Scene* scene = SceneManager::active()) scene->SendQuit();
     StateSummary summary =
         SceneManager::active() ? StateSummary::read(*SceneManager::active()) : StateSummary{};
+    summary.purchases = tally.counted();
     summary.frames = frames;
     summary.gameSeconds = frames * static_cast<double>(fixedFrame);
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

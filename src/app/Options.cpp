@@ -95,6 +95,8 @@ std::string usageText() {
            "  --export FILE        write a copy of the save to FILE, to carry it to another machine\n"
            "  --import FILE        make FILE the save; the current save is kept beside it\n"
            "  --dev                developer mode: the S key takes screenshots; a boost control\n"
+           "  --autoplay           a steady player plays: levels the forge when it falls\n"
+           "                       behind, otherwise buys the next mine\n"
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
            "\n"
@@ -117,6 +119,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--dev") {
             options.dev = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--seconds") {
             const std::string* v = value();
             if (!v) return fail("--seconds needs a number of seconds");

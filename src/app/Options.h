@@ -18,6 +18,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool dev = false;
+    bool autoplay = false;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> save;
     std::optional<std::uint32_t> seed;

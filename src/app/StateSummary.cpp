@@ -48,6 +48,7 @@ StateSummary StateSummary::read(const Scene& scene) {
     const std::size_t slots = allIn<DorfMine>(scene).size();
     const auto played = states.begin() + static_cast<std::ptrdiff_t>(std::min(slots, states.size()));
     s.ownedMines = static_cast<int>(std::count(states.begin(), played, true));
+    s.skin = SD::Load(SD::KEY_FORGESKIN, -1);
     s.dwarves = countIn<DwarfMovement>(scene);
     s.goldPiles = countIn<CartGold>(scene);
     s.ingots = countIn<GoldIngot>(scene);
@@ -57,15 +58,17 @@ StateSummary StateSummary::read(const Scene& scene) {
 }
 
 std::string StateSummary::toJson() const {
-    char buffer[512];
+    char buffer[1024];
     std::snprintf(
         buffer, sizeof buffer,
         "{\"game_seconds\": %.3f, \"frames\": %ld, \"wall_seconds\": %.3f, \"gold\": %d, "
         "\"forge_gold\": %d, \"belt_total\": %d, \"forge_level\": %lld, \"owned_mines\": %d, "
+        "\"purchases\": {\"mines\": %d, \"forge_levels\": %d}, \"skin\": %d, "
         "\"objects\": {\"dwarves\": %d, \"gold_piles\": %d, \"ingots\": %d, \"floating_texts\": %d, "
         "\"sound_objects\": %d}}",
         gameSeconds, frames, wallSeconds, gold, forgeGold, beltTotal, static_cast<long long>(forgeLevel),
-        ownedMines, dwarves, goldPiles, ingots, floatingTexts, soundObjects);
+        ownedMines, purchases.mines, purchases.forgeLevels, skin, dwarves, goldPiles, ingots, floatingTexts,
+        soundObjects);
     return buffer;
 }
 

@@ -10,6 +10,12 @@ class Scene;
 // The state of a run as a designer or a test reads it: the saved economy and how many objects of each
 // kind are alive.
 struct StateSummary {
+    // Paid purchases during the run.
+    struct Purchases {
+        int mines = 0;
+        int forgeLevels = 0;
+    };
+
     double gameSeconds = 0;
     long frames = 0;
     double wallSeconds = 0;
@@ -18,6 +24,8 @@ struct StateSummary {
     int beltTotal = 0;
     std::int64_t forgeLevel = 0;  // as shown: 1 in a new game; wide, for a saved maximum read with no master
     int ownedMines = 0;
+    Purchases purchases;
+    int skin = -1;  // the saved skin index, -1 for none
     int dwarves = 0;
     int goldPiles = 0;
     int ingots = 0;

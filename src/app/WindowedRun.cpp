@@ -61,6 +61,7 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
             SceneManager::Step(fixedFrame);
             schedule.frameEnded(fixedFrame);
             ++frames;
+            if (options.afterFrame) options.afterFrame(frames * static_cast<double>(fixedFrame));
         }
         if (!input.paused()) {
             frontEnd.render(*SceneManager::active());

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "platform/RendererKind.h"
@@ -16,6 +17,7 @@ struct WindowedRunOptions {
     std::optional<RendererKind> renderer;             // asked for on the command line
     std::filesystem::path rendererVerdict;            // where the probe's verdict is kept
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::function<void(double gameSeconds)> afterFrame;  // runs after every frame played
 };
 
 // Plays the active scene in a window with sound until the window closes (or the seconds run out).

@@ -50,6 +50,27 @@ TEST_F(HeadlessRunTest, TheSameSeedSaveAndClockGiveTheSameSummary) {
         EXPECT_NE(first.find(key), std::string::npos) << key << " in " << first;
 }
 
+// The autoplayer buys through the same controls every run, so its runs repeat too.
+TEST_F(HeadlessRunTest, AutoplayRepeatsAndReportsWhatItBought) {
+    auto summary = [&](const std::string& save) {
+        int status = 0;
+        std::string out = runGame(
+            "--headless --seconds 600 --seed 5 --autoplay --save '" + (folder / save).string() + "'", status);
+        EXPECT_EQ(status, 0);
+        return std::regex_replace(out, std::regex("\"wall_seconds\": [0-9.]+, "), "");
+    };
+    std::string first = summary("a.db");
+    EXPECT_EQ(first, summary("b.db"));
+    std::smatch bought;
+    ASSERT_TRUE(
+        std::regex_search(first, bought,
+                          std::regex("\"owned_mines\": ([0-9]+), \"purchases\": \\{\"mines\": ([0-9]+), "
+                                     "\"forge_levels\": [0-9]+\\}, \"skin\": -1")))
+        << first;
+    EXPECT_GT(std::stoi(bought[2]), 0) << first;
+    EXPECT_EQ(std::stoi(bought[1]), std::stoi(bought[2]) + 1) << "one mine comes with the game";
+}
+
 TEST_F(HeadlessRunTest, BadArgumentsAndAnUnusableSaveFolderFailWithTheirOwnCodes) {
     int status = 0;
     runGame("--headless --seconds soon", status);
