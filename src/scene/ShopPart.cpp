@@ -137,14 +137,14 @@ void buildDrawWindow(Scene& scene, GameObject& managers) {
 void buildAbilities(Scene& scene, GameObject& content) {
     for (int i = 0; i < static_cast<int>(abilities.size()); ++i) {
         const float x = i % 2 == 0 ? -1.85f : 1.85f;
-        const float y = 1.4f - 1.45f * static_cast<float>(i / 2);
+        const float y = 1.45f - 1.6f * static_cast<float>(i / 2);
         GameObject& cell = scene.CreateObject("Ability " + std::to_string(i), &content);
         cell.setLayer(1);
         cell.setLocalPosition({x, y, 0});
         auto& item = cell.AddComponent<AbilityItem>();
         item.index = i;
         item.cost = abilities[static_cast<std::size_t>(i)].cost;
-        caption(scene, "Name", cell, {0, 0.5f, 0}, abilities[static_cast<std::size_t>(i)].name,
+        caption(scene, "Name", cell, {0, 0.3f, 0}, abilities[static_cast<std::size_t>(i)].name,
                 Palette::inkText, 0.75f, Ui::windowContent);
         GameObject& on = uiButton(scene, "Unlock", cell, {0, -0.3f, 0}, "buttonOn", {3.0f, 1.0f},
                                   [&item] { item.Purchase(); });
@@ -160,12 +160,12 @@ void buildAbilities(Scene& scene, GameObject& content) {
 
 // The costumes for sale: pick one to see its name and price, then buy it.
 void buildSkins(Scene& scene, GameObject& content, ShopContent& goods) {
-    caption(scene, "Costumes Title", content, {0, -2.85f, 0}, "COSTUMES", Palette::inkText, 1.0f,
+    caption(scene, "Costumes Title", content, {0, -3.05f, 0}, "COSTUMES", Palette::inkText, 1.0f,
             Ui::windowContent);
     for (int i = 0; i < ForgeMasterSkin::count; ++i) {
         const auto type = static_cast<ForgeMasterSkinType>(i + 1);
         GameObject& object = uiButton(scene, "Skin " + std::to_string(i), content,
-                                      {-2.9f + 1.45f * static_cast<float>(i), -3.6f, 0},
+                                      {-2.9f + 1.45f * static_cast<float>(i), -3.75f, 0},
                                       std::string("FMIcon_") + toString(type), {1.3f, 1.3f}, {});
         auto& entry = object.AddComponent<ForgeMasterSkin>();
         entry.index = i;
@@ -177,13 +177,13 @@ void buildSkins(Scene& scene, GameObject& content, ShopContent& goods) {
         object.GetComponent<UIButton>()->onClick = {[&entry] { entry.Select(); }};
         goods.masterSkins.push_back(&entry);
     }
-    goods.labelSkin = &addLabel(scene, "Skin Name", &content, {0, -4.75f, 0}, Palette::inkText, 20,
+    goods.labelSkin = &addLabel(scene, "Skin Name", &content, {0, -4.85f, 0}, Palette::inkText, 20,
                                 TextAnchor::Center, Ui::windowContent);
     goods.labelSkin->pixelScale = 0.75f;
-    const Vec3 buy{0, -5.55f, 0};
+    const Vec3 buy{0, -5.65f, 0};
     goods.buttonSkinOn = &uiButton(scene, "Buy Skin", content, buy, "buttonOn", {3.0f, 1.0f},
                                    [&goods] { goods.PurchaseSkin(); });
-    goods.labelSkinCost = &addLabel(scene, "Price", goods.buttonSkinOn, {0, 0.1f, 0}, Palette::inkText, 16,
+    goods.labelSkinCost = &addLabel(scene, "Price", goods.buttonSkinOn, {0, 0.03f, 0}, Palette::inkText, 16,
                                     TextAnchor::Center, Ui::windowContent + 1);
     goods.labelSkinCost->pixelScale = 0.75f;
     goods.buttonSkinOff = &uiSprite(scene, "No Skin Picked", content, buy, "buttonOff", Ui::windowContent);
@@ -224,7 +224,7 @@ void buildShop(Scene& scene, SceneWiring& wiring) {
             Ui::windowContent);
     GameObject& draw = uiButton(scene, "Draw", content, {-1.4f, 3.75f, 0}, "buttonOn", {3.0f, 1.0f},
                                 [&goods] { goods.PurchaseCard(); });
-    goods.labelCardCost = &addLabel(scene, "Price", &draw, {0, 0.1f, 0}, Palette::inkText, 16,
+    goods.labelCardCost = &addLabel(scene, "Price", &draw, {0, 0.03f, 0}, Palette::inkText, 16,
                                     TextAnchor::Center, Ui::windowContent + 1);
     goods.labelCardCost->pixelScale = 0.75f;
     goods.labelCardCost->text = "NO CARDS\nLEFT";
