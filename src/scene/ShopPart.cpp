@@ -148,7 +148,7 @@ void buildAbilities(Scene& scene, GameObject& content) {
                 Palette::inkText, 0.75f, Ui::windowContent);
         GameObject& on = uiButton(scene, "Unlock", cell, {0, -0.3f, 0}, "buttonOn", {3.0f, 1.0f},
                                   [&item] { item.Purchase(); });
-        item.labelCost = &addLabel(scene, "Price", &on, {0, 0.15f, 0}, Palette::inkText, 16,
+        item.labelCost = &addLabel(scene, "Price", &on, {0, 0.03f, 0}, Palette::inkText, 16,
                                    TextAnchor::Center, Ui::windowContent + 1);
         item.labelCost->pixelScale = 0.75f;
         item.buttonOn = &on;
