@@ -61,6 +61,11 @@ int CardManager::GetCost() const {
     return drawCosts[static_cast<std::size_t>(std::clamp<std::int64_t>(drawn, 0, last))];
 }
 
+int CardManager::CardsLeft() const {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(_totalDraws - drawnCount(), 0, std::numeric_limits<int>::max()));
+}
+
 void CardManager::DrawRandomCard(int) {
     if (_drawnCards.empty()) {
         DrawCard("Bell Upgrade");

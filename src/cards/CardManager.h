@@ -26,6 +26,8 @@ class CardManager : public Component, public CardManagerChannels {
 
     // -1 once the deck is spent.
     int GetCost() const;
+    // Copies not yet drawn; 0 exactly when the price is -1 for want of cards.
+    int CardsLeft() const;
     // Heard on the ledger's card-purchased channel, whose argument it ignores.
     void DrawRandomCard(int ignored);
     void DrawCard(const std::string& cardName);

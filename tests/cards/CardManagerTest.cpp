@@ -98,12 +98,14 @@ TEST_F(CardManagerTest, FirstDrawIsTheBellThenRandomCardsAtRisingPricesUntilTheD
     step();
     std::vector<int> prices;
     while (cards.GetCost() >= 0) {
+        EXPECT_EQ(cards.CardsLeft(), 6 - static_cast<int>(prices.size()));
         prices.push_back(cards.GetCost());
         const std::size_t before = ears.cards().size();
         tapDraw();
         ASSERT_EQ(ears.cards().size(), before + 1) << "a paid draw must yield exactly one card";
     }
     EXPECT_EQ(prices, (std::vector<int>{100, 200, 300, 300, 300, 300}));
+    EXPECT_EQ(cards.CardsLeft(), 0);
     const std::vector<std::string> drawn = ears.cards();
     EXPECT_EQ(drawn.front(), "Bell Upgrade");
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Nugget"), 2);
