@@ -141,7 +141,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             options.save = *v;
         } else if (arg == "--cards") {
             const std::string* v = value();
-            if (!v || v->empty()) return fail("--cards needs a card list file path");
+            if (!v || v->empty() || looksLikeOption(*v))
+                return fail("--cards needs a card list file path" +
+                            (v && !v->empty() ? ", not '" + *v + "'" : std::string()));
             options.cards = *v;
         } else if (arg == "--now") {
             const std::string* v = value();

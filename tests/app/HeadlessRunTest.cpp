@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -12,8 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string runGame(const std::string& arguments, int& status) {
-    std::string command = std::string(GOLDFORGE_BINARY) + " " + arguments + " 2>/dev/null";
+// The run's standard output, or with `errors` its standard error instead.
+std::string runGame(const std::string& arguments, int& status, bool errors = false) {
+    std::string command =
+        std::string(GOLDFORGE_BINARY) + " " + arguments + (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[512];
@@ -79,6 +82,24 @@ TEST_F(HeadlessRunTest, BadArgumentsAndAnUnusableSaveFolderFailWithTheirOwnCodes
     std::fclose(file);
     runGame("--headless --seconds 1 --save '" + (folder / "file" / "save.db").string() + "'", status);
     EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+TEST_F(HeadlessRunTest, ABrokenCardListPlaysAnEmptyDeckAndAnUnreadableOneIsRefused) {
+    std::FILE* file = std::fopen((folder / "cards.xml").c_str(), "w");
+    std::fputs("<CardDatabase>\n  <Cards><Card><Amount>lots</Amount></Card></Cards>\n</CardDatabase>\n",
+               file);
+    std::fclose(file);
+    int status = 0;
+    const std::string save = " --save '" + (folder / "save.db").string() + "'";
+    const std::string errors = runGame(
+        "--headless --seconds 1 --cards '" + (folder / "cards.xml").string() + "'" + save, status, true);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("cards.xml: line 2, column 16: <Amount> holds \"lots\""), std::string::npos)
+        << errors;
+
+    runGame("--headless --seconds 1 --cards '" + (folder / "none.xml").string() + "'" + save, status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ TEST(OptionsTest, RejectsUnknownAndMalformedArgumentsSayingWhatWasWrong) {
         {{"--headless", "--seconds", "nan"}, "nan"},
         {{"--headless", "--seconds", "5", "--seed", "x1"}, "x1"},
         {{"--save"}, "--save"},
+        {{"--cards"}, "--cards"},
+        {{"--cards", "--headless", "--seconds", "1"}, "'--headless'"},
         {{"--save", "--headless", "--seconds", "1"}, "'--headless'"},
         {{"--screenshot", "--seconds", "1"}, "'--seconds'"},
         {{"--headless", "--seconds", "1e300"}, "1e300"},
@@ -54,9 +56,10 @@ TEST(OptionsTest, TakesUpToTenYearsOfGameTimeAndAPathThatOnlyStartsWithADash) {
 }
 
 TEST(OptionsTest, ReadsAHeadlessRun) {
-    ParseResult result =
-        parseOptions({"--headless", "--seconds", "2.5", "--save", "/tmp/s.db", "--seed", "7"});
+    ParseResult result = parseOptions(
+        {"--headless", "--seconds", "2.5", "--save", "/tmp/s.db", "--seed", "7", "--cards", "my.xml"});
     ASSERT_TRUE(result.options);
+    EXPECT_EQ(*result.options->cards, "my.xml");
     EXPECT_TRUE(result.options->headless);
     EXPECT_DOUBLE_EQ(*result.options->seconds, 2.5);
     EXPECT_EQ(*result.options->save, "/tmp/s.db");
