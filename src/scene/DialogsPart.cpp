@@ -13,6 +13,7 @@
 #include "ui/MainMenu.h"
 #include "ui/PanCam.h"
 #include "ui/SettingsMenu.h"
+#include "ui/StatisticsMenu.h"
 #include "ui/StretchyWindow.h"
 #include "ui/UIButton.h"
 
@@ -124,24 +125,30 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     window.find("Title")->GetComponent<TextLabel>()->text = "GOLDFORGE";
     Vec2 wide{5.0f, 1.0f};
     GameObject& resume =
-        uiButton(scene, "Resume", window, {0, 0.6f, 0}, "buttonWide", wide, [&menu] { menu.Hide(); });
+        uiButton(scene, "Resume", window, {0, 1.2f, 0}, "buttonWide", wide, [&menu] { menu.Hide(); });
     addLabel(scene, "Label", &resume, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "BACK TO WORK";
     DwarfologyDialogue& book = buildDwarfology(scene, wiring, managers, menu);
-    labelledButton(scene, "Dwarfology", window, {0, -0.6f, 0}, "buttonWide", wide, "DWARFOLOGY",
+    labelledButton(scene, "Dwarfology", window, {0, 0.05f, 0}, "buttonWide", wide, "DWARFOLOGY",
                    [&menu, &book] {
                        menu.Hide();
                        book.Show();
                    });
+    StatisticsMenu& statistics = buildStatistics(scene, wiring, managers, menu);
+    labelledButton(scene, "Statistics", window, {0, -1.1f, 0}, "buttonWide", wide, "STATISTICS",
+                   [&menu, &statistics] {
+                       menu.Hide();
+                       statistics.Show();
+                   });
     SettingsMenu& settings = buildSettings(scene, wiring, managers, menu);
-    labelledButton(scene, "Settings", window, {0, -1.8f, 0}, "buttonWide", wide, "SETTINGS",
+    labelledButton(scene, "Settings", window, {0, -2.25f, 0}, "buttonWide", wide, "SETTINGS",
                    [&menu, &settings] {
                        menu.Hide();
                        settings.Show();
                    });
     GameObject& rate =
-        uiButton(scene, "Rate", window, {0, -3.0f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
+        uiButton(scene, "Rate", window, {0, -3.4f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
     addLabel(scene, "Label", &rate, {0, -0.2f, 0}, Palette::whiteText, 16, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "RATE US";
@@ -201,7 +208,7 @@ void buildDialogs(Scene& scene, SceneWiring& wiring) {
     GameObject& camera = wiring.worldCamera->gameObject();
     auto& pan = camera.AddComponent<PanCam>();
     pan.windows = {wiring.buyWindow,   wiring.upgradeWindow,    wiring.menuWindow, wiring.settingsWindow,
-                   wiring.resetWindow, wiring.dwarfologyWindow, wiring.idleWindow};
+                   wiring.resetWindow, wiring.dwarfologyWindow, wiring.idleWindow, wiring.statisticsWindow};
     pan.windows.insert(pan.windows.end(), wiring.shopWindows.begin(), wiring.shopWindows.end());
 
     // Keeps a box from the top of the world to just past the top edge of the view.

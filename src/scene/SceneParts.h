@@ -18,6 +18,7 @@ class DwarfologyDialogue;
 class MainMenu;
 class MinecartTrain;
 class SettingsMenu;
+class StatisticsMenu;
 
 // What the parts of the "Mining" scene hand each other while it is built.
 struct SceneWiring {
@@ -25,6 +26,7 @@ struct SceneWiring {
     GameObject* menuWindow = nullptr;
     GameObject* upgradeWindow = nullptr;
     GameObject* settingsWindow = nullptr;
+    GameObject* statisticsWindow = nullptr;
     GameObject* resetWindow = nullptr;
     GameObject* dwarfologyWindow = nullptr;
     GameObject* idleWindow = nullptr;
@@ -58,6 +60,8 @@ void buildBoosts(Scene& scene);
 void buildDialogs(Scene& scene, SceneWiring& wiring);
 // The settings window and the question in front of the reset; closing goes back to the menu.
 SettingsMenu& buildSettings(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu);
+// The player's history; closing goes back to the menu.
+StatisticsMenu& buildStatistics(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu);
 // The dwarf book; closing goes back to the menu.
 DwarfologyDialogue& buildDwarfology(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu);
 // The shop with the Deck of Boons and the abilities, its card windows, and its button in the HUD.

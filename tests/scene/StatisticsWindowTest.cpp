@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ClearSaveDataButton.h"
+#include "engine/Sprite.h"
+#include "engine/WallClock.h"
+#include "scene/SceneTest.h"
+
+namespace gf {
+namespace {
+
+// A new player's first minutes in the built scene, then the statistics window opened from the menu.
+class StatisticsWindowTest : public SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        WallClock::override([] { return std::int64_t{739'608} * 86'400 * WallClock::ticksPerSecond; });
+        load();
+    }
+    void TearDown() override {
+        WallClock::override({});
+        SceneTest::TearDown();
+    }
+
+    std::string openAndRead(const std::string& caption) {
+        tap(object("Menu Button"));
+        tap(*object("Main Menu").find("Statistics"));
+        GameObject& window = object("Statistics Window");
+        EXPECT_TRUE(window.activeSelf());
+        std::string value = window.find(caption)->find("Value")->GetComponent<TextLabel>()->text;
+        tap(*window.find("Close"));
+        EXPECT_FALSE(window.activeSelf());
+        EXPECT_TRUE(object("Main Menu").activeSelf()) << "closing goes back to the menu";
+        tap(*object("Main Menu").find("Close"));
+        return value;
+    }
+};
+
+TEST_F(StatisticsWindowTest, TheFiguresOfAShortRunAndWhatAResetKeeps) {
+    int waited = 0;
+    while (SD::Load(SD::KEY_GOLD, 0) < 10 && waited++ < 300) play(1);
+    ASSERT_GE(SD::Load(SD::KEY_GOLD, 0), 10);
+    tap(*object("Mine 1").find("Buy"), {0, 0.5f, 0});
+    tap(*object("Buy Dwarf Window").find("Buy"));
+    tap(*object("Buy Dwarf Window").find("Close"));
+    play(90);
+
+    EXPECT_EQ(openAndRead("MINES BOUGHT"), "1");
+    EXPECT_NE(openAndRead("GOLD EARNED"), "$0");
+    EXPECT_EQ(openAndRead("PLAYING SINCE"), "2025-12-24");
+    EXPECT_EQ(openAndRead("FORGE LEVELS"), "0");
+    const std::string played = openAndRead("TIME PLAYED");
+    EXPECT_NE(played, "0M 0S");
+
+    object("Reset").GetComponent<ClearSaveDataButton>()->DeleteSaveData();
+    play(0.1);
+    EXPECT_EQ(openAndRead("MINES BOUGHT"), "0");
+    EXPECT_EQ(openAndRead("GOLD EARNED"), "$0");
+    EXPECT_EQ(openAndRead("PLAYING SINCE"), "2025-12-24");
+    EXPECT_NE(openAndRead("TIME PLAYED"), "0M 0S");
+}
+
+}  // namespace
+}  // namespace gf

@@ -1,0 +1,90 @@
+#include "ui/StatisticsMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/SD.h"
+#include "engine/SaveStore.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Time.h"
+#include "engine/WallClock.h"
+
+namespace gf {
+namespace {
+
+constexpr std::int64_t day = 86'400 * WallClock::ticksPerSecond;
+
+class StatisticsMenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Time::reset();
+        SD::setStore(&store);
+        GameObject& root = scene.CreateObject("Statistics");
+        menu = &root.AddComponent<StatisticsMenu>();
+        menu->window = &scene.CreateObject("Window", &root);
+        for (std::size_t i = 0; i < StatisticsMenu::figures().size(); ++i)
+            menu->values.push_back(&scene.CreateObject("Value", menu->window).AddComponent<TextLabel>());
+        scene.Step(0);
+    }
+    void TearDown() override { SD::setStore(nullptr); }
+
+    std::string shown(const std::string& caption) {
+        const auto& figures = StatisticsMenu::figures();
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            if (figures[i].caption == caption) return menu->values[i]->text;
+        return "no figure " + caption;
+    }
+
+    MemorySaveStore store;
+    Scene scene;
+    StatisticsMenu* menu = nullptr;
+};
+
+TEST_F(StatisticsMenuTest, ShowsEachFigureAsAPlayerReadsIt) {
+    struct Case {
+        const char* key;
+        std::int64_t saved;
+        bool wide;  // a 64-bit figure
+        const char* caption;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {SD::KEY_STATS_TIMEPLAYED, 59, true, "TIME PLAYED", "0M 59S"},
+        {SD::KEY_STATS_TIMEPLAYED, 3 * 3600 + 25 * 60 + 9, true, "TIME PLAYED", "3H 25M"},
+        {SD::KEY_STATS_TIMEPLAYED, 50 * 3600, true, "TIME PLAYED", "2D 2H"},
+        {SD::KEY_STATS_STARTDATE, 739'608 * day + day / 2, true, "PLAYING SINCE", "2025-12-24"},
+        {SD::KEY_STATS_STARTDATE, -5, true, "PLAYING SINCE", "?"},
+        {SD::KEY_STATS_STARTDATE, INT64_MAX, true, "PLAYING SINCE", "?"},
+        {SD::KEY_STATS_GOLDEARNED, 1500, true, "GOLD EARNED", "$1.5K"},
+        {SD::KEY_STATS_GOLDEARNED, 5'000'000'000, true, "GOLD EARNED", "$5,000M"},
+        {SD::KEY_STATS_GOLDEARNED, -7, true, "GOLD EARNED", "$0"},
+        {SD::KEY_STATS_BESTGPS, 250, false, "BEST GOLD/S", "$250/S"},
+        {SD::KEY_STATS_MINES, 57, false, "MINES BOUGHT", "57"},
+        {SD::KEY_STATS_FORGELEVELS, -3, false, "FORGE LEVELS", "0"},
+        {SD::KEY_STATS_CARDS, 12, false, "CARDS DRAWN", "12"},
+        {SD::KEY_STATS_ADS, 4, false, "ADS WATCHED", "4"},
+        {SD::KEY_STATS_IDLEGOLD, 98'765, true, "TIME-AWAY GOLD", "$98.8K"},
+    };
+    for (const Case& c : cases) {
+        if (c.wide)
+            SD::Save(c.key, c.saved);
+        else
+            SD::Save(c.key, static_cast<std::int32_t>(c.saved));
+        menu->Show();
+        EXPECT_EQ(shown(c.caption), c.expected) << c.caption << " saved as " << c.saved;
+    }
+}
+
+TEST_F(StatisticsMenuTest, ANewSaveShowsNothingPlayedYet) {
+    menu->Show();
+    EXPECT_EQ(shown("TIME PLAYED"), "0M 0S");
+    EXPECT_EQ(shown("PLAYING SINCE"), "TODAY");
+    EXPECT_EQ(shown("GOLD EARNED"), "$0");
+    EXPECT_TRUE(menu->window->activeSelf());
+}
+
+}  // namespace
+}  // namespace gf
