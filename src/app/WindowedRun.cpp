@@ -79,7 +79,8 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
             frontEnd.openAudio();
         }
         probe.poll();
-        frontEnd.waitForNextFrame(steps);
+        // Nobody watches a window drawn into memory: it steps as fast as it can.
+        if (!frontEnd.drawsOffscreen()) frontEnd.waitForNextFrame(steps);
     }
     // A run shorter than the making of the sounds still opens the device, so that every run says alike
     // what it plays through.

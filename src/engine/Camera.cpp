@@ -96,7 +96,7 @@ void PanZoomController::clampView() {
     float half = _camera->orthographicSize;
     float halfWidth = half * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
     float top = worldTop + topMarginPixels * _camera->worldUnitsPerPixel() - half,
-          bottom = worldBottom + half;
+          bottom = worldBottom - bottomMarginPixels * _camera->worldUnitsPerPixel() + half;
     p.y = top < bottom ? (top + bottom) * 0.5f : std::clamp(p.y, bottom, top);
     float left = worldLeft + halfWidth, right = worldRight - halfWidth;
     p.x = right < left ? (left + right) * 0.5f : std::clamp(p.x, left, right);

@@ -45,6 +45,7 @@ class PanZoomController : public Component {
     // Screen pixels along the top that the interface covers: the view may rise past worldTop by as much
     // world as they hide at the zoom in force.
     float topMarginPixels = 0;
+    float bottomMarginPixels = 0;  // likewise along the bottom
     float minSize = 5;
     float maxSize = 9;
     float zoomStep = 0.9f;  // size factor per notch of zoom

@@ -116,6 +116,7 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
         close();
         return false;
     }
+    _offscreen = showsNothing(driver);
     Log::info("[SdlFrontEnd] Video driver: " + driver);
 
     int width, height;

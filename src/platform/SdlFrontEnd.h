@@ -50,6 +50,10 @@ class SdlFrontEnd {
     // rest, for where vsync is not really waiting.
     void waitForNextFrame(int frames = 1);
 
+    // The video driver draws into memory only (asked for by name: tests, screenshots): nobody watches,
+    // so there is no frame rate to hold.
+    bool drawsOffscreen() const { return _offscreen; }
+
     // The last drawn screen, logical size, with no letterbox bars.
     Image capture();
     bool saveScreenshot(const std::string& path);
@@ -73,6 +77,7 @@ class SdlFrontEnd {
     SdlInput _input;
     SdlAudio _audio;
     bool _videoStarted = false;
+    bool _offscreen = false;
     bool _closed = false;
     Uint64 _frameStart = 0;
 };

@@ -18,6 +18,7 @@ void buildCameras(Scene& scene, SceneWiring& wiring) {
     pan.worldTop = skyTop;
     pan.topMarginPixels = hudHeight * pixelsPerUnitAtFullView;
     pan.worldBottom = worldBottom;
+    pan.bottomMarginPixels = boardHeight * pixelsPerUnitAtFullView;
     pan.worldLeft = worldLeft;
     pan.worldRight = -worldLeft;
     // Close enough to see a dwarf's face; the whole width of the world at the farthest.

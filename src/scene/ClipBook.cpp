@@ -62,6 +62,17 @@ std::shared_ptr<const ClipLibrary> forge() {
     return library;
 }
 
+std::shared_ptr<const ClipLibrary> hireBurst() {
+    static const auto library = [] {
+        auto made = std::make_shared<ClipLibrary>();
+        SpriteClip burst = clip("Burst", "hireBurst", 4, 4 / hireBurstSeconds);
+        burst.loop = false;
+        add(*made, std::move(burst));
+        return made;
+    }();
+    return library;
+}
+
 std::shared_ptr<const ClipLibrary> belt() {
     static const auto library = [] {
         auto made = std::make_shared<ClipLibrary>();

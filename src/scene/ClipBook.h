@@ -22,6 +22,9 @@ std::shared_ptr<const ClipLibrary> glyphs();
 // "CardTurn": a drawn card turns over from its back to its face, once.
 std::shared_ptr<const ClipLibrary> card();
 std::shared_ptr<const ClipLibrary> dwarf(int kind);
+// The sparks where a new dwarf arrives: one clip, "Burst", played once over this long.
+inline constexpr float hireBurstSeconds = 0.4f;
+std::shared_ptr<const ClipLibrary> hireBurst();
 
 }  // namespace ClipBook
 

@@ -1,8 +1,13 @@
+#include <algorithm>
+
 #include "ads/IdleRewardDialogue.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/TouchableItem.h"
+#include "mining/BuyDialogPlacement.h"
 #include "mining/BuyDorfDialogue.h"
+#include "scene/DwarfRoster.h"
+#include "scene/HudLayout.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
 #include "scene/SkinCatalogue.h"
@@ -20,36 +25,56 @@
 namespace gf {
 
 namespace {
+// The longest dwarf name in the font's size that fits between the panel's left edge and its close
+// button; the font scales in whole art pixels, so it stays crisp.
+float nameScale() {
+    std::size_t longest = 0;
+    for (const DwarfKind& kind : dwarfKinds) longest = std::max(longest, kind.name.size());
+    constexpr float roomPixels = 5.4f * 16;  // the name's width in art pixels, centred
+    constexpr std::size_t fontAdvance = 6;   // art pixels a character takes at full size
+    const float fullSize = static_cast<float>(longest * fontAdvance);
+    return fullSize <= roomPixels ? 1.0f : 0.75f;
+}
+
 void buildBuyDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
-    GameObject& window = windowRoot(scene, "Buy Dwarf Window", "windowPanel");
-    window.setLocalPosition({0, 0.5f, 0});
+    GameObject& window = windowRoot(scene, "Buy Dwarf Window", "buyPanel");
     auto& dialog = managers.AddComponent<BuyDorfDialogue>();
     dialog.window = &window;
+    // The dialog is kept low so that it takes under half of the world's part of the screen, and it goes
+    // wherever the row being filled stays in sight.
+    auto& placement = managers.AddComponent<BuyDialogPlacement>();
+    placement.window = &window;
+    placement.worldCamera = wiring.worldCamera;
+    placement.hudCamera = wiring.hudCamera;
+    placement.freeTop = HudLayout::freeTop;
+    placement.freeBottom = HudLayout::freeBottom;
+    placement.windowHalfHeight = 2.35f;
 
-    dialog.labelName = &addLabel(scene, "Name", &window, {0, 2.25f, 0}, Palette::inkText, 20,
+    dialog.labelName = &addLabel(scene, "Name", &window, {0, 1.5f, 0}, Palette::inkText, 20,
                                  TextAnchor::Center, Ui::windowContent);
+    dialog.labelName->pixelScale = nameScale();
     dialog.spriteDorf =
-        uiSprite(scene, "Portrait", window, {-1.7f, 0.45f, 0}, "dwarf0_portrait", Ui::windowContent)
+        uiSprite(scene, "Portrait", window, {-2.1f, 0.05f, 0}, "dwarf0_portrait", Ui::windowContent)
             .GetComponent<Sprite>();
-    TextLabel& caption = addLabel(scene, "Row Caption", &window, {1.3f, 1.05f, 0}, Palette::inkText, 12,
+    TextLabel& caption = addLabel(scene, "Row Caption", &window, {1.0f, 0.6f, 0}, Palette::inkText, 12,
                                   TextAnchor::Center, Ui::windowContent);
     caption.text = "IN THIS ROW";
     caption.pixelScale = 0.75f;
-    dialog.labelCount = &addLabel(scene, "Count", &window, {1.3f, 0.25f, 0}, Palette::inkText, 8,
+    dialog.labelCount = &addLabel(scene, "Count", &window, {1.0f, -0.2f, 0}, Palette::inkText, 8,
                                   TextAnchor::Center, Ui::windowContent);
     dialog.labelCount->pixelScale = 1.5f;
 
     Vec2 buttonSize{3.0f, 1.0f};
-    GameObject& yes =
-        uiButton(scene, "Buy", window, {0, -1.85f, 0}, "buttonOn", buttonSize, [&dialog] { dialog.Yes(); });
+    GameObject& yes = uiButton(scene, "Buy", window, {0.6f, -1.45f, 0}, "buttonOn", buttonSize,
+                               [&dialog] { dialog.Yes(); });
     dialog.buttonOn = &yes;
     dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10,
                                     TextAnchor::Center, Ui::windowContent + 1);
-    GameObject& no = uiSprite(scene, "Cannot Buy", window, {0, -1.85f, 0}, "buttonOff", Ui::windowContent);
+    GameObject& no = uiSprite(scene, "Cannot Buy", window, {0.6f, -1.45f, 0}, "buttonOff", Ui::windowContent);
     dialog.buttonOff = &no;
     dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10,
                                      TextAnchor::Center, Ui::windowContent + 1);
-    uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
+    uiButton(scene, "Close", window, {3.3f, 1.75f, 0}, "buttonClose", {0.9f, 0.9f},
              [&dialog] { dialog.No(); });
     wiring.buyWindow = &window;
 }
@@ -155,8 +180,8 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     uiButton(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&menu] { menu.Hide(); });
 
     GameObject* hud = scene.findObject("HUD");
-    GameObject& open = uiButton(scene, "Menu Button", *hud, {3.65f, 6.75f, 0}, "buttonMenu", {1.2f, 1.2f},
-                                [&menu] { menu.Show(); });
+    GameObject& open = uiButton(scene, "Menu Button", *hud, {HudLayout::buttonX(0), HudLayout::buttonY, 0},
+                                "buttonMenu", {1.2f, 1.2f}, [&menu] { menu.Show(); });
     open.GetComponent<Sprite>()->sortingOrder = Ui::front;
     open.GetComponent<TouchableItem>()->priority = Ui::hudTouch;
     wiring.menuWindow = &window;

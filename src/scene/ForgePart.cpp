@@ -98,10 +98,12 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
     addSprite(scene, "Coffer", &surface, {cofferX, ground, 0}, "coffer", Layer::buildings + 2);
 
     auto& forgeEffects = surface.AddComponent<Forge>();
-    forgeEffects.gainStart = &point(scene, "Gain Start", &surface, {forgeX + 0.2f, ground + 0.9f, 0});
-    forgeEffects.gainEnd = &point(scene, "Gain End", &surface, {forgeX + 0.2f, ground + 1.9f, 0});
-    forgeEffects.lossStart = &point(scene, "Loss Start", &surface, {masterX + 0.3f, ground + 1.7f, 0});
-    forgeEffects.lossEnd = &point(scene, "Loss End", &surface, {masterX + 0.9f, ground + 2.8f, 0});
+    // Each flow of gold has a lane of its own, clear of the master's level and of each other: the
+    // train's gold rises over the forge's chimney side, the ingots' cost over the start of the belt.
+    forgeEffects.gainStart = &point(scene, "Gain Start", &surface, {forgeX - 0.3f, ground + 0.9f, 0});
+    forgeEffects.gainEnd = &point(scene, "Gain End", &surface, {forgeX - 0.3f, ground + 2.1f, 0});
+    forgeEffects.lossStart = &point(scene, "Loss Start", &surface, {ingotStartX + 0.3f, ground + 0.95f, 0});
+    forgeEffects.lossEnd = &point(scene, "Loss End", &surface, {ingotStartX + 0.6f, ground + 2.1f, 0});
     forgeEffects.textPrefab = wiring.floatingText;
 
     auto& cofferEffect = scene.CreateObject("Coffer Deposit", &surface).AddComponent<CofferDeposit>();

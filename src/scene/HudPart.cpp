@@ -2,12 +2,14 @@
 #include "engine/SpriteAnimator.h"
 #include "mining/MinecartTrain.h"
 #include "scene/ClipBook.h"
+#include "scene/HudLayout.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
 #include "ui/ForgeGPS.h"
 #include "ui/ForgeMasterDisplay.h"
 #include "ui/ForgeMasterLevelDisplay.h"
 #include "ui/GoldDisplay.h"
+#include "ui/IncomeRate.h"
 #include "ui/RowGoldPerSecond.h"
 #include "ui/RowReadoutReveal.h"
 #include "ui/SpecialText.h"
@@ -54,43 +56,76 @@ TextLabel& addLabel(Scene& scene, const std::string& name, GameObject* parent, V
     return label;
 }
 
+namespace {
+TextLabel& caption(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
+                   const std::string& text) {
+    TextLabel& label = addLabel(scene, name, &parent, at, Palette::paleText, 24, TextAnchor::Left, Ui::front);
+    label.text = text;
+    label.pixelScale = 0.5f;
+    return label;
+}
+
+// The read-outs under the bar, on a backing of their own so they never sit on the sky or the dwarves,
+// each under a caption that says what it counts.
+void buildReadoutStrip(Scene& scene, GameObject& hud) {
+    using namespace HudLayout;
+    addSprite(scene, "Readout Strip", &hud, {left, barBottom, 0}, "hudStrip", Ui::back - 1).setLayer(1);
+
+    caption(scene, "Forge Caption", hud, {forgeCellX, captionY, 0}, "IN THE FORGE");
+    GameObject& forgeGold = scene.CreateObject("Forge Counter", &hud);
+    forgeGold.setLayer(1);
+    forgeGold.setLocalPosition({forgeCellX, readoutY, 0});
+    addGlyphText(scene, forgeGold, SpecialTextSize::Small, SpecialTextAlignment::Left, 7, Ui::front);
+    forgeGold.AddComponent<ForgeMasterDisplay>();
+
+    caption(scene, "Rate Caption", hud, {ratesCellX - 2.6f, captionY, 0}, "FORGE GOLD PER SECOND");
+    TextLabel& rates = addLabel(scene, "Forge Rate", &hud, {ratesCellX, readoutY, 0}, Palette::goldText, 24,
+                                TextAnchor::Center, Ui::front);
+    rates.pixelScale = 0.75f;
+    rates.gameObject().AddComponent<ForgeGPS>().updateInterval = 10;
+}
+}  // namespace
+
 void buildHud(Scene& scene, SceneWiring& wiring) {
     using namespace SceneLayout;
     GameObject& hud = scene.CreateObject("HUD");
     hud.setLayer(1);
-    addSprite(scene, "Bar", &hud, {worldLeft, viewHalfHeight, 0}, "hudBar", Ui::back).setLayer(1);
-    addSprite(scene, "Coin", &hud, {-3.7f, 6.8f, 0}, "coin", Ui::front).setLayer(1);
+    addSprite(scene, "Bar", &hud, {HudLayout::left, HudLayout::top, 0}, "hudBar", Ui::back).setLayer(1);
+    addSprite(scene, "Coin", &hud, HudLayout::coin, "coin", Ui::front).setLayer(1);
 
     GameObject& gold = scene.CreateObject("Gold Counter", &hud);
     gold.setLayer(1);
-    gold.setLocalPosition({-3.35f, 6.4f, 0});
+    gold.setLocalPosition(HudLayout::goldCounter);
     addGlyphText(scene, gold, SpecialTextSize::Large, SpecialTextAlignment::Left, 9, Ui::front);
     gold.AddComponent<GoldDisplay>();
 
-    addLabel(scene, "Forge Rate", &hud, {0, 5.55f, 0}, Palette::goldText, 24, TextAnchor::Center, Ui::front)
-        .gameObject()
-        .AddComponent<ForgeGPS>();
+    TextLabel& income = addLabel(scene, "Income", &hud, HudLayout::income, Palette::goldText, 10,
+                                 TextAnchor::Left, Ui::front);
+    income.pixelScale = 0.75f;
+    income.gameObject().AddComponent<IncomeRate>();
 
-    // The forge's own counter and level stand in the world, over the forge and its master.
-    GameObject& forgeGold = scene.CreateObject("Forge Counter");
-    forgeGold.setLocalPosition({forgeX - 0.75f, ground + 2.2f, 0});
-    addGlyphText(scene, forgeGold, SpecialTextSize::Small, SpecialTextAlignment::Left, 7, Layer::texts);
-    forgeGold.AddComponent<ForgeMasterDisplay>();
+    buildReadoutStrip(scene, hud);
 
+    // The master's level stands over him in the world, where a tap upgrades him.
     TextLabel& level = addLabel(scene, "Forge Level", nullptr, {masterX, ground + 1.65f, 0},
                                 Palette::goldText, 9, TextAnchor::Center, Layer::texts);
     level.pixelScale = 0.75f;
     level.gameObject().AddComponent<ForgeMasterLevelDisplay>();
 
+    // Each row's rate sits in the band of rock over its tunnel, clear of the dwarves and the prices.
     GameObject& rowRates = scene.CreateObject("Row Rates");
     auto& reveal = rowRates.AddComponent<RowReadoutReveal>();
     reveal.minesPerRow = minesPerRow;
     for (int row = 0; row < rows; ++row) {
         TextLabel& label = addLabel(scene, "Row Rate " + std::to_string(row), &rowRates,
-                                    {trainReach + 0.7f, rowFloor(row) + 1.2f, 0}, Palette::goldText, 8,
+                                    {trainReach + 0.7f, rowFloor(row) + 1.45f, 0}, Palette::goldText, 8,
                                     TextAnchor::Left, Layer::texts);
         label.pixelScale = 0.75f;
-        label.gameObject().AddComponent<RowGoldPerSecond>().trainIndex = trainSlotForRow(row);
+        auto& rate = label.gameObject().AddComponent<RowGoldPerSecond>();
+        rate.trainIndex = trainSlotForRow(row);
+        // A dwarf hands over a load every few seconds: over a short interval a steady crew would read
+        // 1/S and 2/S by turns.
+        rate.updateInterval = 12;
         reveal.readouts.push_back(&label.gameObject());
     }
     // The developer's glyph check: type into `test` to see any string in the big glyphs.

@@ -2,13 +2,16 @@
 #include "engine/BoxCollider.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/TouchableItem.h"
+#include "mining/BuyMarker.h"
 #include "mining/DorfMine.h"
 #include "mining/DwarfManager.h"
 #include "mining/DwarfMovement.h"
+#include "mining/HireFeedback.h"
 #include "scene/ClipBook.h"
 #include "scene/DwarfRoster.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
+#include "ui/ShortLived.h"
 
 namespace gf {
 
@@ -33,6 +36,32 @@ TemplateRef dwarfTemplate(int row) {
         dwarf.nuggetSprite = &nugget;
     });
 }
+TemplateRef burstTemplate() {
+    return Template::make("HireBurst", [](GameObject& root) {
+        GameObject& sparks = addSprite(root.scene(), "Sparks", &root, {0, 0, 0}, "hireBurst_0", Layer::texts);
+        auto& animator = sparks.AddComponent<SpriteAnimator>();
+        animator.library = ClipBook::hireBurst();
+        animator.defaultClip = "Burst";
+        root.AddComponent<ShortLived>().seconds = ClipBook::hireBurstSeconds;
+    });
+}
+
+// The sign and the price over it; the marker lights up and hops once the balance covers the price.
+GameObject& buyMarker(Scene& scene, GameObject& slot) {
+    GameObject& marker = addSprite(scene, "Buy", &slot, {0, 0, 0}, "buyMarker", Layer::mines + 1);
+    auto& area = marker.AddComponent<BoxCollider>();
+    area.center = {0, 0.65f, 0};
+    area.size = {0.9f, 1.3f, 0};
+    marker.AddComponent<TouchableItem>();
+    addSprite(scene, "Price Tag", &marker, {0, 1.1f, 0}, "priceTag", Layer::texts);
+    TextLabel& price = addLabel(scene, "Price", &marker, {0, 0.96f, 0}, Palette::goldText, 7,
+                                TextAnchor::Center, Layer::texts + 1);
+    price.pixelScale = 0.75f;
+    auto& look = marker.AddComponent<BuyMarker>();
+    look.sign = marker.GetComponent<Sprite>();
+    look.priceLabel = &price;
+    return marker;
+}
 }  // namespace
 
 void buildMineRows(Scene& scene, SceneWiring& wiring) {
@@ -41,6 +70,9 @@ void buildMineRows(Scene& scene, SceneWiring& wiring) {
     auto& roster = mines.AddComponent<DwarfManager>();
     roster.minesParent = &mines;
     wiring.cards->rules.mineSlots = rows * minesPerRow;
+    auto& feedback = mines.AddComponent<HireFeedback>();
+    feedback.textPrefab = wiring.floatingText;
+    feedback.burstPrefab = burstTemplate();
     DorfMine* previous = nullptr;
     for (int row = 0; row < rows; ++row) {
         GameObject& rowObject = scene.CreateObject("Row " + std::to_string(row), &mines);
@@ -50,13 +82,11 @@ void buildMineRows(Scene& scene, SceneWiring& wiring) {
         for (int position = 0; position < minesPerRow; ++position) {
             GameObject& slot =
                 scene.CreateObject("Mine " + std::to_string(row * minesPerRow + position), &rowObject);
-            slot.setLocalPosition({mineX(position), 0, 0});
+            // Every other slot stands a little nearer, so neighbouring dwarves read as two.
+            const float lane = position % 2 == 1 ? laneDepth : 0;
+            slot.setLocalPosition({mineX(position), -lane, 0});
             GameObject& worked = addSprite(scene, "Worked", &slot, {0, 0, 0}, "mine", Layer::mines);
-            GameObject& marker = addSprite(scene, "Buy", &slot, {0, 0, 0}, "buyMarker", Layer::mines + 1);
-            auto& area = marker.AddComponent<BoxCollider>();
-            area.center = {0, 0.5f, 0};
-            area.size = {0.66f, 1.0f, 0};
-            marker.AddComponent<TouchableItem>();
+            GameObject& marker = buyMarker(scene, slot);
             GameObject& digSpot = scene.CreateObject("Dig Spot", &slot);
             digSpot.setLocalPosition({digOffset, 0, 0});
 
@@ -70,6 +100,7 @@ void buildMineRows(Scene& scene, SceneWiring& wiring) {
             mine.train = wiring.train;
             mine.dorfTarget = &digSpot;
             mine.isLast = position == minesPerRow - 1;
+            marker.GetComponent<BuyMarker>()->mine = &mine;
             previous = &mine;
         }
     }

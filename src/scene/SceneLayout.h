@@ -21,8 +21,10 @@ inline constexpr int carts = 34;
 // The x at which a dwarf coming back has reached the train: the mouth of its tunnel.
 inline constexpr float trainReach = worldLeft + 25.0f / 16.0f;
 
-inline constexpr float firstMineX = -2.25f;
-inline constexpr float mineSpacing = 0.67f;
+// Ten mines fill the tunnel from its mouth to just inside the right edge of the view.
+inline constexpr float firstMineX = -2.1f;
+inline constexpr float mineSpacing = 0.64f;
+inline constexpr float laneDepth = 3.0f / 16;
 inline constexpr float digOffset = -0.38f;  // dig spot, left of the mine face
 
 inline constexpr float forgeX = -3.0f;
@@ -38,9 +40,10 @@ inline constexpr float ingotEndX = 2.9f;
 inline constexpr int cardDescriptionLength = 48;
 
 inline constexpr float viewHalfHeight = 7.5f;
-// The interface bar covers the top of the screen; the camera may rise this far above the sky so that the
-// whole sky shows below the bar.
-inline constexpr float hudHeight = 1.5f;
+// The interface bar and the read-outs' strip cover the top of the screen, the boost board the bottom;
+// the camera may go this far past the sky and the rock so that all of both shows between them.
+inline constexpr float hudHeight = 2.5f;
+inline constexpr float boardHeight = 30.0f / 16;
 inline constexpr float viewTop = skyTop + hudHeight;
 // Screen pixels per world unit when the camera shows the whole width of the world.
 inline constexpr float pixelsPerUnitAtFullView = 960.0f / (2 * viewHalfHeight);

@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/Time.h"
+#include "platform/OffscreenDrivers.h"
 #include "platform/SdlFrontEnd.h"
 #include "scene/MiningScene.h"
 #include "scene/SceneLayout.h"
@@ -21,14 +22,6 @@ namespace gf {
 namespace {
 
 namespace fs = std::filesystem;
-
-void useHeadlessDrivers() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // The GL driver leaks at exit, which the sanitizer build would report as our fault.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-}
 
 struct Box {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
@@ -51,7 +44,7 @@ Box difference(const Image& a, const Image& b) {
 }
 
 TEST(ScreenshotTest, TheGameWritesWhatTheScreenShowsAsAPng) {
-    useHeadlessDrivers();
+    useOffscreenDrivers();
     fs::path folder = fs::temp_directory_path() / ("goldforge-shot-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::path shot = folder / "screen.png";
@@ -78,7 +71,7 @@ TEST(ScreenshotTest, TheGameWritesWhatTheScreenShowsAsAPng) {
 class ScreenLayoutTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        useHeadlessDrivers();
+        useOffscreenDrivers();
         Time::reset();
         SD::setStore(&store);
         buildArt();

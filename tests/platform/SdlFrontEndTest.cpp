@@ -16,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/Time.h"
+#include "platform/OffscreenDrivers.h"
 #include "platform/TempFolder.h"
 
 namespace gf {
@@ -29,11 +30,7 @@ struct PauseRecorder : Component {
 class SdlFrontEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // The software renderer keeps the GL driver out: it leaks, which the sanitizer build would report.
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        useOffscreenDrivers();
         Time::reset();
         Input::reset();
         SpriteLibrary::clear();

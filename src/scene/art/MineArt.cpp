@@ -1,5 +1,8 @@
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "scene/art/ArtSections.h"
 #include "scene/art/Canvas.h"
@@ -103,9 +106,40 @@ Canvas buyMarker() {
     return c;
 }
 
+// The same sign lit up once the balance covers it: a gold rim and a glint, so it catches the eye.
+Canvas buyMarkerLit() {
+    Canvas c = buyMarker();
+    c.outline(pal::goldLight);
+    for (auto [x, y] : {std::pair{0, 1}, std::pair{13, 11}, std::pair{1, 12}}) c.set(x, y, pal::goldShine);
+    return c;
+}
+
+// A burst of sparks where a new dwarf arrives, spreading and thinning over its frames.
+Canvas hireBurst(int frame) {
+    constexpr int size = 28;
+    Canvas c(size, size);
+    const float radius = 4.0f + 3.0f * static_cast<float>(frame);
+    for (int i = 0; i < 8; ++i) {
+        const float angle = 0.785398f * static_cast<float>(i) + 0.2f * static_cast<float>(frame);
+        const int x = static_cast<int>(std::lround(size / 2.0f + radius * std::cos(angle)));
+        const int y = static_cast<int>(std::lround(size / 2.0f + radius * std::sin(angle)));
+        const std::uint32_t tone = frame < 2 ? pal::goldShine : frame < 3 ? pal::goldLight : pal::gold;
+        c.set(x, y, tone);
+        if (frame < 3) {
+            c.set(x + 1, y, tone);
+            c.set(x, y + 1, tone);
+        }
+        if (frame == 0) c.set(x - 1, y, pal::white);
+    }
+    if (frame == 0) c.ellipse(size / 2.0f, size / 2.0f, 3.0f, 3.0f, pal::goldShine);
+    return c;
+}
+
 }  // namespace
 
 void buildMineArt() {
+    publish("buyMarkerLit", buyMarkerLit(), width / 2.0f, height);
+    for (int f = 0; f < 4; ++f) publish("hireBurst_" + std::to_string(f), hireBurst(f), 14, 14);
     publish("mine", mine(), width / 2.0f, height);
     publish("mineLocked", mineLocked(), width / 2.0f, height);
     publish("buyMarker", buyMarker(), width / 2.0f, height);

@@ -70,6 +70,28 @@ Canvas hudBar() {
     return c;
 }
 
+// The backing of the read-outs under the bar: dark planks, so a line never sits on the sky or the mine.
+Canvas hudStrip() {
+    constexpr int w = 135, h = 17;
+    Canvas c(w, h);
+    for (int y = 0; y < h - 3; ++y)
+        for (int x = 0; x < w; ++x) c.set(x, y, scatter(x / 4, y, 71) % 6 == 0 ? pal::umber : pal::night);
+    c.fill(0, h - 3, w, 1, pal::bronze);
+    c.fill(0, h - 2, w, 1, pal::ink);
+    c.fill(0, h - 1, w, 1, (pal::ink & 0xFFFFFF00u) | 0x60u);
+    // A divider between the forge's store and its rates.
+    c.fill(44, 2, 1, h - 7, pal::slate);
+    return c;
+}
+
+// A small dark plate under a price in the world, so the figures read on rock.
+Canvas priceTag() {
+    Canvas c(30, 9);
+    chamfered(c, 0, 0, 30, 9, 2, pal::ink);
+    chamfered(c, 1, 1, 28, 7, 1, pal::night);
+    return c;
+}
+
 Canvas coin() {
     Canvas c(8, 8);
     c.ellipse(4, 4, 4, 4, pal::ink);
@@ -240,9 +262,13 @@ Canvas shopButton() {
 
 void buildUiArt() {
     publish("hudBar", hudBar(), 0, 0);
+    publish("hudStrip", hudStrip(), 0, 0);
+    publish("priceTag", priceTag(), 15, 4.5f);
     publish("coin", coin(), 4, 4);
     publish("windowPanel", windowPanel(120, 100), 60, 50);
     publish("shopPanel", windowPanel(128, 208), 64, 104);
+    // The buy dialog is kept low: the row it fills must stay in sight beside it.
+    publish("buyPanel", windowPanel(120, 72), 60, 36);
     publish("menuPanel", menuPanel(), 55, 70);
     publish("buttonOn", raisedButton(48, 16, {pal::goldShine, pal::goldLight, pal::gold, pal::bronze}), 24,
             8);

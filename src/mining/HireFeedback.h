@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Template.h"
+
+namespace gf {
+
+// Shows a paid hire land where it happens: the price flies off the new dwarf's mine as "-$N" and a
+// burst of sparks marks where the dwarf appears. The hire's sound is the sound player's. A mine a card
+// unlocks costs nothing and is not a purchase, so it shows none of this.
+class HireFeedback : public Component {
+  public:
+    TemplateRef textPrefab;   // a floating text
+    TemplateRef burstPrefab;  // removes itself when it has played
+    float textRise = 0.9f;    // world units
+
+    HireFeedback();
+
+    void DorfPurchased(int index, bool last);
+};
+
+}  // namespace gf

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/StateSummary.h"
+#include "app/HeadlessRun.h"
+#include "core/Channels.h"
+#include "core/SD.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/SaveStore.h"
+#include "engine/SceneManager.h"
+#include "engine/SoundLibrary.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/Time.h"
+#include "forge/ConveyorBelt.h"
+#include "mining/MinecartTrain.h"
+#include "platform/OffscreenDrivers.h"
+#include "platform/SdlFrontEnd.h"
+#include "scene/HudLayout.h"
+#include "scene/MiningScene.h"
+#include "scene/art/ArtBook.h"
+#include "scene/sound/SoundBook.h"
+
+namespace gf {
+namespace {
+
+constexpr std::uint32_t stripNight = 0x2a2138FFu;  // the read-outs' backing
+constexpr std::uint32_t stripGrain = 0x3e2723FFu;
+constexpr std::uint32_t markerRim = 0xffd03aFFu;  // the lit marker's rim
+
+struct FirstGold {
+    int received = 0;
+    void OnReceive(int, int value) { received += value; }
+};
+
+// A new player's first minute in the real window, under the offscreen driver: the game reads the same
+// SDL mouse events a player's clicks make, and steps as fast as it can.
+class FirstMinuteTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        useOffscreenDrivers();
+        Time::reset();
+        Input::reset();
+        Random::seed(7);
+        SD::setStore(&store);
+        buildArt();
+        buildSounds();
+        registerMiningScene();
+        SceneManager::LoadNow(miningSceneName);
+        MinecartTrain::onReceive.Subscribe<&FirstGold::OnReceive>(&nuggets);
+        ASSERT_TRUE(frontEnd.open({.hidden = true, .vsync = false}));
+        frontEnd.openAudio();
+        shots = std::getenv("GOLDFORGE_SHOTS") ? std::getenv("GOLDFORGE_SHOTS") : "";
+    }
+    void TearDown() override {
+        MinecartTrain::onReceive.Unsubscribe<&FirstGold::OnReceive>(&nuggets);
+        SceneManager::active()->SendQuit();
+        frontEnd.close();
+        SceneManager::Unload();
+        SD::setStore(nullptr);
+        Input::reset();
+    }
+
+    // One frame as the windowed run makes it: the window's events, a fixed step, the drawing.
+    void frame() {
+        ASSERT_TRUE(frontEnd.pumpEvents(*SceneManager::active()));
+        ASSERT_FALSE(frontEnd.input().paused());
+        SceneManager::Step(fixedFrame);
+        frontEnd.render(*SceneManager::active());
+        frontEnd.present();
+    }
+    void play(double seconds) {
+        for (long i = std::lround(seconds / fixedFrame); i > 0; --i) frame();
+    }
+    bool playUntil(const std::function<bool()>& done, double seconds) {
+        for (long i = std::lround(seconds / fixedFrame); i > 0 && !done(); --i) frame();
+        return done();
+    }
+
+    GameObject& object(const std::string& name) { return *SceneManager::active()->findObject(name); }
+    // Where the game draws a point of an object's layer, in window pixels (the window is the logical
+    // screen's size, rows counted from the top).
+    static SDL_Point windowPoint(const GameObject& target, Vec3 offset = {}) {
+        Vec3 screen = Camera::forLayer(target.layer())->WorldToScreenPoint(target.position() + offset);
+        return {static_cast<int>(screen.x), 960 - static_cast<int>(screen.y)};
+    }
+
+    void mouse(Uint32 type, SDL_Point at) {
+        SDL_Event event{};
+        if (type == SDL_MOUSEMOTION) {
+            event.type = type;
+            event.motion.x = at.x;
+            event.motion.y = at.y;
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = at.x;
+            event.button.y = at.y;
+            event.button.clicks = 1;
+        }
+        SDL_PushEvent(&event);
+    }
+    void drag(SDL_Point from, SDL_Point to) {
+        mouse(SDL_MOUSEBUTTONDOWN, from);
+        frame();
+        mouse(SDL_MOUSEMOTION, to);
+        frame();
+        mouse(SDL_MOUSEBUTTONUP, to);
+        play(0.05);
+    }
+    void click(SDL_Point at) {
+        mouse(SDL_MOUSEBUTTONDOWN, at);
+        frame();
+        mouse(SDL_MOUSEBUTTONUP, at);
+        play(0.05);
+    }
+
+    // How many pixels of a colour the screen shows in a box around a point.
+    int countAround(SDL_Point at, int half, std::uint32_t colour) {
+        Image screen = frontEnd.capture();
+        int count = 0;
+        for (int y = std::max(0, at.y - half); y < std::min(screen.height, at.y + half); ++y)
+            for (int x = std::max(0, at.x - half); x < std::min(screen.width, at.x + half); ++x)
+                count += screen.at(x, y) == colour;
+        return count;
+    }
+
+    void shoot(const std::string& name) {
+        if (!shots.empty()) frontEnd.saveScreenshot(shots + "/" + name);
+    }
+
+    int liveObjects(const std::string& prefix) {
+        int count = 0;
+        std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            if (o.name().rfind(prefix, 0) == 0) ++count;
+            for (const GameObject* child : o.children()) walk(*child);
+        };
+        for (const GameObject* root : SceneManager::active()->roots()) walk(*root);
+        return count;
+    }
+
+    MemorySaveStore store;
+    SdlFrontEnd frontEnd;
+    FirstGold nuggets;
+    std::string shots;
+};
+
+TEST_F(FirstMinuteTest, FirstNuggetFirstGoldThenTheMarkerLightsUpAndASecondDwarfIsHired) {
+    GameObject& marker = *object("Mine 1").find("Buy");
+    SDL_Point markerAt = windowPoint(marker, {0, 0.5f, 0});
+    play(0.2);
+    const int unlitRim = countAround(markerAt, 40, markerRim);
+
+    ASSERT_TRUE(playUntil([&] { return nuggets.received > 0; }, 30)) << "no nugget reached the train";
+    ASSERT_TRUE(playUntil([&] { return SD::Load(SD::KEY_GOLD, 0) > 0; }, 60)) << "no gold reached the coffer";
+    shoot("screenshot-1-new-game.png");
+    ASSERT_TRUE(playUntil([&] { return SD::Load(SD::KEY_GOLD, 0) >= 10; }, 120));
+    play(0.2);
+    EXPECT_EQ(marker.find("Price")->GetComponent<TextLabel>()->text, "$10");
+    // Affordable now: the sign is lit, which is what draws the eye.
+    EXPECT_GT(countAround(markerAt, 40, markerRim), unlitRim + 20);
+
+    // The read-outs sit on their backing, not on the sky, here and scrolled down the shaft.
+    const int stripRow = 960 - static_cast<int>((HudLayout::stripBottom + 0.3f - -7.5f) * 64);
+    for (int scroll : {0, 1}) {
+        SCOPED_TRACE(scroll);
+        if (scroll) drag({400, 700}, {400, 300});
+        Image screen = frontEnd.capture();
+        int backing = 0;
+        for (int x = 0; x < screen.width; ++x)
+            backing += screen.at(x, stripRow) == stripNight || screen.at(x, stripRow) == stripGrain;
+        EXPECT_GT(backing, screen.width * 3 / 4);
+    }
+    // Back to the top, where the marker is in view again.
+    drag({400, 300}, {400, 900});
+
+    click(windowPoint(marker, {0, 0.5f, 0}));
+    GameObject& window = object("Buy Dwarf Window");
+    ASSERT_TRUE(window.activeSelf());
+    ASSERT_TRUE(window.find("Buy")->activeSelf());
+    shoot("screenshot-2-buy-dwarf.png");
+    // The row being filled stays in sight beside the dialog.
+    SDL_Point row = windowPoint(object("Mine 1"), {0, 0.7f, 0});
+    SDL_Point panel = windowPoint(window);
+    EXPECT_GT(std::abs(row.y - panel.y), static_cast<int>(2.35f * 64)) << "the dialog covers the row";
+
+    click(windowPoint(*window.find("Buy")));
+    StateSummary s = StateSummary::read(*SceneManager::active());
+    EXPECT_EQ(s.ownedMines, 2);
+    EXPECT_EQ(s.dwarves, 2);
+    // The purchase lands where the player looks: the price flies off, sparks, the hire's sound.
+    EXPECT_EQ(liveObjects("HireBurst"), 1);
+    EXPECT_GE(liveObjects("SFXDorfPurchase"), 1);
+    bool priceShown = false;
+    std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+        if (const auto* label = o.GetComponent<TextLabel>(); label && label->text == "-$10")
+            priceShown = true;
+        for (const GameObject* child : o.children()) walk(*child);
+    };
+    walk(object("Mine 1"));
+    EXPECT_TRUE(priceShown);
+    click(windowPoint(*window.find("Close")));
+    EXPECT_FALSE(window.activeSelf());
+    play(1.5);
+    shoot("screenshot-3-second-dwarf.png");
+}
+
+TEST_F(FirstMinuteTest, AQuickStrokeAlongTheBeltSpeedsItUp) {
+    play(1);
+    GameObject& belt = object("Conveyor Belt");
+    ConveyorBelt& conveyor = *belt.GetComponent<ConveyorBelt>();
+    ASSERT_FLOAT_EQ(conveyor.Boost, 1);
+    SDL_Point from = windowPoint(belt, {0.6f, 0.3f, 0});
+    SDL_Point to = windowPoint(belt, {4.0f, 0.3f, 0});
+    mouse(SDL_MOUSEBUTTONDOWN, from);
+    frame();
+    for (int step = 1; step <= 4; ++step) {
+        mouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * step / 4, from.y - step});
+        frame();
+    }
+    mouse(SDL_MOUSEBUTTONUP, to);
+    frame();
+    frame();
+    EXPECT_GT(conveyor.Boost, 5);
+}
+
+}  // namespace
+}  // namespace gf
