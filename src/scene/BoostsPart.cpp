@@ -10,6 +10,7 @@
 #include "forge/SpecialBar.h"
 #include "forge/SpecialButton.h"
 #include "mining/IdleManager.h"
+#include "scene/HudLayout.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
 #include "ui/UIButton.h"
@@ -26,6 +27,7 @@ GameObject& hudButton(Scene& scene, const std::string& name, GameObject& parent,
 // The board along the bottom of the screen: the special bar with its button, and the bell.
 void buildSpecialBoard(Scene& scene, GameObject& hud, MiningSpecial& special) {
     using namespace SceneLayout;
+    using namespace HudLayout;
     GameObject& board = scene.CreateObject("Boost Board", &hud);
     board.setLayer(1);
     // The planks take the touches beside the controls, so that they do not reach the mine below.
@@ -35,12 +37,12 @@ void buildSpecialBoard(Scene& scene, GameObject& hud, MiningSpecial& special) {
     planksTouch.size = {18, 3.75f};  // centred on the board's corner: its upper half covers the board
     planksTouch.priority = -1;
 
-    TextLabel& caption = addLabel(scene, "Special Caption", &board, {-2.45f, -6.2f, 0}, Palette::goldText, 12,
-                                  TextAnchor::Center, Ui::front);
+    TextLabel& caption = addLabel(scene, "Special Caption", &board, {specialBarX, -6.2f, 0},
+                                  Palette::goldText, 12, TextAnchor::Center, Ui::front);
     caption.text = "SPECIAL";
     caption.pixelScale = 0.75f;
     GameObject& bar =
-        uiSprite(scene, "Special Bar", board, {-2.45f, -6.85f, 0}, "specialBarFrame", Ui::front);
+        uiSprite(scene, "Special Bar", board, {specialBarX, -6.85f, 0}, "specialBarFrame", Ui::front);
     GameObject& fill = uiSprite(scene, "Fill", bar, {0, 0, 0}, "", Ui::front + 1);
     auto& fillSprite = fill.AddComponent<ClippedSprite>();
     fillSprite.spriteName = "specialBarFill";
@@ -48,33 +50,35 @@ void buildSpecialBoard(Scene& scene, GameObject& hud, MiningSpecial& special) {
     fillSprite.clipRight = 0;
     fill.AddComponent<SpecialBar>();
 
-    GameObject& button = hudButton(scene, "Special Button", board, {-0.3f, -6.6f, 0}, "specialOff",
+    GameObject& button = hudButton(scene, "Special Button", board, {specialButtonX, boardY, 0}, "specialOff",
                                    {1.1f, 1.1f}, [&special] { special.SpecialClicked(); });
     GameObject& lit = uiSprite(scene, "Lit", button, {0, 0, 0}, "specialOn", Ui::front + 1);
     auto& look = button.AddComponent<SpecialButton>();
     look.spriteOn = &lit;
 
-    hudButton(scene, "Bell", board, {1.0f, -6.6f, 0}, "bell", {1.1f, 1.1f},
+    hudButton(scene, "Bell", board, {bellX, boardY, 0}, "bell", {1.1f, 1.1f},
               [&special] { special.BellTap(); });
 
     // Developer mode only: a player must never set off an hour's boost by accident.
     if (Application::isEditor)
-        hudButton(scene, "Developer Boost", board, {3.7f, -6.6f, 0}, "devBoost", {0.8f, 0.8f},
+        hudButton(scene, "Developer Boost", board, {developerBoostX, boardY, 0}, "devBoost", {0.8f, 0.8f},
                   [&special] { special.HaxBooster(); });
 }
-// On the top bar, left of the menu: how strong the boosts in force are, and the boost ad's button.
+// How strong the boosts in force are, in the read-out strip, and the boost ad's button on the board.
 void buildAdBoost(Scene& scene, GameObject& hud) {
+    using namespace HudLayout;
     GameObject& readout = scene.CreateObject("Boost Readout", &hud);
     readout.setLayer(1);
-    readout.setLocalPosition({0.45f, 6.45f, 0});
-    TextLabel& caption = addLabel(scene, "Caption", &readout, {0, 0.45f, 0}, Palette::paleText, 10,
-                                  TextAnchor::Center, Ui::front);
+    readout.setLocalPosition({boostCellX, readoutY, 0});
+    TextLabel& caption = addLabel(scene, "Caption", &readout, {0, captionY - readoutY, 0}, Palette::paleText,
+                                  10, TextAnchor::Left, Ui::front);
     caption.text = "BOOST +%";
-    caption.pixelScale = 0.75f;
-    addGlyphText(scene, readout, SpecialTextSize::Small, SpecialTextAlignment::Centered, 5, Ui::front);
+    caption.pixelScale = 0.5f;
+    addGlyphText(scene, readout, SpecialTextSize::Small, SpecialTextAlignment::Left, 5, Ui::front);
     readout.AddComponent<ModifierDisplay>();
 
-    GameObject& button = hudButton(scene, "Boost Button", hud, {2.2f, 6.85f, 0}, "adOff", {2.0f, 1.0f}, {});
+    GameObject& button = hudButton(scene, "Boost Button", *hud.find("Boost Board"), {adButtonX, boardY, 0},
+                                   "adOff", {2.0f, 1.0f}, {});
     auto& boost = button.AddComponent<BoostButton>();
     boost.spriteOn = &uiSprite(scene, "Lit", button, {0, 0, 0}, "adOn", Ui::front + 1);
     button.GetComponent<UIButton>()->onClick = {[&boost] { boost.ShowAd(); }};

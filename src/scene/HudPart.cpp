@@ -78,10 +78,10 @@ void buildReadoutStrip(Scene& scene, GameObject& hud) {
     addGlyphText(scene, forgeGold, SpecialTextSize::Small, SpecialTextAlignment::Left, 7, Ui::front);
     forgeGold.AddComponent<ForgeMasterDisplay>();
 
-    caption(scene, "Rate Caption", hud, {ratesCellX - 2.6f, captionY, 0}, "FORGE GOLD PER SECOND");
+    caption(scene, "Rate Caption", hud, {ratesCellX, captionY, 0}, "FORGE PER SECOND");
     TextLabel& rates = addLabel(scene, "Forge Rate", &hud, {ratesCellX, readoutY, 0}, Palette::goldText, 24,
-                                TextAnchor::Center, Ui::front);
-    rates.pixelScale = 0.75f;
+                                TextAnchor::Left, Ui::front);
+    rates.pixelScale = 0.5f;
     rates.gameObject().AddComponent<ForgeGPS>().updateInterval = 10;
 }
 }  // namespace

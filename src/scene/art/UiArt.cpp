@@ -79,8 +79,8 @@ Canvas hudStrip() {
     c.fill(0, h - 3, w, 1, pal::bronze);
     c.fill(0, h - 2, w, 1, pal::ink);
     c.fill(0, h - 1, w, 1, (pal::ink & 0xFFFFFF00u) | 0x60u);
-    // A divider between the forge's store and its rates.
-    c.fill(44, 2, 1, h - 7, pal::slate);
+    // Dividers between the cells: the forge's store, its rates, the boost in force.
+    for (int x : {45, 103}) c.fill(x, 2, 1, h - 7, pal::slate);
     return c;
 }
 
