@@ -64,7 +64,7 @@ void buildSpecialBoard(Scene& scene, GameObject& hud, MiningSpecial& special) {
         hudButton(scene, "Developer Boost", board, {developerBoostX, boardY, 0}, "devBoost", {0.8f, 0.8f},
                   [&special] { special.HaxBooster(); });
 }
-// How strong the boosts in force are, in the read-out strip, and the boost ad's button on the board.
+// How strong the boosts in force are, in the read-out strip, and the boost ad's button on the top bar.
 void buildAdBoost(Scene& scene, GameObject& hud) {
     using namespace HudLayout;
     GameObject& readout = scene.CreateObject("Boost Readout", &hud);
@@ -77,8 +77,7 @@ void buildAdBoost(Scene& scene, GameObject& hud) {
     addGlyphText(scene, readout, SpecialTextSize::Small, SpecialTextAlignment::Left, 5, Ui::front);
     readout.AddComponent<ModifierDisplay>();
 
-    GameObject& button = hudButton(scene, "Boost Button", *hud.find("Boost Board"), {adButtonX, boardY, 0},
-                                   "adOff", {2.0f, 1.0f}, {});
+    GameObject& button = hudButton(scene, "Boost Button", hud, adButton, "adOff", {2.0f, 1.0f}, {});
     auto& boost = button.AddComponent<BoostButton>();
     boost.spriteOn = &uiSprite(scene, "Lit", button, {0, 0, 0}, "adOn", Ui::front + 1);
     button.GetComponent<UIButton>()->onClick = {[&boost] { boost.ShowAd(); }};

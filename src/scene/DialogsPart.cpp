@@ -180,8 +180,8 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     uiButton(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&menu] { menu.Hide(); });
 
     GameObject* hud = scene.findObject("HUD");
-    GameObject& open = uiButton(scene, "Menu Button", *hud, {HudLayout::buttonX(0), HudLayout::buttonY, 0},
-                                "buttonMenu", {1.2f, 1.2f}, [&menu] { menu.Show(); });
+    GameObject& open = uiButton(scene, "Menu Button", *hud, HudLayout::menuButton, "buttonMenu", {1.2f, 1.2f},
+                                [&menu] { menu.Show(); });
     open.GetComponent<Sprite>()->sortingOrder = Ui::front;
     open.GetComponent<TouchableItem>()->priority = Ui::hudTouch;
     wiring.menuWindow = &window;

@@ -11,17 +11,16 @@ namespace gf::HudLayout {
 inline constexpr float top = SceneLayout::viewHalfHeight;
 inline constexpr float left = SceneLayout::worldLeft;
 
-// The bar of planks along the top holds the money: the coin and the gold counter, the income beside it,
-// and buttons from the right edge inwards (the menu first; buttonX(1) is free).
+// The bar of planks along the top: the coin and the gold counter, the income beside it, the boost ad's
+// button and the menu at the right edge.
 inline constexpr float barBottom = top - 1.5f;
 inline constexpr Vec3 coin{-3.7f, 6.8f, 0};
 inline constexpr Vec3 goldCounter{-3.35f, 6.4f, 0};
-// The counter reaches x 0 at its widest ("999.9K"); the income starts past it.
-inline constexpr Vec3 income{0.05f, 6.48f, 0};
-inline constexpr float buttonY = 6.75f;
-constexpr float buttonX(int fromRight) {
-    return 3.65f - 1.3f * static_cast<float>(fromRight);
-}
+// The counter reaches x 0 at its widest ("999.9K"); the income starts past it and ends, at its widest
+// ("+1.5K/S"), where the ad's button begins.
+inline constexpr Vec3 income{0.0f, 6.55f, 0};
+inline constexpr Vec3 adButton{2.3f, 6.85f, 0};
+inline constexpr Vec3 menuButton{3.75f, 6.75f, 0};
 
 // The strip under the bar, on its own backing, each read-out under its caption: what the forge holds,
 // the forge's rates, and the boost in force. Cells are given by their left edges.
@@ -32,15 +31,15 @@ inline constexpr float forgeCellX = left + 0.25f;
 inline constexpr float ratesCellX = -1.3f;
 inline constexpr float boostCellX = 2.35f;
 
-// The board along the bottom holds what speeds the mine up, left to right: the special bar and its
-// button, the bell, the developer's boost (developer mode only) and the boost ad's button.
+// The board along the bottom, left to right: the special bar and its button, the bell, the shop and the
+// developer's boost (developer mode only).
 inline constexpr float boardTop = -top + 30.0f / 16;
 inline constexpr float boardY = -6.6f;
 inline constexpr float specialBarX = -2.45f;
 inline constexpr float specialButtonX = -0.3f;
 inline constexpr float bellX = 0.9f;
-inline constexpr float developerBoostX = 1.85f;
-inline constexpr float adButtonX = 3.2f;
+inline constexpr Vec3 shopButton{2.5f, -6.65f, 0};
+inline constexpr float developerBoostX = 3.85f;
 
 // The world shows between the strip and the board; dialogs keep to this space too.
 inline constexpr float freeTop = stripBottom;

@@ -101,7 +101,7 @@ void buildHud(Scene& scene, SceneWiring& wiring) {
 
     TextLabel& income = addLabel(scene, "Income", &hud, HudLayout::income, Palette::goldText, 10,
                                  TextAnchor::Left, Ui::front);
-    income.pixelScale = 0.75f;
+    income.pixelScale = 0.5f;
     income.gameObject().AddComponent<IncomeRate>();
 
     buildReadoutStrip(scene, hud);

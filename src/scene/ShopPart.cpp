@@ -8,6 +8,7 @@
 #include "engine/SpriteAnimator.h"
 #include "engine/TouchableItem.h"
 #include "scene/ClipBook.h"
+#include "scene/HudLayout.h"
 #include "scene/SceneParts.h"
 #include "scene/SkinCatalogue.h"
 #include "shop/AbilityItem.h"
@@ -249,8 +250,8 @@ void buildShop(Scene& scene, SceneWiring& wiring) {
     // On the board along the bottom, right of the bell, where a thumb finds it.
     GameObject& board = *scene.findObject("Boost Board");
     GameObject& open = uiButton(
-        scene, "Shop Button", board, {2.5f, -6.65f, 0}, "buttonShop", {1.85f, 1.0f}, [&shop] { shop.Show(); },
-        Ui::front, Ui::hudTouch);
+        scene, "Shop Button", board, HudLayout::shopButton, "buttonShop", {1.85f, 1.0f},
+        [&shop] { shop.Show(); }, Ui::front, Ui::hudTouch);
     caption(scene, "Label", open, {0.3f, -0.15f, 0}, "SHOP", Palette::inkText, 0.75f, Ui::front + 1);
     wiring.shopWindows = {&window, deck.window, drawn.window, scene.findObject("Card Draw Window")};
 }
