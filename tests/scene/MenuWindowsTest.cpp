@@ -3,6 +3,7 @@
 #include "app/StateSummary.h"
 #include "core/Channels.h"
 #include "engine/Sprite.h"
+#include "engine/WallClock.h"
 #include "scene/SceneTest.h"
 
 namespace gf {
@@ -53,10 +54,15 @@ TEST_F(MenuWindowsTest, TheResetAsksFirstAndKeepsTheSettings) {
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 777);
 
     tap(*settingsWindow().find("Start Over"));
+    // The last time away was long ago: the new game must not be paid for the play since then.
+    constexpr std::int64_t twoHours = 2LL * 60 * 60 * 10'000'000;
+    SD::Save(SD::KEY_PAUSEDATE, WallClock::nowTicks() - twoHours);
     tap(*object("Reset Window").find("Yes"));
     play(0.1);
-    EXPECT_FALSE(SD::Exists(SD::KEY_GOLD));
+    EXPECT_FALSE(SD::Exists(SD::KEY_FORGEMASTERLV));
     EXPECT_FALSE(SD::Load(SD::KEY_SFX, true));
+    play(2);
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 0);
     EXPECT_FALSE(object("Reset Window").activeSelf()) << "the new game starts with no window open";
 }
 
