@@ -7,7 +7,8 @@
 
 namespace gf {
 
-void ClearSaveDataButton::DeleteSaveData() {
+namespace {
+void deleteProgress() {
     for (const char* key :
          {SD::KEY_GOLD, SD::KEY_FORGE, SD::KEY_MINESTATES, SD::KEY_CONVEYOR, SD::KEY_FORGEMASTERLV,
           SD::KEY_SPECIAL, SD::KEY_FORGESKIN, SD::KEY_CARDS, SD::KEY_BELL})
@@ -21,7 +22,13 @@ void ClearSaveDataButton::DeleteSaveData() {
     for (const char* key : {SD::KEY_STATS_GOLDEARNED, SD::KEY_STATS_BESTGPS, SD::KEY_STATS_MINES,
                             SD::KEY_STATS_FORGELEVELS, SD::KEY_STATS_CARDS, SD::KEY_STATS_IDLEGOLD})
         SD::Delete(key);
-    SceneManager::LoadScene(gameScene);
+}
+}  // namespace
+
+// The scene goes at the end of the frame, and until then its deposits and ingots keep saving: the keys
+// are deleted after it is gone, so the next start is a first start.
+void ClearSaveDataButton::DeleteSaveData() {
+    SceneManager::LoadScene(gameScene, deleteProgress);
 }
 
 }  // namespace gf

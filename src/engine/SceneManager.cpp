@@ -1,6 +1,7 @@
 #include "engine/SceneManager.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -21,14 +22,16 @@ bool SceneManager::Has(const std::string& name) {
     return builders().count(name) != 0;
 }
 
-void SceneManager::LoadScene(const std::string& name) {
-    if (_stepping)
+void SceneManager::LoadScene(const std::string& name, std::function<void()> betweenScenes) {
+    if (_stepping) {
         _pending = name;
-    else
-        LoadNow(name);
+        _pendingBetween = std::move(betweenScenes);
+    } else {
+        LoadNow(name, betweenScenes);
+    }
 }
 
-void SceneManager::LoadNow(const std::string& name) {
+void SceneManager::LoadNow(const std::string& name, const std::function<void()>& betweenScenes) {
     auto it = builders().find(name);
     if (it == builders().end()) {
         Log::error("[SceneManager] No scene named '" + name + "'");
@@ -36,6 +39,7 @@ void SceneManager::LoadNow(const std::string& name) {
     }
     if (_active && beforeReplace) beforeReplace();
     Unload();
+    if (betweenScenes) betweenScenes();
     _active = new Scene(name);
     Scene::Batch batch(*_active);
     it->second(*_active);
@@ -50,13 +54,15 @@ void SceneManager::Step(float dt) {
         // The frame is abandoned; a load it asked for is dropped with it.
         _stepping = false;
         _pending.clear();
+        _pendingBetween = nullptr;
         throw;
     }
     _stepping = false;
     if (!_pending.empty()) {
         std::string name;
         name.swap(_pending);
-        LoadNow(name);
+        const std::function<void()> between = std::exchange(_pendingBetween, nullptr);
+        LoadNow(name, between);
     }
 }
 

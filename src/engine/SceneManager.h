@@ -17,8 +17,10 @@ class SceneManager {
     static void Register(const std::string& name, Builder builder);
     static bool Has(const std::string& name);
     // Queues the load; takes effect at the end of the frame being stepped, or at once between frames.
-    static void LoadScene(const std::string& name);
-    static void LoadNow(const std::string& name);
+    // `betweenScenes` runs once the old scene is gone and before the new one is built, so nothing the
+    // old scene does in its last frame or its teardown comes after it (a reset deletes the save there).
+    static void LoadScene(const std::string& name, std::function<void()> betweenScenes = {});
+    static void LoadNow(const std::string& name, const std::function<void()>& betweenScenes = {});
     static Scene* active() { return _active; }
     // One frame of the active scene, then any load it asked for.
     static void Step(float dt);
@@ -33,6 +35,7 @@ class SceneManager {
     // registries it unsubscribes from were destroyed would touch freed memory. Unload ends it.
     static inline Scene* _active = nullptr;
     static inline std::string _pending;
+    static inline std::function<void()> _pendingBetween;
     static inline bool _stepping = false;
 };
 

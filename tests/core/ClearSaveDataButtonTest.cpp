@@ -59,11 +59,20 @@ class ResetPresser : public Component {
     }
 };
 
+// Goes on saving after the reset was pressed, as the forge's deposits and the belt's ingots do in the
+// rest of that frame, and as a component may when the scene is torn down.
+class LateSaver : public Component {
+  public:
+    void Update(float) override { SD::Save(SD::KEY_FORGE, 9); }
+    void OnDisable() override { SD::Save(SD::KEY_CONVEYOR, 9); }
+};
+
 void buildStandIn(Scene& scene) {
     GameObject& root = scene.CreateObject("Reset");
     root.AddComponent<GoldReader>();
     auto& button = root.AddComponent<ClearSaveDataButton>();
     root.AddComponent<ResetPresser>().button = &button;
+    root.AddComponent<LateSaver>();
 }
 
 class ClearSaveDataButtonTest : public ::testing::Test {
@@ -121,6 +130,7 @@ TEST_F(ClearSaveDataButtonTest, WipesProgressInOrderKeepsSettingsAndThePlayersOw
     SceneManager::Step(0.1f);
 
     EXPECT_EQ(store.removed, expectedOrder);
+    // Also what the old scene saved after the press, in that frame and in its teardown.
     for (const std::string& key : expectedOrder) EXPECT_FALSE(store.exists(key)) << key;
     for (const std::string& key : kept) EXPECT_TRUE(store.exists(key)) << key;
     EXPECT_EQ(SD::Load("sleep", -1), -2);
