@@ -92,10 +92,10 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
     schedule.quit();
     if (options.screenshot) {
         if (!frontEnd.saveScreenshot(options.screenshot->string())) {
-            Log::error("Could not write the screenshot " + options.screenshot->string());
+            Log::error("[WindowedRun] Could not write the screenshot " + options.screenshot->string());
             return 1;
         }
-        Log::info("Wrote the screenshot " + options.screenshot->string());
+        Log::info("[WindowedRun] Wrote the screenshot " + options.screenshot->string());
     }
     return 0;
 }

@@ -68,7 +68,7 @@ const SdlAudio::Clip* SdlAudio::clip(const std::string& name) {
     SDL_AudioCVT convert;
     if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, 1, sound->sampleRate, AUDIO_S16SYS, channels, frequency) <
         0) {
-        Log::warning("Sound " + name + " cannot be converted: " + SDL_GetError());
+        Log::warning("[SdlAudio] Sound " + name + " cannot be converted: " + SDL_GetError());
         return nullptr;
     }
     Clip made;
@@ -78,7 +78,7 @@ const SdlAudio::Clip* SdlAudio::clip(const std::string& name) {
     convert.buf = made.pcm.data();
     convert.len = bytes;
     if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
-        Log::warning("Sound " + name + " cannot be converted: " + SDL_GetError());
+        Log::warning("[SdlAudio] Sound " + name + " cannot be converted: " + SDL_GetError());
         return nullptr;
     }
     made.pcm.resize(static_cast<std::size_t>(convert.needed ? convert.len_cvt : bytes));

@@ -125,7 +125,7 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
     _window = SDL_CreateWindow("Goldforge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                windowFlags);
     if (!_window) {
-        Log::error(std::string("Cannot open the window: ") + SDL_GetError());
+        Log::error(std::string("[SdlFrontEnd] Cannot open the window: ") + SDL_GetError());
         close();
         return false;
     }
@@ -148,7 +148,7 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
         _screen = SDL_CreateTexture(_renderer, _screenFormat, SDL_TEXTUREACCESS_TARGET, Screen::width(),
                                     Screen::height());
     if (!_screen) {
-        Log::error(std::string("Cannot draw into the window: ") + SDL_GetError());
+        Log::error(std::string("[SdlFrontEnd] Cannot draw into the window: ") + SDL_GetError());
         close();
         return false;
     }
@@ -159,7 +159,8 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
     // The screen is opaque: the blenders may leave an alpha a hair below full, which must not darken
     // the window or reach a screenshot.
     SDL_SetTextureBlendMode(_screen, SDL_BLENDMODE_NONE);
-    if (!_atlas.build(_renderer, SpriteLibrary::all())) Log::warning("Some sprites could not be loaded");
+    if (!_atlas.build(_renderer, SpriteLibrary::all()))
+        Log::warning("[SdlFrontEnd] Some sprites could not be loaded");
     _sceneRenderer = std::make_unique<SceneRenderer>(_renderer, _atlas, _screenFormat);
 
     SDL_GetWindowSize(_window, &width, &height);
@@ -241,7 +242,7 @@ Image SdlFrontEnd::capture() {
                                     image.width * static_cast<int>(sizeof(std::uint32_t)));
     SDL_SetRenderTarget(_renderer, previous);
     if (read != 0) {
-        Log::warning(std::string("Cannot read the screen back: ") + SDL_GetError());
+        Log::warning(std::string("[SdlFrontEnd] Cannot read the screen back: ") + SDL_GetError());
         return {};
     }
     for (std::uint32_t& pixel : image.pixels) pixel |= 0xFFu;
@@ -253,7 +254,7 @@ bool SdlFrontEnd::saveScreenshot(const std::string& path) {
     if (image.pixels.empty()) return false;
     std::string error;
     const bool saved = writePng(image, path, error);
-    if (!saved) Log::warning("Cannot save the screenshot " + path + ": " + error);
+    if (!saved) Log::warning("[SdlFrontEnd] Cannot save the screenshot " + path + ": " + error);
     return saved;
 }
 

@@ -86,7 +86,7 @@ SDL_Texture* makePage(SDL_Renderer* renderer, const PageSize& size, const std::v
         SDL_ConvertPixels(size.width, size.height, SDL_PIXELFORMAT_RGBA8888, pixels.data(), pitch,
                           TextureAtlas::pixelFormat, converted.data(), pitch) != 0 ||
         SDL_UpdateTexture(texture, nullptr, converted.data(), pitch) != 0) {
-        std::string why = std::string("Could not make a sprite texture: ") + SDL_GetError();
+        std::string why = std::string("[TextureAtlas] Could not make a sprite texture: ") + SDL_GetError();
         warnOnly ? Log::warning(why) : Log::error(why);
         if (texture) SDL_DestroyTexture(texture);
         return nullptr;
@@ -117,7 +117,7 @@ bool TextureAtlas::build(SDL_Renderer* renderer, const std::map<std::string, Ima
     for (const auto& [name, image] : images) {
         if (image.width <= 0 || image.height <= 0) continue;
         if (image.width + gap > limit || image.height + gap > limit) {
-            Log::warning("Sprite too large for a texture: " + name);
+            Log::warning("[TextureAtlas] Sprite too large for a texture: " + name);
             continue;
         }
         (opaque(image) ? placements : seeThrough).push_back({&name, &image});

@@ -1,5 +1,9 @@
 #include "ui/FloatingText.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -14,11 +18,22 @@ void FloatingText::Launch(const Template& textPrefab, GameObject& from, const Ga
         floating->Set(from.position(), to.position(), value);
 }
 
+namespace {
+std::string shown(int value) {
+    return value > 0 ? "+" + RT::ShorthandInt(value) : RT::ShorthandInt(value);
+}
+}  // namespace
+
 void FloatingText::Set(Vec3 start, Vec3 end, int value) {
     _start = start;
     _end = end;
-    if (auto* label = gameObject().GetComponentInChildren<TextLabel>())
-        label->text = value > 0 ? "+" + RT::ShorthandInt(value) : RT::ShorthandInt(value);
+    if (auto* label = gameObject().GetComponentInChildren<TextLabel>()) label->text = shown(value);
+}
+
+int FloatingText::longestText() {
+    // The short form is longest at the ends of the range, "+2147.48M" and "-2147.48M".
+    return static_cast<int>(std::max(shown(std::numeric_limits<int>::max()).size(),
+                                     shown(std::numeric_limits<int>::min()).size()));
 }
 
 void FloatingText::Update(float dt) {

@@ -22,6 +22,8 @@ class FloatingText : public Component {
 
     // World positions; gains show a plus sign.
     void Set(Vec3 start, Vec3 end, int value);
+    // The longest text Set can show, for the label's character limit.
+    static int longestText();
     void Update(float dt) override;
 
   private:

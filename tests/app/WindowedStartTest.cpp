@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 
 namespace gf {
@@ -17,9 +19,9 @@ struct StartRun {
 };
 
 // The windowed game for a moment, with what it writes to stderr.
-StartRun startGame(const std::string& environment, const fs::path& save) {
+StartRun startGame(const std::string& environment, const fs::path& save, const std::string& more = "") {
     std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 " + GOLDFORGE_BINARY +
-                          " --save '" + save.string() + "' --seconds 0.2 2>&1 >/dev/null";
+                          " --save '" + save.string() + "' --seconds 0.2 " + more + " 2>&1 >/dev/null";
     StartRun run;
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[512];
@@ -44,6 +46,16 @@ TEST_F(WindowedStartTest, SaysWhichVideoDriverRendererAndAudioDeviceItUses) {
     EXPECT_NE(run.log.find("[SdlFrontEnd] Renderer: software\n"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("[SdlAudio] Audio device: the default output of dummy"), std::string::npos)
         << run.log;
+}
+
+TEST_F(WindowedStartTest, EveryLineItWritesCarriesItsClassTag) {
+    StartRun run = startGame("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", folder / "save.db",
+                             "--screenshot '" + (folder / "shot.png").string() + "'");
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_NE(run.log.find("[WindowedRun] Wrote the screenshot"), std::string::npos) << run.log;
+    const std::regex tagged(R"(\[[A-Za-z]+\] .*)");
+    std::istringstream lines(run.log);
+    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(std::regex_match(line, tagged)) << line;
 }
 
 // As on a server or over plain ssh: SDL would fall back on a driver that draws into memory, and the game

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Time.h"
+#include "scene/SceneParts.h"
 
 namespace gf {
 namespace {
@@ -58,6 +60,18 @@ TEST_F(FloatingTextTest, GainsShowAPlusSignAndTheShortForm) {
     for (Case c : {Case{1500, "+1.5K"}, Case{35, "+35"}, Case{1, "+1"}, Case{0, "0"}, Case{-200, "-200"}}) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(label(launch(c.value)), c.shown);
+    }
+}
+
+TEST_F(FloatingTextTest, TheGamesTextShowsEveryShortFormWhole) {
+    const TemplateRef game = makeFloatingTextTemplate();
+    for (int value :
+         {1'234'567'890, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -999'999}) {
+        SCOPED_TRACE(value);
+        GameObject& object = scene.Instantiate(*game);
+        object.GetComponent<FloatingText>()->Set({0, 0, 0}, {4, 0, 0}, value);
+        const TextLabel& label = *object.GetComponent<TextLabel>();
+        EXPECT_EQ(label.shownText(), label.text);
     }
 }
 
