@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -14,10 +16,34 @@ class AudioOutput {
     static void setSink(Sink sink) { _sink = std::move(sink); }
     static void play(const std::string& sound, float volume);
     static long playsRequested() { return _plays; }
+    // Back to the silent default, with no plays counted.
+    static void reset() {
+        _sink = nullptr;
+        _plays = 0;
+    }
 
   private:
+    friend class AudioCapture;
     static inline Sink _sink;
     static inline long _plays = 0;
+};
+
+// While alive, records the name of every sound played instead of sending it on; the sink that was
+// there before comes back when it goes, however the scope is left.
+class AudioCapture {
+  public:
+    AudioCapture()
+        : _previous(std::exchange(AudioOutput::_sink,
+                                  [this](const std::string& sound, float) { _sounds.push_back(sound); })) {}
+    ~AudioCapture() { AudioOutput::_sink = std::move(_previous); }
+    AudioCapture(const AudioCapture&) = delete;
+    AudioCapture& operator=(const AudioCapture&) = delete;
+
+    const std::vector<std::string>& sounds() const { return _sounds; }
+
+  private:
+    std::vector<std::string> _sounds;
+    AudioOutput::Sink _previous;
 };
 
 // A sound object: plays its sound each time it becomes active.

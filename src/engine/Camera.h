@@ -26,6 +26,8 @@ class Camera : public Component {
     // The enabled camera that shows a layer, or null.
     static Camera* forLayer(int layer);
     static const std::vector<Camera*>& all() { return _cameras; }
+    // Forgets every camera; between scenes, for a clean start in tests.
+    static void reset() { _cameras.clear(); }
 
     void OnEnable() override;
     void OnDisable() override;

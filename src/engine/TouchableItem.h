@@ -27,6 +27,8 @@ class TouchableItem : public Component {
     void OnEnable() override;
     void OnDisable() override;
     static const std::vector<TouchableItem*>& live() { return _live; }
+    // Forgets every item; between scenes, for a clean start in tests.
+    static void reset() { _live.clear(); }
 
   private:
     std::vector<std::pair<const void*, std::function<void()>>> _handlers;

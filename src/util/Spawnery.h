@@ -30,6 +30,11 @@ class Spawnery : public Component {
     static void Despawn(GameObject& clone);
     // Accepts a template name or the name of a copy; null, with a warning, when no live template matches.
     static TemplateRef GetPrefab(const std::string& name);
+    // Empties the pool and forgets its templates, for a clean start in tests.
+    static void reset() {
+        _prefabList.clear();
+        _pools.clear();
+    }
 
     void Awake() override;
 

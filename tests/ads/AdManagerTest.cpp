@@ -44,7 +44,6 @@ constexpr std::int64_t minute = WallClock::ticksPerMinute;
 class AdManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
         SD::setStore(&store);
         WallClock::override(
             [] { return start + static_cast<std::int64_t>(Time::time() * WallClock::ticksPerSecond); });

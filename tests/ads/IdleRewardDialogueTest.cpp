@@ -9,7 +9,6 @@
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -18,7 +17,6 @@ namespace {
 class IdleRewardDialogueTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
         SD::setStore(&store);
         Scene::Batch batch(scene);
         GameObject& managers = scene.CreateObject("Managers");

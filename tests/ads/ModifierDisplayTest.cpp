@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "ui/GlyphRow.h"
 
 namespace gf {
@@ -15,7 +14,6 @@ namespace {
 class ModifierDisplayTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
         GameObject& object = scene.CreateObject("Readout");
         row = std::make_unique<GlyphRow>(object);
         display = &object.AddComponent<ModifierDisplay>();

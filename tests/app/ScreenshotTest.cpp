@@ -11,7 +11,6 @@
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteLibrary.h"
-#include "engine/Time.h"
 #include "platform/OffscreenDrivers.h"
 #include "platform/SdlFrontEnd.h"
 #include "scene/MiningScene.h"
@@ -72,7 +71,6 @@ class ScreenLayoutTest : public ::testing::Test {
   protected:
     void SetUp() override {
         useOffscreenDrivers();
-        Time::reset();
         SD::setStore(&store);
         buildArt();
         registerMiningScene();

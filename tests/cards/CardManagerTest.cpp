@@ -12,7 +12,6 @@
 #include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -61,7 +60,6 @@ struct Ears {
 class CardManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
         Random::seed(3);
         SD::setStore(&store);
     }

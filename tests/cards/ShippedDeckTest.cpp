@@ -8,12 +8,10 @@
 #include "cards/CardText.h"
 #include "core/Channels.h"
 #include "core/SD.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "scene/MiningScene.h"
 #include "scene/ShippedCardList.h"
 #include "scene/art/PixelFont.h"
@@ -34,8 +32,6 @@ struct DrawCounter {
 class ShippedDeckTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Input::reset();
         SD::setStore(&store);
         registerMiningScene();
         CardManager::onDraw.Subscribe<&DrawCounter::Drawn>(&counter);

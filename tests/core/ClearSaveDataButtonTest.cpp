@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "core/SD.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -78,9 +75,6 @@ void buildStandIn(Scene& scene) {
 class ClearSaveDataButtonTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
         SD::setStore(&store);
         StandIn::builds = 0;
         StandIn::goldSeen = -1;

@@ -11,10 +11,8 @@
 #include "core/Card.h"
 #include "core/SD.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -109,16 +107,8 @@ struct LedgerCase {
 
 class GoldManagerTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
-        SD::setStore(&store);
-    }
-    void TearDown() override {
-        SD::setStore(nullptr);
-        Input::reset();
-    }
+    void SetUp() override { SD::setStore(&store); }
+    void TearDown() override { SD::setStore(nullptr); }
 
     // A ledger that has started on the given saved balance; the write counter starts from zero.
     GoldManager& startWith(std::int32_t balance) {

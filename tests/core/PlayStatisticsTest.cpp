@@ -9,10 +9,8 @@
 #include "core/Channels.h"
 #include "core/GoldManager.h"
 #include "core/SD.h"
-#include "engine/Input.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "engine/WallClock.h"
 
 namespace gf {
@@ -25,8 +23,6 @@ constexpr std::int64_t firstStart = 638'700'000'000'000'000;
 class PlayStatisticsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Input::reset();
         SD::setStore(&store);
         WallClock::override([this] { return now; });
     }

@@ -5,7 +5,6 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/ScrollArea.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -13,8 +12,6 @@ namespace {
 class CameraControlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Input::reset();
         GameObject& object = scene.CreateObject("camera");
         camera = &object.AddComponent<Camera>();
         pan = &object.AddComponent<PanZoomController>();
@@ -24,7 +21,6 @@ class CameraControlTest : public ::testing::Test {
         pan->maxSize = 7.5f;
         scene.Step(0.01f);
     }
-    void TearDown() override { Input::reset(); }
 
     void drag(float fromY, float toY) {
         Input::setTouch(TouchPhase::Began, {270, fromY});

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/Scene.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -24,10 +23,7 @@ struct Recorder : Component {
 
 class ComponentLifecycleTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        journal.clear();
-        Time::reset();
-    }
+    void SetUp() override { journal.clear(); }
     Scene scene;
 };
 

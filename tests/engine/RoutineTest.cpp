@@ -32,7 +32,6 @@ struct Waiter : Component {
 
 class RoutineTest : public ::testing::Test {
   protected:
-    void SetUp() override { Time::reset(); }
     Scene scene;
     Waiter& waiter = scene.CreateObject("w").AddComponent<Waiter>();
 };

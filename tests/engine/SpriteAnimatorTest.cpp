@@ -3,7 +3,6 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -11,7 +10,6 @@ namespace {
 class SpriteAnimatorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
         auto clips = std::make_shared<ClipLibrary>();
         (*clips)["Swing"] = SpriteClip{"Swing", {"s0", "s1", "s2", "s3"}, 4, true, {2}};
         (*clips)["Rest"] = SpriteClip{"Rest", {"r0", "r1"}, 1, true, {}};

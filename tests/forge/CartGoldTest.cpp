@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -13,9 +10,6 @@ namespace {
 class CartGoldTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
         train = &scene.CreateObject("Train");
         scene.Step(0);
     }

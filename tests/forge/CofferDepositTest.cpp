@@ -2,20 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/Time.h"
 #include "ui/FloatingText.h"
 
 namespace gf {
 namespace {
 
 TEST(CofferDepositTest, EveryDeliveredIngotShowsItsValueFlyingFromStartToEnd) {
-    Time::reset();
-    Random::seed(1);
-    Input::reset();
     Scene scene;
     auto& coffer = scene.CreateObject("Coffer").AddComponent<CofferDeposit>();
     coffer.start = &scene.CreateObject("Start");

@@ -12,7 +12,6 @@
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/SpriteAnimator.h"
@@ -63,16 +62,12 @@ class Announcer : public Component {
 class ConveyorBeltTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
         SD::setStore(&store);
         WallClock::override([this] { return now; });
     }
     void TearDown() override {
         WallClock::override({});
         SD::setStore(nullptr);
-        Input::reset();
     }
 
     void startBelt() {

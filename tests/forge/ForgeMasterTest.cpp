@@ -10,12 +10,9 @@
 #include "core/Card.h"
 #include "core/SD.h"
 #include "engine/AudioSource.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/SpriteAnimator.h"
-#include "engine/Time.h"
 #include "forge/ConveyorBelt.h"
 #include "ui/SfxManager.h"
 #include "util/Spawnery.h"
@@ -64,12 +61,7 @@ std::shared_ptr<const ClipLibrary> clips(const std::vector<std::string>& names) 
 // written before the master starts, on the first step.
 class ForgeMasterTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
-        SD::setStore(&store);
-    }
+    void SetUp() override { SD::setStore(&store); }
     void TearDown() override { SD::setStore(nullptr); }
 
     void startMaster(int gold, int level = 0) {
@@ -349,8 +341,7 @@ TEST_F(ForgeMasterTest, TheSkinPicksTheClips) {
 }
 
 TEST_F(ForgeMasterTest, HammerFramesPlayAForgePunchThroughThePool) {
-    std::vector<std::string> played;
-    AudioOutput::setSink([&](const std::string& sound, float) { played.push_back(sound); });
+    AudioCapture audio;
     std::vector<TemplateRef> sounds;
     for (const char* sound : {"ForgePunch1", "ForgePunch2"})
         sounds.push_back(Template::make(std::string("SFX") + sound, [sound](GameObject& root) {
@@ -366,8 +357,8 @@ TEST_F(ForgeMasterTest, HammerFramesPlayAForgePunchThroughThePool) {
 
     startMaster(1'000'000);
     for (int i = 0; i < 40; ++i) scene.Step(0.1f);
-    AudioOutput::setSink({});
 
+    const std::vector<std::string>& played = audio.sounds();
     EXPECT_GE(played.size(), 15u);  // a hammer frame every other frame of a 10 fps clip
     int first = 0;
     for (const std::string& sound : played) {

@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/Time.h"
 #include "ui/FloatingText.h"
 
 namespace gf {
@@ -19,9 +16,6 @@ namespace {
 class ForgeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
         GameObject& object = scene.CreateObject("Forge");
         forge = &object.AddComponent<Forge>();
         forge->gainStart = &point("Gain Start", {0, 2, 0});

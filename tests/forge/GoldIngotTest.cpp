@@ -5,12 +5,9 @@
 #include <string>
 
 #include "core/SD.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -19,9 +16,6 @@ namespace {
 class GoldIngotTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
         SD::setStore(&store);
         prefab = Template::make("Ingot", [](GameObject& root) {
             auto& ingot = root.AddComponent<GoldIngot>();

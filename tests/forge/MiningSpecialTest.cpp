@@ -43,7 +43,6 @@ struct SpecialEars {
 class MiningSpecialTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
         Random::seed(3);
         SD::setStore(&store);
     }

@@ -7,12 +7,9 @@
 
 #include "core/GoldManager.h"
 #include "core/SD.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/Time.h"
 #include "mining/DwarfManager.h"
 
 namespace gf {
@@ -31,12 +28,7 @@ struct RequestEar {
 // The dialog with the ledger and the roster beside it; the window and its parts sit under the dialog.
 class BuyDorfDialogueTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
-        SD::setStore(&store);
-    }
+    void SetUp() override { SD::setStore(&store); }
     void TearDown() override { SD::setStore(nullptr); }
 
     void open(int gold) {

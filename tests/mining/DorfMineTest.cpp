@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "core/Channels.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "engine/TouchableItem.h"
 #include "mining/DorfMine.h"
 #include "mining/DwarfMovement.h"
@@ -32,9 +29,6 @@ struct PurchaseLog {
 class DorfMineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
         DorfMine::onPurchase.Subscribe<&PurchaseLog::OnPurchase>(&log);
         train = &scene.CreateObject("Train").AddComponent<MinecartTrain>();
         previous = &makeSlot("Previous", nullptr);

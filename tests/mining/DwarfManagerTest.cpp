@@ -7,11 +7,8 @@
 #include "core/Card.h"
 #include "core/Channels.h"
 #include "core/SD.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "engine/TouchableItem.h"
 #include "mining/DorfMine.h"
 #include "mining/DwarfManager.h"
@@ -76,12 +73,7 @@ std::vector<bool> owned(int count) {
 
 class DwarfManagerTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
-        SD::setStore(&store);
-    }
+    void SetUp() override { SD::setStore(&store); }
     void TearDown() override {
         MiningSpecialChannels::CurrentPower = 1;
         MiningSpecialChannels::CurrentInv = 1;

@@ -5,13 +5,11 @@
 
 #include "core/Channels.h"
 #include "core/SD.h"
-#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
-#include "engine/Time.h"
 #include "mining/DwarfMovement.h"
 #include "mining/MinecartTrain.h"
 
@@ -34,9 +32,6 @@ void tap(float power, int stacks, int seconds) {
 class DwarfMovementTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
         SD::setStore(&store);
         MinecartTrain::onReceive.Subscribe<&Deliveries::OnReceive>(&deliveries);
         train = &scene.CreateObject("Train").AddComponent<MinecartTrain>();

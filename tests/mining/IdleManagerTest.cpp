@@ -29,7 +29,6 @@ constexpr std::int64_t minute = WallClock::ticksPerMinute;
 class IdleManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
         SD::setStore(&store);
         WallClock::override([this] {
             return start + away + static_cast<std::int64_t>(Time::time() * WallClock::ticksPerSecond);

@@ -8,10 +8,8 @@
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "engine/WallClock.h"
 #include "mining/MinecartTrain.h"
 
@@ -38,9 +36,6 @@ struct TrainLog {
 class MinecartTrainTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
         SD::setStore(&store);
         WallClock::override([this] { return now; });
         MinecartTrain::onDeposit.Subscribe<&TrainLog::OnDeposit>(&log);
@@ -63,7 +58,6 @@ class MinecartTrainTest : public ::testing::Test {
         MinecartTrain::onSwipe.Unsubscribe<&TrainLog::OnSwipe>(&log);
         WallClock::override({});
         SD::setStore(nullptr);
-        Input::reset();
     }
 
     void stroke(Vec2 from, Vec2 to) {

@@ -9,7 +9,6 @@
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -55,9 +54,6 @@ class SwipeProbe : public SwipeableComponent {
 class SwipeableComponentTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
         SD::setStore(&store);
         WallClock::override([this] { return now; });
         scene.CreateObject("Camera").AddComponent<Camera>();
@@ -70,7 +66,6 @@ class SwipeableComponentTest : public ::testing::Test {
     void TearDown() override {
         WallClock::override({});
         SD::setStore(nullptr);
-        Input::reset();
     }
 
     void stroke(Vec2 from, Vec2 to, double milliseconds) {

@@ -14,7 +14,6 @@
 #include "engine/Screen.h"
 #include "engine/ScrollArea.h"
 #include "engine/SpriteLibrary.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -33,7 +32,6 @@ Image solid(int w, int h, std::uint32_t colour, float pivotX, float pivotY) {
 class SceneRendererTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
         SpriteLibrary::clear();
         SpriteLibrary::add("white", solid(4, 4, white, 2, 2));
         SpriteLibrary::add("corner", solid(4, 4, white, 0, 4));  // pivot at the bottom-left corner

@@ -11,11 +11,9 @@
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
-#include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteLibrary.h"
-#include "engine/Time.h"
 #include "platform/OffscreenDrivers.h"
 #include "platform/TempFolder.h"
 
@@ -31,8 +29,6 @@ class SdlFrontEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
         useOffscreenDrivers();
-        Time::reset();
-        Input::reset();
         SpriteLibrary::clear();
         Image square(4, 4);
         std::fill(square.pixels.begin(), square.pixels.end(), 0xFFFFFFFFu);
@@ -50,7 +46,6 @@ class SdlFrontEndTest : public ::testing::Test {
     void TearDown() override {
         frontEnd.close();
         SpriteLibrary::clear();
-        Input::reset();
     }
 
     Scene scene;

@@ -64,11 +64,9 @@ struct Seen {
 class SdlInputTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Input::reset();
         // Twice the logical size across, with 100-pixel bars above and below.
         input.setWindowSize(1080, 2120);
     }
-    void TearDown() override { Input::reset(); }
 
     // Runs frames until the queued touches are spent, recording what each frame saw.
     std::vector<Seen> frames(int count = 6) {

@@ -9,7 +9,6 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/Time.h"
 #include "engine/TouchableItem.h"
 
 namespace gf {
@@ -36,8 +35,6 @@ class SimulatedAdsServiceTest : public ::testing::Test {
     };
 
     void SetUp() override {
-        Time::reset();
-        Input::reset();
         GameObject& hud = scene.CreateObject("HUD Camera");
         hud.setLayer(1);
         auto& camera = hud.AddComponent<Camera>();
@@ -50,7 +47,6 @@ class SimulatedAdsServiceTest : public ::testing::Test {
         service.initialize("test-game", true);
         scene.Step(0);
     }
-    void TearDown() override { Input::reset(); }
 
     void seconds(float s) {
         for (float t = 0; t < s - 1e-4f; t += 0.25f) scene.Step(0.25f);

@@ -16,7 +16,6 @@
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
 #include "engine/Sprite.h"
-#include "engine/Time.h"
 #include "engine/WallClock.h"
 #include "forge/MiningSpecial.h"
 #include "mining/DwarfMovement.h"
@@ -42,8 +41,6 @@ struct Payouts {
 class BoostsSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Input::reset();
         Random::seed(5);
         SD::setStore(&store);
         AdsService::install(&ads);
@@ -58,7 +55,6 @@ class BoostsSceneTest : public ::testing::Test {
         AdsService::install(nullptr);
         WallClock::override({});
         SD::setStore(nullptr);
-        Input::reset();
     }
 
     void load(std::optional<double> awayMinutes = {}) {

@@ -13,7 +13,6 @@
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
 #include "engine/Sprite.h"
-#include "engine/Time.h"
 #include "forge/ConveyorBelt.h"
 #include "forge/GoldIngot.h"
 #include "mining/MinecartTrain.h"
@@ -34,8 +33,6 @@ struct TrainWatcher {
 class MiningSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Input::reset();
         Random::seed(42);
         SD::setStore(&store);
         registerMiningScene();
@@ -123,11 +120,10 @@ TEST_F(MiningSceneTest, ARestartBringsTheEconomyBackAndTheBeltLoadRidesAgainAsOn
 
 TEST_F(MiningSceneTest, TheWorkingMasterHammersToTheBeatOfItsClipWithAudibleBlows) {
     SD::Save(SD::KEY_FORGE, 1000);
-    std::vector<std::string> played;
-    AudioOutput::setSink([&](const std::string& sound, float) { played.push_back(sound); });
+    AudioCapture audio;
     SceneManager::LoadNow(miningSceneName);
     run(4.0);
-    AudioOutput::setSink({});
+    const std::vector<std::string>& played = audio.sounds();
     long blows = std::count_if(played.begin(), played.end(),
                                [](const std::string& s) { return s == "ForgePunch1" || s == "ForgePunch2"; });
     // One blow per loop of the six-frame working clip at 8 frames a second.

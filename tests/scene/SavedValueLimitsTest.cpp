@@ -14,7 +14,6 @@
 #include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "forge/MiningSpecial.h"
 #include "scene/MiningScene.h"
 
@@ -59,8 +58,6 @@ IntDictionary everyCardAt(std::int32_t count) {
 class SavedValueLimitsTest : public ::testing::TestWithParam<Limits> {
   protected:
     void SetUp() override {
-        Time::reset();
-        Input::reset();
         Random::seed(3);
         SD::setStore(&store);
         registerMiningScene();
@@ -68,7 +65,6 @@ class SavedValueLimitsTest : public ::testing::TestWithParam<Limits> {
     void TearDown() override {
         SceneManager::Unload();
         SD::setStore(nullptr);
-        Input::reset();
     }
     MemorySaveStore store;
 };

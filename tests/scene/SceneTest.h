@@ -23,15 +23,12 @@ class SceneTest : public ::testing::Test {
     static constexpr float frame = 1.0f / 60;
 
     void SetUp() override {
-        Time::reset();
-        Input::reset();
         Random::seed(3);
         SD::setStore(&store);
     }
     void TearDown() override {
         SceneManager::Unload();
         SD::setStore(nullptr);
-        Input::reset();
     }
 
     void load() {

@@ -8,11 +8,9 @@
 
 #include "core/GoldManager.h"
 #include "core/SD.h"
-#include "engine/Input.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/Time.h"
 #include "shop/ForgeMasterSkin.h"
 
 namespace gf {
@@ -39,11 +37,7 @@ struct DialogEars {
 // The dialog with the ledger beside it and five wardrobe entries inside its window.
 class BuyForgeMasterDialogueTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Time::reset();
-        Input::reset();
-        SD::setStore(&store);
-    }
+    void SetUp() override { SD::setStore(&store); }
     void TearDown() override { SD::setStore(nullptr); }
 
     void build(int gold) {

@@ -9,7 +9,6 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -17,8 +16,6 @@ namespace {
 class AppScreenshotterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Input::reset();
         savedEditor = Application::isEditor;
         savedDataPath = Application::dataPath;
         savedCapture = Application::captureScreenshot;
@@ -30,7 +27,6 @@ class AppScreenshotterTest : public ::testing::Test {
         Application::isEditor = savedEditor;
         Application::dataPath = savedDataPath;
         Application::captureScreenshot = savedCapture;
-        Input::reset();
     }
     void frame(bool pressS) {
         if (pressS) Input::pressKey(Key::S);

@@ -5,7 +5,6 @@
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -14,7 +13,6 @@ namespace {
 class DorfcamBlockerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
         cameraObject = &scene.CreateObject("Camera");
         cameraObject->setPosition({0, 10, 0});
         camera = &cameraObject->AddComponent<Camera>();

@@ -6,11 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/Time.h"
 #include "scene/SceneParts.h"
 
 namespace gf {
@@ -27,9 +24,6 @@ class PositionProbe : public Component {
 class FloatingTextTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
         prefab = Template::make("Text", [this](GameObject& root) {
             root.AddComponent<FloatingText>();
             root.AddComponent<PositionProbe>().seen = &seen;

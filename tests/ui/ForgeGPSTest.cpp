@@ -27,8 +27,6 @@ void receive(int index, int value) {
 // The read-outs write into the first label found on their object or below it.
 class RateReadoutTest : public ::testing::Test {
   protected:
-    void SetUp() override { Time::reset(); }
-
     template <class Readout>
     Readout& make() {
         GameObject& object = scene.CreateObject("Readout");

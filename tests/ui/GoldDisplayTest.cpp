@@ -13,7 +13,6 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
-#include "engine/Time.h"
 #include "ui/ForgeMasterDisplay.h"
 #include "ui/ForgeMasterLevelDisplay.h"
 #include "ui/GlyphRow.h"
@@ -24,10 +23,7 @@ namespace {
 
 class CountersTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Time::reset();
-        SD::setStore(&store);
-    }
+    void SetUp() override { SD::setStore(&store); }
     void TearDown() override { SD::setStore(nullptr); }
 
     MemorySaveStore store;

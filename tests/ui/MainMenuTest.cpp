@@ -8,7 +8,6 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -16,7 +15,6 @@ namespace {
 class MainMenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
         savedIdentifier = Application::identifier;
         savedOpenURL = Application::openURL;
         Application::identifier = "com.example.mine";

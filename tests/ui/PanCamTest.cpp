@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
-#include "engine/Input.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 
 namespace gf {
 namespace {
@@ -13,8 +11,6 @@ namespace {
 class PanCamTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Input::reset();
         GameObject& cameraObject = scene.CreateObject("Camera");
         cameraObject.AddComponent<Camera>();
         pan = &cameraObject.AddComponent<PanZoomController>();

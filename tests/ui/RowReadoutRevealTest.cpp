@@ -3,14 +3,12 @@
 #include "core/SD.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "ui/RowReadoutReveal.h"
 
 namespace gf {
 namespace {
 
 TEST(RowReadoutRevealTest, ShowsTheReadoutsOfRowsThatHaveAMineWithinASecondOfTheirFirst) {
-    Time::reset();
     MemorySaveStore store;
     SD::setStore(&store);
     Scene scene;

@@ -8,12 +8,9 @@
 
 #include "core/SD.h"
 #include "engine/AudioSource.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "util/AutoDespawn.h"
 #include "util/Spawnery.h"
 
@@ -41,9 +38,6 @@ void raiseEveryHappening() {
 class SfxManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
         SD::setStore(&store);
         AudioOutput::setSink([this](const std::string& sound, float) { played.push_back(sound); });
         for (const std::string& name : soundNames)

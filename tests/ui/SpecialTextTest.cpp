@@ -9,7 +9,6 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
-#include "engine/Time.h"
 #include "ui/TextTester.h"
 
 namespace gf {
@@ -38,7 +37,6 @@ std::shared_ptr<const ClipLibrary> glyphLibrary() {
 class SpecialTextTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
         GameObject& parent = scene.CreateObject("Hud");
         parent.setPosition({10, 0, 0});
         GameObject& row = scene.CreateObject("Gold", &parent);

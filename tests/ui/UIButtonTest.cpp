@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "engine/TouchableItem.h"
 
 namespace gf {
@@ -13,8 +12,6 @@ namespace {
 
 class UIButtonTest : public ::testing::Test {
   protected:
-    void SetUp() override { Time::reset(); }
-
     // Builds the button in a batch, so that `clickable` is already what the scene set when it is enabled.
     UIButton& make(bool clickable) {
         Scene::Batch batch(scene);

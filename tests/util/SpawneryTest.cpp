@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "util/AutoDespawn.h"
@@ -33,9 +31,6 @@ using Strings = std::vector<std::string>;
 class SpawneryTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::reset();
-        Random::seed(1);
-        Input::reset();
         blip = Template::make("Blip", [this](GameObject& root) {
             root.AddComponent<BaitProbe>(baitLog, "first");
             root.AddComponent<BaitProbe>(baitLog, "second");
