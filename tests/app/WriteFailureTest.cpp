@@ -5,11 +5,13 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/FailingFileLayer.h"
 #include "app/GameRun.h"
+#include "core/Channels.h"
 #include "core/SD.h"
 #include "engine/Log.h"
 #include "platform/SaveFileCheck.h"
@@ -97,6 +99,29 @@ TEST(WriteFailureTest, WritesFailingFromAnyPointEndTheRunCleanlyAndKeepWhatWasCo
         EXPECT_GE(savedSum(save), 100);
     }
     EXPECT_TRUE(codes.count(1));
+}
+
+TEST(WriteFailureTest, AnExceptionInsideTheIngotsRideEndsTheRunCleanlyWithTheFileAsLastCommitted) {
+    // A coffer that cannot take the ingot, heard inside the belt's ride routine.
+    struct FailingCoffer {
+        void deposit(int) { throw std::runtime_error("the coffer is jammed"); }
+    } coffer;
+    ConveyorBeltChannels::onDeposit.Subscribe<&FailingCoffer::deposit>(&coffer);
+    TempFolder folder;
+    const fs::path save = folder / "save.db";
+    {
+        SqliteSaveStore store(save, SD::keyTypes());
+        // No mine: nothing but the forge's gold moves, so the file's total is known whenever it commits.
+        store.put(SD::KEY_MINESTATES, std::vector<bool>{false});
+        store.put(SD::KEY_FORGE, 100000);
+        store.commit();
+    }
+    const RunResult run = play(save);
+    ConveyorBeltChannels::onDeposit.Unsubscribe<&FailingCoffer::deposit>(&coffer);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("the coffer is jammed"), std::string::npos) << run.err;
+    EXPECT_EQ(findSaveDamage(save, SD::keyTypes()), std::nullopt);
+    EXPECT_EQ(savedSum(save), 100000);
 }
 
 }  // namespace
