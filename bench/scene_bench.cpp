@@ -1,7 +1,8 @@
-// How fast the headless "Mining" scene runs with every mine owned, and how much memory it takes: on a
-// real SQLite save committed the way a run commits it, and in memory. The repetitions of the two run
-// interleaved, so a slow spell of the machine lands on both; the ratio of the medians is printed at the
-// end (target: the save costs at most 1.1x).
+// How fast the headless "Mining" scene runs with 1, 10, 30 and 100 mines owned, and how much memory it
+// takes: on a real SQLite save committed the way a run commits it (target: 10,000 game seconds per wall
+// second with 100 mines), and in memory. The repetitions run interleaved, so a slow spell of the machine
+// lands on all; the ratio of the medians at 100 mines is printed at the end (target: the save costs at
+// most 1.1x). For comparison, the same scene stepping everything a window would show.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/SD.h"
+#include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
@@ -29,11 +31,13 @@ namespace {
 constexpr float frame = 1.0f / 60;
 constexpr int framesPerIteration = 60 * 60;  // one minute of game time
 
-void runFullMine(benchmark::State& state, SaveStore& store, const std::function<void()>& frameEnded) {
+void runMines(benchmark::State& state, SaveStore& store, const std::function<void()>& frameEnded,
+              bool presenting = false) {
     SD::setStore(&store);
     PugiXmlCodec xml;
     XmlCodec::install(&xml);
-    SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(100, true));
+    SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(static_cast<std::size_t>(state.range(0)), true));
+    Application::presenting = presenting;
     Time::reset();
     Random::seed(7);
     registerMiningScene();
@@ -50,18 +54,24 @@ void runFullMine(benchmark::State& state, SaveStore& store, const std::function<
     SceneManager::Unload();
     SD::setStore(nullptr);
     XmlCodec::install(nullptr);
+    Application::presenting = true;
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["target_game_s_per_wall_s"] = 10000;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+void everyMineCount(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+}
+
 void BM_FullMineInMemory(benchmark::State& state) {
     MemorySaveStore store;
-    runFullMine(state, store, [] {});
+    runMines(state, store, [] {});
 }
-BENCHMARK(BM_FullMineInMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_FullMineInMemory)->Apply(everyMineCount);
 
 void BM_FullMineOnSqlite(benchmark::State& state) {
     auto folder =
@@ -69,12 +79,24 @@ void BM_FullMineOnSqlite(benchmark::State& state) {
     std::filesystem::remove_all(folder);
     {
         SqliteSaveStore store(folder / "save.db", SD::keyTypes());
-        runFullMine(state, store, [&] { store.frameEnded(); });
+        runMines(state, store, [&] { store.frameEnded(); });
         store.commit();
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_FullMineOnSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_FullMineOnSqlite)->Apply(everyMineCount);
+
+// Animators, hops, gold piles, ingots, floating texts and sound objects all stepped, as in a window.
+void BM_FullPresentationInMemory(benchmark::State& state) {
+    MemorySaveStore store;
+    runMines(
+        state, store, [] {}, true);
+}
+BENCHMARK(BM_FullPresentationInMemory)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5);
 
 // Shows the usual table and keeps each benchmark's median real time for the ratio.
 class MedianKeeper : public benchmark::ConsoleReporter {
@@ -82,7 +104,7 @@ class MedianKeeper : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                medians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> medians;
@@ -101,8 +123,8 @@ int main(int argc, char** argv) {
     gf::MedianKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto sqlite = reporter.medians.find("BM_FullMineOnSqlite");
-    const auto memory = reporter.medians.find("BM_FullMineInMemory");
+    const auto sqlite = reporter.medians.find("BM_FullMineOnSqlite/100");
+    const auto memory = reporter.medians.find("BM_FullMineInMemory/100");
     if (sqlite != reporter.medians.end() && memory != reporter.medians.end() && memory->second > 0)
         std::printf("SQLite save / in memory (medians): %.1f ms / %.1f ms = %.2fx (target <= 1.1x)\n",
                     sqlite->second, memory->second, sqlite->second / memory->second);

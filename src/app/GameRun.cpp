@@ -97,6 +97,8 @@ int play(const Options& options, std::chrono::steady_clock::time_point started) 
     SceneManager::beforeReplace = [&store] { store.commit(); };
     Application::dataPath = savePath.parent_path().string();
     Application::isEditor = options.dev;
+    // Before the scene is built: its animators then never join the frame loop.
+    Application::presenting = !options.headless;
     if (options.seed) Random::seed(*options.seed);
     const PugiXmlCodec xml;
     XmlCodec::install(&xml);

@@ -15,6 +15,10 @@ class Application {
     static inline bool isEditor = false;
     static inline std::string dataPath = ".";
     static inline int targetFrameRate = 60;
+    // False in headless runs: nobody sees or hears the game, so what only shows or sounds (animations,
+    // hops, gold piles, ingot pictures, floating texts, sound objects) is skipped. What the game
+    // computes never depends on it; looks and sounds draw from their own random stream.
+    static inline bool presenting = true;
     // The screen-sleep timeout: -1 keeps the screen awake, -2 leaves sleep to the system's own setting.
     static int sleepTimeout() { return _sleepTimeout; }
     static void setSleepTimeout(int timeout) {

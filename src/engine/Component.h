@@ -74,6 +74,9 @@ class Component {
         if (_live) listening.subscribe(listening.channel, *this);
     }
 
+    // True in a component whose frame steps only change what is seen or heard: headless runs skip them.
+    static constexpr bool presentationOnly = false;
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -53,6 +53,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         _parent->_children.push_back(this);
     else
         _scene->_roots.push_back(this);
+    moved();
     if (worldPositionStays) {
         setPosition(world);
         setRotation(worldRotation);
@@ -66,28 +67,34 @@ GameObject* GameObject::find(const std::string& childName) const {
     return nullptr;
 }
 
-Vec3 GameObject::position() const {
-    Vec3 p = _localPosition;
-    for (const GameObject* o = _parent; o; o = o->_parent)
-        p = o->_localRotation.rotate(p) + o->_localPosition;
-    return p;
+void GameObject::moved() {
+    if (_worldStale) return;
+    _worldStale = true;
+    for (GameObject* child : _children) child->moved();
+}
+
+void GameObject::placeInWorld() const {
+    if (_parent) {
+        const Quat parentRotation = _parent->rotation();
+        _worldPosition = parentRotation.rotate(_localPosition) + _parent->position();
+        _worldRotation = parentRotation * _localRotation;
+    } else {
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+    }
+    _worldStale = false;
 }
 
 void GameObject::setPosition(Vec3 world) {
     if (!_parent) {
-        _localPosition = world;
+        setLocalPosition(world);
         return;
     }
-    _localPosition = _parent->rotation().inverse().rotate(world - _parent->position());
-}
-
-Quat GameObject::rotation() const {
-    if (!_parent) return _localRotation;
-    return _parent->rotation() * _localRotation;
+    setLocalPosition(_parent->rotation().inverse().rotate(world - _parent->position()));
 }
 
 void GameObject::setRotation(Quat world) {
-    _localRotation = _parent ? _parent->rotation().inverse() * world : world;
+    setLocalRotation(_parent ? _parent->rotation().inverse() * world : world);
 }
 
 }  // namespace gf

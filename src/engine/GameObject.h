@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -41,12 +42,24 @@ class GameObject {
     GameObject* find(const std::string& childName) const;
 
     Vec3 localPosition() const { return _localPosition; }
-    void setLocalPosition(Vec3 p) { _localPosition = p; }
+    void setLocalPosition(Vec3 p) {
+        _localPosition = p;
+        moved();
+    }
     Quat localRotation() const { return _localRotation; }
-    void setLocalRotation(Quat q) { _localRotation = q; }
-    Vec3 position() const;
+    void setLocalRotation(Quat q) {
+        _localRotation = q;
+        moved();
+    }
+    Vec3 position() const {
+        if (_worldStale) placeInWorld();
+        return _worldPosition;
+    }
     void setPosition(Vec3 world);
-    Quat rotation() const;
+    Quat rotation() const {
+        if (_worldStale) placeInWorld();
+        return _worldRotation;
+    }
     void setRotation(Quat world);
 
     template <class T, class... Args>
@@ -57,6 +70,9 @@ class GameObject {
         // That matters when a scene holds hundreds of sprites and gold piles.
         if constexpr (std::is_same_v<decltype(&T::Update), void (Component::*)(float)>)
             owned->_stepped = false;
+        // Nor has a component that only shows something, when nobody looks.
+        if constexpr (T::presentationOnly)
+            if (!Application::presenting) owned->_stepped = false;
         attach(std::move(owned));
         return component;
     }
@@ -99,6 +115,11 @@ class GameObject {
 
     void attach(std::unique_ptr<Component> component);
     void refreshActive(bool parentActive);
+    // The world placement is kept and worked out again only after this object or one above it moved:
+    // dwarves ask for positions several times a frame, and the tree above them hardly ever moves. A
+    // stale object's whole subtree is stale, so marking stops at the first stale object.
+    void moved();
+    void placeInWorld() const;
 
     Scene* _scene;
     std::string _name;
@@ -112,6 +133,9 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> _components;
     Vec3 _localPosition;
     Quat _localRotation;
+    mutable Vec3 _worldPosition;
+    mutable Quat _worldRotation;
+    mutable bool _worldStale = true;
 };
 
 // A reference to an object that knows when the object is gone.

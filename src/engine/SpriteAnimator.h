@@ -24,8 +24,11 @@ struct SpriteClip {
 using ClipLibrary = std::map<std::string, SpriteClip>;
 
 // Plays named clips on the Sprite of its object, advancing with game time; works without a renderer.
+// Frame events are for looks and sounds only: headless runs do not step animators at all.
 class SpriteAnimator : public Component {
   public:
+    static constexpr bool presentationOnly = true;
+
     std::shared_ptr<const ClipLibrary> library;
     std::string defaultClip;
     std::function<void(SpriteAnimator&, const SpriteClip&, int frame)> onFrameEvent;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/SD.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ScopeExit.h"
@@ -51,8 +52,9 @@ void ConveyorBelt::Save() {
 }
 
 Routine ConveyorBelt::MoveIngot(int value, bool isBlood) {
-    // Without a template or its two points the ingot rides unseen, but its gold still arrives.
-    const bool visible = ingotPrefab && spawnPoint && despawnPoint;
+    // Without a template or its two points, or an onlooker, the ingot rides unseen, but its gold still
+    // arrives.
+    const bool visible = ingotPrefab && spawnPoint && despawnPoint && Application::presenting;
     ObjectHandle ingot;
     if (visible) {
         GameObject& made = scene().Instantiate(*ingotPrefab, spawnPoint->position(), Quat::identity());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/ScopeExit.h"
@@ -52,8 +53,10 @@ DwarfMovement::DwarfMovement() {
 
 void DwarfMovement::Start() {
     _sprite = gameObject().GetComponentInChildren<Sprite>();
+    if (_sprite) _facingLeft = _sprite->flipX;
     _animator = gameObject().GetComponentInChildren<SpriteAnimator>();
-    _ground = _t->position().y;
+    _position = _t->position();
+    _ground = _position.y;
     if (nuggetSprite) nuggetSprite->SetActive(false);
     ResetMining();
     showClip();
@@ -65,24 +68,26 @@ void DwarfMovement::Update(float dt) {
         if (_tapTime <= 0) _tapPower = 1;
     }
 
+    const Vec3 was = _position;
+    Vec3 p = was;
     _velocity.x = 0;
     switch (_state) {
         case DwarfState::Mining:
             mine(dt);
             break;
         case DwarfState::Moving:
-            if (_velocity.y == 0) _velocity.y = PresentationRandom::Range(minHop, maxHop);
+            if (_velocity.y == 0 && Application::presenting)
+                _velocity.y = PresentationRandom::Range(minHop, maxHop);
             if (_nuggets <= 0)
-                walkToMine(_t->position());
+                walkToMine(p);
             else
-                walkToTrain(_t->position());
+                walkToTrain(p);
             break;
         case DwarfState::Idle:
             deliver();
             break;
     }
 
-    Vec3 p = _t->position();
     _velocity.y += gravity;
     if (_velocity.y < 0 && p.y <= _ground) {
         p.y = _ground;
@@ -90,7 +95,11 @@ void DwarfMovement::Update(float dt) {
     }
     p.x += _velocity.x * dt;
     p.y += _velocity.y * dt;
-    _t->setPosition(p);
+    // A digging dwarf stands still; moving it would only mark its pictures as moved.
+    if (p != was) {
+        _position = p;
+        _t->setPosition(p);
+    }
     showClip();
 }
 
@@ -103,17 +112,18 @@ void DwarfMovement::mine(float dt) {
     ResetMining();
 }
 
-void DwarfMovement::walkToMine(Vec3 position) {
+void DwarfMovement::walkToMine(Vec3& position) {
     // Without a dig spot there is nowhere to go.
     if (!target) return;
     _velocity.x = emptySpeed * _boostPower * _tapPower;
-    if (_sprite) _sprite->flipX = false;
-    float digX = target->position().x;
-    if (position.x < digX) return;
-    if (position.x > digX) {
-        position.x = digX;
-        _t->setPosition(position);
+    face(false);
+    // Dig spots stand still: where this one is is looked up once per round, not every frame.
+    if (target != _digSpot) {
+        _digSpot = target;
+        _digX = target->position().x;
     }
+    if (position.x < _digX) return;
+    position.x = _digX;  // an overshoot stops at the spot
     _velocity.x = 0;
     _state = DwarfState::Mining;
     _miningTimer = 0;
@@ -125,11 +135,18 @@ void DwarfMovement::walkToTrain(Vec3 position) {
         return;
     }
     _velocity.x = -(loadedSpeed * _boostPower * _tapPower);
-    if (_sprite) _sprite->flipX = true;
+    face(true);
+}
+
+void DwarfMovement::face(bool left) {
+    if (!_sprite || _facingLeft == left) return;
+    _facingLeft = left;
+    _sprite->flipX = left;
 }
 
 void DwarfMovement::deliver() {
     if (train) train->AddGoldAt(trainIndex, _nuggets);
+    _digSpot = nullptr;  // the next round looks the spot up afresh
     _state = DwarfState::Moving;
     _nuggets = 0;
     if (nuggetSprite) nuggetSprite->SetActive(false);
@@ -139,8 +156,9 @@ void DwarfMovement::deliver() {
 // string lookups a frame in a full mine.
 void DwarfMovement::showClip() {
     bool digging = _state == DwarfState::Mining;
-    if (!_animator || (digging == _showingDig && _animator->currentClip())) return;
+    if (!_animator || (digging == _showingDig && _clipShown)) return;
     _showingDig = digging;
+    _clipShown = true;
     _animator->Play(digging ? "Dig" : "Walk");
 }
 

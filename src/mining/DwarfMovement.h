@@ -16,7 +16,9 @@ enum class DwarfState { Idle = 0, Moving = 1, Mining = 2 };
 
 // A dwarf walks right from the train to its dig spot, digs, carries the nuggets back left and hands them
 // into its own train slot, hopping as it goes. Boosts stack on its speeds and yield; a bell tap
-// multiplies its speeds and is replaced by the next tap.
+// multiplies its speeds and is replaced by the next tap. Once started it keeps its own place and puts
+// its object there: the dwarf is the only one that moves it, and reading the place back every frame
+// is most of what a frame of a full mine costs.
 class DwarfMovement : public DwarfCommon {
   public:
     float mineTrain = 0;  // world x at or left of which a loaded dwarf has reached the train
@@ -53,10 +55,13 @@ class DwarfMovement : public DwarfCommon {
     float miningSpeed() const { return _miningSpeed; }
 
   private:
-    void walkToMine(Vec3 position);
+    // Stops `position` at the dig spot when it gets there.
+    void walkToMine(Vec3& position);
     void walkToTrain(Vec3 position);
     void mine(float dt);
     void deliver();
+    // Turns the picture only when the way changes: the sprite is not touched every frame.
+    void face(bool left);
     void showClip();
 
     DwarfState _state = DwarfState::Moving;
@@ -65,6 +70,11 @@ class DwarfMovement : public DwarfCommon {
     Sprite* _sprite = nullptr;
     SpriteAnimator* _animator = nullptr;
     bool _showingDig = false;
+    bool _clipShown = false;
+    bool _facingLeft = false;
+    Vec3 _position;                        // where it put its object last
+    const GameObject* _digSpot = nullptr;  // the spot _digX was read from
+    float _digX = 0;
     Vec2 _velocity;
     float _ground = 0;
     float _boostPower = 1;

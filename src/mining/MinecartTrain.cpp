@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/SD.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -11,7 +12,8 @@ namespace gf {
 
 bool MinecartTrain::AddGoldAt(int index, int amount) {
     if (index < 0) return false;
-    if (goldPrefab) {
+    // The piles only show what the slots hold.
+    if (goldPrefab && Application::presenting) {
         GameObject& pile = scene().Instantiate(*goldPrefab, &gameObject());
         pile.setLocalPosition({0, -static_cast<float>(index) * cartPitch, 0});
     }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -13,6 +14,7 @@
 namespace gf {
 
 void FloatingText::Launch(const Template& textPrefab, GameObject& from, const GameObject& to, int value) {
+    if (!Application::presenting) return;
     GameObject& text = from.scene().Instantiate(textPrefab, &from);
     if (auto* floating = text.GetComponentInChildren<FloatingText>())
         floating->Set(from.position(), to.position(), value);

@@ -1,6 +1,7 @@
 #include "ui/SfxManager.h"
 
 #include "core/SD.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "util/Spawnery.h"
 
@@ -30,7 +31,7 @@ SfxManager::SfxManager() {
 }
 
 void SfxManager::Play(const std::string& sfxName) {
-    if (!_enabled) return;
+    if (!_enabled || !Application::presenting) return;
     // The pool has already warned when it knows no such sound.
     if (GameObject* sound = Spawnery::Spawn("SFX" + sfxName)) sound->SetParent(&gameObject());
 }

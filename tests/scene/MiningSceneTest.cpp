@@ -6,6 +6,7 @@
 #include "app/StateSummary.h"
 #include "core/Channels.h"
 #include "core/SD.h"
+#include "engine/Application.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -13,8 +14,11 @@
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
 #include "engine/Sprite.h"
+#include "engine/Time.h"
+#include "engine/WallClock.h"
 #include "forge/ConveyorBelt.h"
 #include "forge/GoldIngot.h"
+#include "forge/MiningSpecial.h"
 #include "mining/MinecartTrain.h"
 #include "scene/MiningScene.h"
 
@@ -188,6 +192,54 @@ TEST_F(MiningSceneTest, AQuickStrokeAlongMostOfTheVisibleBeltSpeedsItUpAtAnyZoom
         run(frame);
         EXPECT_GT(belt.Boost, 5);
     }
+}
+
+// A headless run leaves out what only shows or sounds; what the game computes must not notice.
+TEST_F(MiningSceneTest, AHeadlessRunEndsWithTheSameGameAsOneThatStepsEverythingAWindowShows) {
+    struct Outcome {
+        int gold, forgeGold, beltTotal, ownedMines, dwarves;
+        std::int64_t forgeLevel;
+        long received;
+        std::vector<int> beltDeposits;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto play = [&](bool presenting) {
+        MemorySaveStore fresh;
+        SD::setStore(&fresh);
+        SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(30, true));
+        Time::reset();
+        Random::seed(42);
+        WallClock::override([] { return 639'000'000'000'000'000 + std::llround(Time::time() * 1e7); });
+        watcher = {};
+        Application::presenting = presenting;
+        SceneManager::LoadNow(miningSceneName);
+        // A boost and bell taps, so that routines and multipliers are part of the run too.
+        run(300);
+        auto* special = SceneManager::active()->findObject("Mining Special")->GetComponent<MiningSpecial>();
+        special->HaxBooster();
+        for (int tap = 0; tap < 5; ++tap) {
+            special->BellTap();
+            run(1);
+        }
+        run(600);
+        StateSummary s = StateSummary::read(*SceneManager::active());
+        Outcome outcome{s.gold,    s.forgeGold,  s.beltTotal,      s.ownedMines,
+                        s.dwarves, s.forgeLevel, watcher.received, watcher.beltDeposits};
+        SceneManager::Unload();
+        Application::presenting = true;
+        WallClock::override({});
+        SD::setStore(&store);
+        return std::pair{outcome, s};
+    };
+    auto [headless, headlessSummary] = play(false);
+    auto [shown, shownSummary] = play(true);
+    EXPECT_GT(headless.gold, 0);
+    EXPECT_FALSE(headless.beltDeposits.empty());
+    EXPECT_TRUE(headless == shown) << "gold " << headless.gold << " vs " << shown.gold << ", forge "
+                                   << headless.forgeGold << " vs " << shown.forgeGold;
+    // And the headless run really left the pictures out.
+    EXPECT_EQ(headlessSummary.goldPiles + headlessSummary.ingots + headlessSummary.floatingTexts, 0);
+    EXPECT_GT(shownSummary.goldPiles, 0);
 }
 
 TEST_F(MiningSceneTest, WithEveryMineOwnedTheNumberOfObjectsStopsGrowingOverAnHour) {
