@@ -81,7 +81,8 @@ void buildBuyDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
 
 void buildUpgradeDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     GameObject& window = windowRoot(scene, "Forge Master Window", "windowPanel");
-    window.setLocalPosition({0, 0.5f, 0});
+    // Below the master, so his level and his look stay in sight as they change.
+    window.setLocalPosition({0, -1.9f, 0});
     auto& dialog = managers.AddComponent<BuyForgeMasterDialogue>();
     dialog.window = &window;
 
