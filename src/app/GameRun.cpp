@@ -7,6 +7,8 @@
 #include <iterator>
 #include <optional>
 
+#include "app/EconomyChart.h"
+#include "app/EconomyRecord.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowedRun.h"
 #include "core/Channels.h"
@@ -19,6 +21,7 @@
 #include "engine/SceneManager.h"
 #include "engine/WallClock.h"
 #include "platform/FatalErrorBox.h"
+#include "platform/PngFile.h"
 #include "platform/PugiXmlCodec.h"
 #include "platform/SavePath.h"
 #include "platform/SaveSchedule.h"
@@ -83,6 +86,13 @@ std::optional<TextAsset> readCardList(const std::filesystem::path& path) {
     return TextAsset{path.string(), std::move(text)};
 }
 
+int writeReport(const EconomyRecord& record, const std::filesystem::path& file) {
+    std::string error;
+    if (writePng(drawEconomyChart(record), file, error)) return 0;
+    std::cerr << "goldforge: cannot write the report " << file.string() << ": " << error << std::endl;
+    return 1;
+}
+
 int play(const Options& options, std::chrono::steady_clock::time_point started) {
     const std::filesystem::path savePath = options.save ? *options.save : defaultSavePath();
     SqliteSaveStore store(savePath, SD::keyTypes());
@@ -117,12 +127,16 @@ int play(const Options& options, std::chrono::steady_clock::time_point started) 
     };
     int status = 0;
     if (options.headless) {
+        std::optional<EconomyRecord> record;
+        if (options.report) record.emplace();
         StateSummary summary = runHeadless(*options.seconds, [&](double gameSeconds) {
             schedule.frameEnded(fixedFrame);
             autoplay(gameSeconds);
+            if (record) record->afterFrame(gameSeconds);
         });
         schedule.quit();
         std::cout << summary.toJson() << std::endl;
+        if (record) status = writeReport(*record, *options.report);
     } else {
         status = runWindowed({options.seconds, options.screenshot, options.renderer,
                               savePath.parent_path() / "renderer.txt", started, autoplay},

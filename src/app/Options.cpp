@@ -92,6 +92,7 @@ std::string usageText() {
            "                       (a decimal such as 7.5), so the start pays for the time away\n"
            "  --ads                headless: simulated ads that the autoplayer can watch\n"
            "  --ads-fail           every ad fails to show\n"
+           "  --report FILE        headless: write a chart of the run's economy as a PNG file\n"
            "  --export FILE        write a copy of the save to FILE, to carry it to another machine\n"
            "  --import FILE        make FILE the save; the current save is kept beside it\n"
            "  --dev                developer mode: the S key takes screenshots; a boost control\n"
@@ -161,6 +162,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             options.ads = true;
         } else if (arg == "--ads-fail") {
             options.adsFail = true;
+        } else if (arg == "--report") {
+            const std::string* v = value();
+            if (!v || v->empty() || looksLikeOption(*v))
+                return fail("--report needs a PNG file path" +
+                            (v && !v->empty() ? ", not '" + *v + "'" : std::string()));
+            options.report = *v;
         } else if (arg == "--export" || arg == "--import") {
             const std::string* v = value();
             if (!v || v->empty() || looksLikeOption(*v))
@@ -198,6 +205,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                         " and always has simulated ads)");
     if (options.headless && options.screenshot)
         return fail("--screenshot needs the window; leave out --headless");
+    if (options.report && !options.headless) return fail("--report is for headless runs; add --headless");
     if (options.exportTo && options.importFrom) return fail("--export and --import are two runs; give one");
     if ((options.exportTo || options.importFrom) &&
         (options.headless || options.seconds || options.screenshot || options.seed || options.cards ||

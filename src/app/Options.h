@@ -31,6 +31,7 @@ struct Options {
     bool adsFail = false;  // every ad show fails
     std::optional<std::filesystem::path> exportTo;
     std::optional<std::filesystem::path> importFrom;
+    std::optional<std::filesystem::path> report;  // headless: the economy chart, as a PNG file
     std::optional<RendererKind> renderer;
 };
 

@@ -38,6 +38,8 @@ TEST(OptionsTest, RejectsUnknownAndMalformedArgumentsSayingWhatWasWrong) {
         {{"--import", ""}, "--import"},
         {{"--export", "a.db", "--import", "b.db"}, "one"},
         {{"--import", "a.db", "--headless", "--seconds", "5"}, "--save PATH at most"},
+        {{"--seconds", "5", "--report", "r.png"}, "--headless"},
+        {{"--headless", "--seconds", "5", "--report", "--autoplay"}, "--report needs a PNG file path"},
         {{"--renderer"}, "--renderer"},
         {{"--renderer", "opengl"}, "opengl"},
     };
@@ -91,6 +93,9 @@ TEST(OptionsTest, ReadsTheSaveCarryingRuns) {
     ParseResult carry = parseOptions({"--save", "/tmp/s.db", "--import", "/tmp/other.db"});
     ASSERT_TRUE(carry.options);
     EXPECT_EQ(*carry.options->importFrom, "/tmp/other.db");
+    ParseResult report = parseOptions({"--headless", "--seconds", "60", "--report", "/tmp/r.png"});
+    ASSERT_TRUE(report.options);
+    EXPECT_EQ(*report.options->report, "/tmp/r.png");
 }
 
 TEST(OptionsTest, ReadsTheRendererChoice) {
