@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -7,6 +8,21 @@
 namespace gf {
 
 namespace {
+// The options that take a file path, and the kind of file each wants.
+struct PathOption {
+    const char* name;
+    const char* what;
+    std::optional<std::filesystem::path> Options::*field;
+};
+const PathOption pathOptions[] = {
+    {"--save", "a file path", &Options::save},
+    {"--cards", "a card list file path", &Options::cards},
+    {"--screenshot", "a PNG file path", &Options::screenshot},
+    {"--report", "a PNG file path", &Options::report},
+    {"--export", "a file path", &Options::exportTo},
+    {"--import", "a file path", &Options::importFrom},
+};
+
 std::optional<double> parseNonNegative(const std::string& text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -112,7 +128,15 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
-        if (arg == "--help" || arg == "-h") {
+        if (const auto path = std::find_if(std::begin(pathOptions), std::end(pathOptions),
+                                           [&](const PathOption& option) { return arg == option.name; });
+            path != std::end(pathOptions)) {
+            const std::string* v = value();
+            if (!v || v->empty() || looksLikeOption(*v))
+                return fail(arg + " needs " + path->what +
+                            (v && !v->empty() ? ", not '" + *v + "'" : std::string()));
+            options.*(path->field) = *v;
+        } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
@@ -134,18 +158,6 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!v) return fail("--seed needs a whole number");
             options.seed = parseSeed(*v);
             if (!options.seed) return fail("--seed: '" + *v + "' is not a whole number from 0 to 4294967295");
-        } else if (arg == "--save") {
-            const std::string* v = value();
-            if (!v || v->empty() || looksLikeOption(*v))
-                return fail("--save needs a file path" +
-                            (v && !v->empty() ? ", not '" + *v + "'" : std::string()));
-            options.save = *v;
-        } else if (arg == "--cards") {
-            const std::string* v = value();
-            if (!v || v->empty() || looksLikeOption(*v))
-                return fail("--cards needs a card list file path" +
-                            (v && !v->empty() ? ", not '" + *v + "'" : std::string()));
-            options.cards = *v;
         } else if (arg == "--now") {
             const std::string* v = value();
             if (!v) return fail("--now needs a local time such as 2026-03-01T08:30");
@@ -162,18 +174,6 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             options.ads = true;
         } else if (arg == "--ads-fail") {
             options.adsFail = true;
-        } else if (arg == "--report") {
-            const std::string* v = value();
-            if (!v || v->empty() || looksLikeOption(*v))
-                return fail("--report needs a PNG file path" +
-                            (v && !v->empty() ? ", not '" + *v + "'" : std::string()));
-            options.report = *v;
-        } else if (arg == "--export" || arg == "--import") {
-            const std::string* v = value();
-            if (!v || v->empty() || looksLikeOption(*v))
-                return fail(arg + " needs a file path" +
-                            (v && !v->empty() ? ", not '" + *v + "'" : std::string()));
-            (arg == "--export" ? options.exportTo : options.importFrom) = *v;
         } else if (arg == "--renderer") {
             const std::string* v = value();
             if (!v) return fail("--renderer needs 'software' or 'gpu'");
@@ -183,12 +183,6 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 options.renderer = RendererKind::Gpu;
             else
                 return fail("--renderer: '" + *v + "' is neither 'software' nor 'gpu'");
-        } else if (arg == "--screenshot") {
-            const std::string* v = value();
-            if (!v || v->empty() || looksLikeOption(*v))
-                return fail("--screenshot needs a PNG file path" +
-                            (v && !v->empty() ? ", not '" + *v + "'" : std::string()));
-            options.screenshot = *v;
         } else {
             return fail("unknown argument '" + arg + "'");
         }
