@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/Channels.h"
 #include "core/ClearSaveDataButton.h"
 #include "engine/Sprite.h"
 #include "engine/WallClock.h"
@@ -59,6 +61,24 @@ TEST_F(StatisticsWindowTest, TheFiguresOfAShortRunAndWhatAResetKeeps) {
     EXPECT_EQ(openAndRead("GOLD EARNED"), "$0");
     EXPECT_EQ(openAndRead("PLAYING SINCE"), "2025-12-24");
     EXPECT_NE(openAndRead("TIME PLAYED"), "0M 0S");
+}
+
+// Time away and a card come through the game's own components: the pay on return and the deck.
+TEST_F(StatisticsWindowTest, TimeAwayGoldAndACardDrawnReachTheirFigures) {
+    SceneManager::Unload();
+    const std::int64_t now = WallClock::nowTicks();
+    SD::Save(SD::KEY_PAUSEDATE, now - 450 * WallClock::ticksPerSecond);  // away 7.5 minutes
+    SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(10, true));
+    SD::Save(SD::KEY_GOLD, 1'000'000);
+    load();
+    play(3);
+    GameObject& welcome = object("Idle Reward Window");
+    ASSERT_TRUE(welcome.activeSelf());
+    tap(*welcome.find("Close"));
+    EXPECT_EQ(openAndRead("TIME-AWAY GOLD"), "$55");
+    ChannelTestAccess::raise(ShopContentChannels::onCardPurchase);
+    play(0.1);
+    EXPECT_EQ(SD::Load(SD::KEY_STATS_CARDS, 0), 1) << "the draw's own window is in front of the menu now";
 }
 
 }  // namespace
