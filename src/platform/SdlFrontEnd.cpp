@@ -70,6 +70,15 @@ bool askedFor(std::string_view driver) {
 
 constexpr const char* playHeadless = "to play without a window, run with --headless --seconds N";
 
+// The link opener reports success whatever becomes of the link, and a desktop has nothing for a phone
+// store's own schemes: only links a desktop browser or mail program takes can open here.
+bool desktopOpens(const std::string& url) {
+    std::string scheme = url.substr(0, url.find(':'));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return scheme == "http" || scheme == "https" || scheme == "mailto";
+}
+
 // The largest window of the screen's shape that fits the desktop with room for its frame.
 void startingSize(bool hidden, int& width, int& height) {
     width = Screen::width();
@@ -267,7 +276,7 @@ void SdlFrontEnd::applySleepTimeout(int timeout) {
 }
 
 bool SdlFrontEnd::openURL(const std::string& url) {
-    if (!hasScheme(url) || !openerOnPath()) return false;
+    if (!hasScheme(url) || !desktopOpens(url) || !openerOnPath()) return false;
     return SDL_OpenURL(url.c_str()) == 0;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "ads/IdleRewardDialogue.h"
 #include "engine/BoxCollider.h"
@@ -179,6 +180,18 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
              Ui::windowContent + 1)
         .text = "RATE US";
     uiButton(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&menu] { menu.Hide(); });
+
+    // Under the panel: a desktop has no store app for the rating link.
+    GameObject& notice =
+        uiSprite(scene, "Store Notice", window, {0, -5.0f, 0}, "noticePlate", Ui::windowContent);
+    for (auto [line, y] :
+         {std::pair{"THE STORE PAGE CANNOT", 0.12f}, std::pair{"OPEN ON THIS COMPUTER", -0.38f}}) {
+        TextLabel& text = addLabel(scene, "Line", &notice, {0, y, 0}, Palette::goldText, 24,
+                                   TextAnchor::Center, Ui::windowContent + 1);
+        text.text = line;
+        text.pixelScale = 0.75f;
+    }
+    menu.notice = &notice;
 
     GameObject* hud = scene.findObject("HUD");
     GameObject& open = uiButton(scene, "Menu Button", *hud, HudLayout::menuButton, "buttonMenu", {1.2f, 1.2f},

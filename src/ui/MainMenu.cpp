@@ -12,19 +12,33 @@ void MainMenu::Start() {
     Hide();
 }
 
+void MainMenu::Update(float dt) {
+    if (_noticeLeft <= 0) return;
+    _noticeLeft -= dt;
+    if (_noticeLeft <= 0) showNotice(false);
+}
+
+void MainMenu::showNotice(bool shown) {
+    _noticeLeft = shown ? noticeSeconds : 0;
+    if (notice) notice->SetActive(shown);
+}
+
 void MainMenu::Show() {
     window->SetActive(true);
 }
 
 void MainMenu::Hide() {
     window->SetActive(false);
+    showNotice(false);
 }
 
 void MainMenu::Rate() {
     const std::string url = "market://details?id=" + Application::identifier;
-    // A desktop without a store app cannot follow the link; say so rather than fail silently.
-    if (!Application::openURL || !Application::openURL(url))
+    // A desktop without a store app cannot follow the link; say so, to the player too.
+    if (!Application::openURL || !Application::openURL(url)) {
         Log::warning("[MainMenu] Cannot open the store page: " + url);
+        showNotice(true);
+    }
 }
 
 }  // namespace gf

@@ -231,5 +231,21 @@ TEST_F(FirstMinuteTest, AQuickStrokeAlongTheBeltSpeedsItUp) {
     EXPECT_GT(conveyor.Boost, 5);
 }
 
+// The store link is a phone's: on a desktop the player is told so where they tapped, not only in a log.
+TEST_F(FirstMinuteTest, RateUsOnADesktopSaysOnScreenThatTheStoreCannotOpen) {
+    play(0.5);
+    click(windowPoint(object("Menu Button")));
+    GameObject& menu = object("Main Menu");
+    ASSERT_TRUE(menu.activeSelf());
+    GameObject& notice = *menu.find("Store Notice");
+    EXPECT_FALSE(notice.activeSelf());
+    click(windowPoint(*menu.find("Rate")));
+    EXPECT_TRUE(notice.activeSelf());
+    EXPECT_GT(countAround(windowPoint(notice), 60, 0xe8951cFFu), 100) << "the notice's gold rim is not drawn";
+    shoot("screenshot-8-rate-us.png");
+    play(3.5);
+    EXPECT_FALSE(notice.activeSelf());
+}
+
 }  // namespace
 }  // namespace gf

@@ -153,9 +153,17 @@ TEST_F(OpenUrlTest, HandsTheLinkUnchangedToTheOpener) {
     installOpener();
     setenv("PATH", ("/nonexistent:" + folder.path().string() + ":/bin:/usr/bin").c_str(), 1);
     // Shell characters stay plain characters: no shell stands between the game and the opener.
-    std::string link = "market://details?id=com.goldforge.game&x=$(true);'\"";
+    std::string link = "https://example.com/goldforge?id=com.goldforge.game&x=$(true);'\"";
     EXPECT_TRUE(SdlFrontEnd::openURL(link));
     EXPECT_EQ(openedLink(), link);
+}
+
+// The opener takes any link and reports success, but no desktop program answers a phone store's link.
+TEST_F(OpenUrlTest, AStoreLinkOnlyAPhoneCanFollowIsRefused) {
+    installOpener();
+    setenv("PATH", (folder.path().string() + ":/bin:/usr/bin").c_str(), 1);
+    EXPECT_FALSE(SdlFrontEnd::openURL("market://details?id=com.goldforge.game"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "opened"));
 }
 
 TEST_F(OpenUrlTest, RejectsWhatIsNotALink) {

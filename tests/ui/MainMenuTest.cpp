@@ -26,6 +26,8 @@ class MainMenuTest : public ::testing::Test {
         window = &scene.CreateObject("Window", &root);
         menu = &root.AddComponent<MainMenu>();
         menu->window = window;
+        notice = &scene.CreateObject("Notice", &root);
+        menu->notice = notice;
         scene.Step(0);
     }
     void TearDown() override {
@@ -39,6 +41,7 @@ class MainMenuTest : public ::testing::Test {
     bool storeAvailable = true;
     Scene scene;
     GameObject* window = nullptr;
+    GameObject* notice = nullptr;
     MainMenu* menu = nullptr;
 };
 
@@ -55,6 +58,7 @@ TEST_F(MainMenuTest, RateOpensTheStorePageOfThisGame) {
     menu->Rate();
     EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.example.mine"}));
     EXPECT_TRUE(capture.lines().empty());
+    EXPECT_FALSE(notice->activeSelf());
 }
 
 TEST_F(MainMenuTest, AStorePageThatCannotOpenIsLoggedOnce) {
@@ -64,6 +68,15 @@ TEST_F(MainMenuTest, AStorePageThatCannotOpenIsLoggedOnce) {
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].text,
               "[MainMenu] Cannot open the store page: market://details?id=com.example.mine");
+    // The player sees it too, for a few seconds, or until the menu closes.
+    EXPECT_TRUE(notice->activeSelf());
+    scene.Step(2.9f);
+    EXPECT_TRUE(notice->activeSelf());
+    scene.Step(0.2f);
+    EXPECT_FALSE(notice->activeSelf());
+    menu->Rate();
+    menu->Hide();
+    EXPECT_FALSE(notice->activeSelf());
 }
 
 }  // namespace

@@ -92,6 +92,16 @@ Canvas priceTag() {
     return c;
 }
 
+// A dark plate for a short message over the game.
+Canvas noticePlate() {
+    constexpr int w = 128, h = 22;
+    Canvas c(w, h);
+    chamfered(c, 0, 0, w, h, 3, pal::ink);
+    chamfered(c, 1, 1, w - 2, h - 2, 2, pal::gold);
+    chamfered(c, 2, 2, w - 4, h - 4, 2, pal::night);
+    return c;
+}
+
 Canvas coin() {
     Canvas c(8, 8);
     c.ellipse(4, 4, 4, 4, pal::ink);
@@ -264,6 +274,7 @@ void buildUiArt() {
     publish("hudBar", hudBar(), 0, 0);
     publish("hudStrip", hudStrip(), 0, 0);
     publish("priceTag", priceTag(), 15, 4.5f);
+    publish("noticePlate", noticePlate(), 64, 11);
     publish("coin", coin(), 4, 4);
     publish("windowPanel", windowPanel(120, 100), 60, 50);
     publish("shopPanel", windowPanel(128, 208), 64, 104);
