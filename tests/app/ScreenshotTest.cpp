@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/Channels.h"
 #include "core/SD.h"
 #include "engine/Camera.h"
 #include "engine/SaveStore.h"
@@ -13,6 +14,7 @@
 #include "engine/SpriteLibrary.h"
 #include "platform/OffscreenDrivers.h"
 #include "platform/SdlFrontEnd.h"
+#include "scene/DwarfRoster.h"
 #include "scene/MiningScene.h"
 #include "scene/SceneLayout.h"
 #include "scene/art/ArtBook.h"
@@ -93,7 +95,10 @@ class ScreenLayoutTest : public ::testing::Test {
     Box drawnArea(const std::string& objectName) {
         GameObject* object = SceneManager::active()->findObject(objectName);
         EXPECT_NE(object, nullptr) << objectName;
-        if (!object) return {};
+        return object ? drawnArea(*object) : Box{};
+    }
+    Box drawnArea(GameObject& target) {
+        GameObject* object = &target;
         Image shown = shoot();
         object->SetActive(false);
         Image hidden = shoot();
@@ -132,6 +137,24 @@ TEST_F(ScreenLayoutTest, TheForgeTheTrainAndTheGoldCounterStandWhereTheScenePuts
             << c.object << " drawn at x " << box.left << ".." << box.right << ", rows " << box.top << ".."
             << box.bottom << ", not at " << x << "," << row;
         EXPECT_LE(box.right - box.left, c.maxWidth) << c.object;
+    }
+}
+
+// The dialog shows the row's family name in full; the longest must not run under the close button.
+TEST_F(ScreenLayoutTest, EveryDwarfNameFitsBesideTheBuyDialogsCloseButton) {
+    GameObject& window = *SceneManager::active()->findObject("Buy Dwarf Window");
+    for (std::size_t row = 0; row < dwarfKinds.size(); ++row) {
+        const DwarfKind& kind = dwarfKinds[row];
+        SCOPED_TRACE(std::string(kind.name));
+        ChannelTestAccess::raise(DorfMineChannels::onPurchase, static_cast<int>(row * 10 + 1), 10, false,
+                                 std::string(kind.name), std::string(kind.portrait));
+        ASSERT_TRUE(window.activeSelf());
+        Box name = drawnArea(*window.find("Name"));
+        Box close = drawnArea(*window.find("Close"));
+        Box panel = drawnArea(*window.find("Panel"));
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(name.right < close.left || name.top > close.bottom);
+        EXPECT_GT(name.left, panel.left);
     }
 }
 
