@@ -7,11 +7,17 @@ namespace gf {
 PurchaseTally::PurchaseTally() {
     GoldManagerChannels::onDorfPurchased.Subscribe<&PurchaseTally::DorfPurchased>(this);
     GoldManagerChannels::onForgeMasterUpgrade.Subscribe<&PurchaseTally::ForgeUpgraded>(this);
+    GoldManagerChannels::onCardPurchased.Subscribe<&PurchaseTally::CardBought>(this);
+    GoldManagerChannels::onAbilityPurchased.Subscribe<&PurchaseTally::AbilityBought>(this);
+    GoldManagerChannels::onSkinPurchased.Subscribe<&PurchaseTally::SkinBought>(this);
 }
 
 PurchaseTally::~PurchaseTally() {
     GoldManagerChannels::onDorfPurchased.Unsubscribe<&PurchaseTally::DorfPurchased>(this);
     GoldManagerChannels::onForgeMasterUpgrade.Unsubscribe<&PurchaseTally::ForgeUpgraded>(this);
+    GoldManagerChannels::onCardPurchased.Unsubscribe<&PurchaseTally::CardBought>(this);
+    GoldManagerChannels::onAbilityPurchased.Unsubscribe<&PurchaseTally::AbilityBought>(this);
+    GoldManagerChannels::onSkinPurchased.Unsubscribe<&PurchaseTally::SkinBought>(this);
 }
 
 void PurchaseTally::DorfPurchased(int, bool) {
@@ -20,6 +26,22 @@ void PurchaseTally::DorfPurchased(int, bool) {
 
 void PurchaseTally::ForgeUpgraded(int) {
     ++_counted.forgeLevels;
+}
+
+}  // namespace gf
+
+namespace gf {
+
+void PurchaseTally::CardBought(int) {
+    ++_counted.cards;
+}
+
+void PurchaseTally::AbilityBought(int) {
+    ++_counted.abilities;
+}
+
+void PurchaseTally::SkinBought(int) {
+    ++_counted.skins;
 }
 
 }  // namespace gf

@@ -18,6 +18,9 @@ class PurchaseTally {
   private:
     void DorfPurchased(int index, bool last);
     void ForgeUpgraded(int levels);
+    void CardBought(int);
+    void AbilityBought(int index);
+    void SkinBought(int index);
 
     StateSummary::Purchases _counted;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cards/CardManager.h"
 #include "core/SD.h"
 #include "engine/AudioSource.h"
 #include "engine/Scene.h"
@@ -49,6 +50,8 @@ StateSummary StateSummary::read(const Scene& scene) {
     const auto played = states.begin() + static_cast<std::ptrdiff_t>(std::min(slots, states.size()));
     s.ownedMines = static_cast<int>(std::count(states.begin(), played, true));
     s.skin = SD::Load(SD::KEY_FORGESKIN, -1);
+    if (const auto decks = allIn<CardManager>(scene); !decks.empty())
+        s.cardsLeft = decks.front()->CardsLeft();
     s.dwarves = countIn<DwarfMovement>(scene);
     s.goldPiles = countIn<CartGold>(scene);
     s.ingots = countIn<GoldIngot>(scene);
@@ -63,12 +66,13 @@ std::string StateSummary::toJson() const {
         buffer, sizeof buffer,
         "{\"game_seconds\": %.3f, \"frames\": %ld, \"wall_seconds\": %.3f, \"gold\": %d, "
         "\"forge_gold\": %d, \"belt_total\": %d, \"forge_level\": %lld, \"owned_mines\": %d, "
-        "\"purchases\": {\"mines\": %d, \"forge_levels\": %d}, \"skin\": %d, "
+        "\"purchases\": {\"mines\": %d, \"forge_levels\": %d, \"cards\": %d, \"abilities\": %d, "
+        "\"skins\": %d}, \"cards_left\": %d, \"skin\": %d, "
         "\"objects\": {\"dwarves\": %d, \"gold_piles\": %d, \"ingots\": %d, \"floating_texts\": %d, "
         "\"sound_objects\": %d}}",
         gameSeconds, frames, wallSeconds, gold, forgeGold, beltTotal, static_cast<long long>(forgeLevel),
-        ownedMines, purchases.mines, purchases.forgeLevels, skin, dwarves, goldPiles, ingots, floatingTexts,
-        soundObjects);
+        ownedMines, purchases.mines, purchases.forgeLevels, purchases.cards, purchases.abilities,
+        purchases.skins, cardsLeft, skin, dwarves, goldPiles, ingots, floatingTexts, soundObjects);
     return buffer;
 }
 

@@ -14,6 +14,9 @@ struct StateSummary {
     struct Purchases {
         int mines = 0;
         int forgeLevels = 0;
+        int cards = 0;
+        int abilities = 0;
+        int skins = 0;
     };
 
     double gameSeconds = 0;
@@ -25,7 +28,8 @@ struct StateSummary {
     std::int64_t forgeLevel = 0;  // as shown: 1 in a new game; wide, for a saved maximum read with no master
     int ownedMines = 0;
     Purchases purchases;
-    int skin = -1;  // the saved skin index, -1 for none
+    int cardsLeft = 0;  // copies still in the Deck of Boons; the draw's price is -1 at 0
+    int skin = -1;      // the saved skin index, -1 for none
     int dwarves = 0;
     int goldPiles = 0;
     int ingots = 0;

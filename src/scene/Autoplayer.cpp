@@ -1,23 +1,35 @@
 #include "scene/Autoplayer.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "cards/CardManager.h"
 #include "core/SD.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Sprite.h"
 #include "engine/TouchableItem.h"
+#include "shop/AbilityItem.h"
+#include "shop/ForgeMasterSkin.h"
 
 namespace gf {
 
 namespace {
 constexpr std::size_t catchUpSeconds = 30;
+// A draw may take up to half the gold in hand, an ability or a costume a quarter.
+constexpr int drawShare = 2;
+constexpr int luxuryShare = 4;
+
+bool plenty(int price, int share) {
+    return price >= 0 && static_cast<std::int64_t>(price) * share <= SD::Load(SD::KEY_GOLD, 0);
+}
 }  // namespace
 
 // A feature teaches the player by adding its move here, where a steady player would weigh it.
+// The shop's goods come first but only out of plenty, so they never hold up the forge or the mines by much.
 const std::vector<Autoplayer::Move> Autoplayer::moves = {
-    &Autoplayer::levelTheForge,
-    &Autoplayer::buyTheNextMine,
+    &Autoplayer::drawACard,     &Autoplayer::buyAnAbility,   &Autoplayer::buyACostume,
+    &Autoplayer::levelTheForge, &Autoplayer::buyTheNextMine,
 };
 
 void Autoplayer::update(double gameSeconds) {
@@ -31,6 +43,7 @@ void Autoplayer::update(double gameSeconds) {
 void Autoplayer::think() {
     _forgeStock.push_back(SD::Load(SD::KEY_FORGE, 0));
     if (_forgeStock.size() > catchUpSeconds + 1) _forgeStock.pop_front();
+    putTheCardAway();
     for (Move move : moves)
         if ((this->*move)()) return;
 }
@@ -72,6 +85,63 @@ bool Autoplayer::buyTheNextMine() {
     // Buying the last mine of a row closes the dialog by itself.
     if (shown(window)) touch(window->find("Close"));
     return bought;
+}
+
+void Autoplayer::putTheCardAway() {
+    if (GameObject* card = named("Card Draw Window"); shown(card)) touch(card->find("Tap To Close"));
+}
+
+bool Autoplayer::inTheShop(const std::vector<GameObject*>& controls) {
+    GameObject* shop = named("Shop Window");
+    if (!touch(named("Shop Button")) || !shown(shop)) return false;
+    bool done = true;
+    for (GameObject* control : controls) done = done && touch(control);
+    touch(shop->find("Close"));
+    return done;
+}
+
+bool Autoplayer::drawACard() {
+    const CardManager* deck = CardManager::Instance;
+    const int price = deck ? deck->GetCost() : -1;
+    if (!plenty(price, drawShare)) return false;
+    GameObject* goods = named("Gold Content");
+    return goods && inTheShop({goods->find("Draw")});
+}
+
+bool Autoplayer::buyAnAbility() {
+    GameObject* goods = named("Gold Content");
+    if (!goods) return false;
+    const AbilityItem* cheapest = nullptr;
+    for (GameObject* child : goods->children())
+        if (const auto* ability = child->GetComponent<AbilityItem>();
+            ability && !SD::Exists(SD::KEY_ABILITY + std::to_string(ability->index)) &&
+            (!cheapest || ability->cost < cheapest->cost))
+            cheapest = ability;
+    if (!cheapest || !plenty(cheapest->cost, luxuryShare)) return false;
+    return inTheShop({cheapest->gameObject().find("Unlock")});
+}
+
+bool Autoplayer::buyACostume() {
+    GameObject* goods = named("Gold Content");
+    if (!goods) return false;
+    const ForgeMasterSkin* cheapest = nullptr;
+    for (GameObject* child : goods->children())
+        if (const auto* skin = child->GetComponent<ForgeMasterSkin>();
+            skin && !ForgeMasterSkin::Owned(skin->index) && (!cheapest || skin->cost < cheapest->cost))
+            cheapest = skin;
+    if (!cheapest || !plenty(cheapest->cost, luxuryShare)) return false;
+    const std::string entry = cheapest->gameObject().name();
+    // A second touch on the picked entry would clear the pick.
+    std::vector<GameObject*> controls = {&cheapest->gameObject(), goods->find("Buy Skin")};
+    if (cheapest->isSelected()) controls.erase(controls.begin());
+    if (!inTheShop(controls)) return false;
+    // A new costume goes on at once: the master's wardrobe, the entry, and the dialog closed again.
+    GameObject* window = named("Forge Master Window");
+    if (touch(named("Forge Master")) && shown(window)) {
+        touch(window->find(entry));
+        touch(window->find("Close"));
+    }
+    return true;
 }
 
 GameObject* Autoplayer::named(const std::string& name) {

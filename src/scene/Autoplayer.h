@@ -27,6 +27,16 @@ class Autoplayer {
     // While the forge falls behind the train (it holds more than 30 s ago), save for the next level.
     bool levelTheForge();
     bool buyTheNextMine();
+    // A draw from the Deck of Boons while its price is well within reach.
+    bool drawACard();
+    // Out of plenty, the cheapest ability not owned yet, then the cheapest costume, worn at once.
+    bool buyAnAbility();
+    bool buyACostume();
+
+    // Closes the drawn card once it has turned, as a player taps it away.
+    void putTheCardAway();
+    // Opens the shop and makes the purchase through its controls; false when it could not.
+    bool inTheShop(const std::vector<GameObject*>& controls);
 
     GameObject* named(const std::string& name);
     // A tap on a control that is on screen; false when it is hidden or gone.

@@ -68,10 +68,12 @@ TEST_F(HeadlessRunTest, AutoplayRepeatsAndReportsWhatItBought) {
     ASSERT_TRUE(
         std::regex_search(first, bought,
                           std::regex("\"owned_mines\": ([0-9]+), \"purchases\": \\{\"mines\": ([0-9]+), "
-                                     "\"forge_levels\": [0-9]+\\}, \"skin\": -1")))
+                                     "\"forge_levels\": [0-9]+, \"cards\": ([0-9]+), \"abilities\": [0-9]+, "
+                                     "\"skins\": [0-9]+\\}, \"cards_left\": ([0-9]+), \"skin\": -1")))
         << first;
     EXPECT_GT(std::stoi(bought[2]), 0) << first;
     EXPECT_EQ(std::stoi(bought[1]), std::stoi(bought[2]) + 1) << "one mine comes with the game";
+    EXPECT_EQ(std::stoi(bought[3]) + std::stoi(bought[4]), 38) << "every copy is in the deck or was bought";
 }
 
 TEST_F(HeadlessRunTest, BadArgumentsAndAnUnusableSaveFolderFailWithTheirOwnCodes) {

@@ -2,48 +2,86 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "app/StateSummary.h"
+#include "cards/CardManager.h"
 #include "core/Channels.h"
 #include "mining/DwarfManager.h"
 #include "scene/SceneTest.h"
 #include "scene/SkinCatalogue.h"
+#include "shop/AbilityItem.h"
 
 namespace gf {
 namespace {
 
-// Follows the gold: what the coffer paid in, and what the mines and the forge levels bought cost.
+// Follows the gold: what the coffer and the gold cards paid in, and what everything bought cost at the
+// moment it was bought. It hears each purchase before the scene's own listeners grant it, so the prices
+// it reads are the ones paid.
 struct GoldBook {
     std::int64_t paidIn = 0;
-    std::int64_t spentOnMines = 0;
+    std::int64_t spent = 0;
     int levelsBought = 0;
     int minesBought = 0;
+    int levelsGiven = 0;  // by cards
+    int minesGiven = 0;
+    int cardsBought = 0;
+    int abilitiesBought = 0;
+    int skinsBought = 0;
 
     GoldBook() {
         ConveyorBeltChannels::onDeposit.Subscribe<&GoldBook::Deposit>(this);
         GoldManagerChannels::onDorfPurchased.Subscribe<&GoldBook::Mine>(this);
         GoldManagerChannels::onForgeMasterUpgrade.Subscribe<&GoldBook::Level>(this);
+        GoldManagerChannels::onCardPurchased.Subscribe<&GoldBook::Draw>(this);
+        GoldManagerChannels::onAbilityPurchased.Subscribe<&GoldBook::Ability>(this);
+        GoldManagerChannels::onSkinPurchased.Subscribe<&GoldBook::Skin>(this);
+        CardManagerChannels::onDraw.Subscribe<&GoldBook::Card>(this);
     }
     ~GoldBook() {
         ConveyorBeltChannels::onDeposit.Unsubscribe<&GoldBook::Deposit>(this);
         GoldManagerChannels::onDorfPurchased.Unsubscribe<&GoldBook::Mine>(this);
         GoldManagerChannels::onForgeMasterUpgrade.Unsubscribe<&GoldBook::Level>(this);
+        GoldManagerChannels::onCardPurchased.Unsubscribe<&GoldBook::Draw>(this);
+        GoldManagerChannels::onAbilityPurchased.Unsubscribe<&GoldBook::Ability>(this);
+        GoldManagerChannels::onSkinPurchased.Unsubscribe<&GoldBook::Skin>(this);
+        CardManagerChannels::onDraw.Unsubscribe<&GoldBook::Card>(this);
     }
     void Deposit(int value) {
         if (value > 0) paidIn += value;
     }
     void Mine(int index, bool) {
-        spentOnMines += DwarfManager::Instance->PriceFor(index);
+        spent += DwarfManager::Instance->PriceFor(index);
         ++minesBought;
     }
-    void Level(int) { ++levelsBought; }
-
-    // Levels are bought one after another from the first, each at the price of leaving it.
-    std::int64_t spentOnLevels() const {
-        std::int64_t sum = 0;
-        for (int level = 1; level <= levelsBought; ++level) sum += forgeLevelPrice(level);
-        return sum;
+    // The price of leaving the level the master is at.
+    void Level(int) {
+        spent += forgeLevelPrice(SD::Load(SD::KEY_FORGEMASTERLV, 0) + 1);
+        ++levelsBought;
+    }
+    void Draw(int) {
+        spent += CardManager::Instance->GetCost();
+        ++cardsBought;
+    }
+    void Ability(int index) {
+        const GameObject* entry =
+            SceneManager::active()->findObject("Gold Content")->find("Ability " + std::to_string(index));
+        spent += entry->GetComponent<AbilityItem>()->cost;
+        ++abilitiesBought;
+    }
+    void Skin(int index) {
+        spent += skinOffers[static_cast<std::size_t>(index)].cost;
+        ++skinsBought;
+    }
+    void Card(const gf::Card& card) {
+        const int next = DwarfManager::Instance->nextIndex();
+        const int left = static_cast<int>(DwarfManager::Instance->mines().size()) - next;
+        if (card.Type == CardType::Gold) paidIn += card.Value;
+        if (card.Type == CardType::ForgeLevelUp) levelsGiven += card.Value;
+        if (card.Type == CardType::DwarfUnlock) minesGiven += std::min(card.Value, left);
+        if (card.Type == CardType::RowUnlock) minesGiven += std::min(10 - next % 10, left);
     }
 };
 
@@ -63,14 +101,35 @@ TEST_F(AutoplayTest, FromANewGameItLevelsTheForgeAndFillsTheFirstRowWithEveryGol
     load();
     autoplay(3600);
     StateSummary s = StateSummary::read(*SceneManager::active());
-    EXPECT_EQ(s.forgeLevel, 1 + book.levelsBought);
-    EXPECT_EQ(s.ownedMines, 1 + book.minesBought);
+    EXPECT_EQ(s.forgeLevel, 1 + book.levelsBought + book.levelsGiven);
+    EXPECT_EQ(s.ownedMines, 1 + book.minesBought + book.minesGiven);
     EXPECT_GT(s.forgeLevel, 1);
     EXPECT_GT(s.ownedMines, 10);
-    EXPECT_EQ(book.paidIn, book.spentOnMines + book.spentOnLevels() + s.gold);
+    EXPECT_EQ(book.paidIn, book.spent + s.gold);
+    EXPECT_GT(book.cardsBought, 0);
+    EXPECT_EQ(s.cardsLeft, 38 - book.cardsBought);
     // It closed every dialog it opened.
     EXPECT_FALSE(object("Buy Dwarf Window").activeSelf());
     EXPECT_FALSE(object("Forge Master Window").activeSelf());
+}
+
+// A few hours in, the steady player has bought from every counter of the shop and wears what it bought.
+TEST_F(AutoplayTest, OverThreeHoursItDrawsCardsAndBuysAbilitiesAndACostume) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "hours of play are for the normal build";
+#endif
+    GoldBook book;
+    load();
+    autoplay(3 * 3600);
+    StateSummary s = StateSummary::read(*SceneManager::active());
+    EXPECT_GT(book.cardsBought, 5);
+    EXPECT_GT(book.abilitiesBought, 0);
+    EXPECT_GT(book.skinsBought, 0);
+    EXPECT_EQ(s.skin, 0) << "the cheapest costume, worn once bought";
+    EXPECT_EQ(book.paidIn, book.spent + s.gold);
+    EXPECT_EQ(s.cardsLeft, 38 - book.cardsBought);
+    EXPECT_FALSE(object("Shop Window").activeSelf());
+    EXPECT_FALSE(object("Card Draw Window").activeSelf());
 }
 
 // While the forge falls behind the train it saves for the next level instead of buying mines.
