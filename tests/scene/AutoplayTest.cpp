@@ -136,6 +136,7 @@ TEST_F(AutoplayTest, OverThreeHoursItDrawsCardsAndBuysAbilitiesAndACostume) {
 TEST_F(AutoplayTest, WhileTheForgeFallsBehindItSavesForTheNextLevel) {
     GoldBook book;
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(15, true));
+    SD::SaveDictionary(SD::KEY_CARDS, {{0, 38}});  // a spent deck: only the forge and the mines want the gold
     load();
     autoplay(40);
     ASSERT_GT(SD::Load(SD::KEY_FORGE, 0), 100) << "fifteen mines bury a first-level forge in gold";
