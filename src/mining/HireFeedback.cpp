@@ -24,7 +24,7 @@ void HireFeedback::DorfPurchased(int index, bool /*last*/) {
     if (textPrefab) {
         GameObject& text = scene().Instantiate(*textPrefab, &slot);
         if (auto* flight = text.GetComponentInChildren<FloatingText>())
-            flight->Set(at + Vec3{0, 1.1f, 0}, at + Vec3{0, 1.1f + textRise, 0}, -price);
+            flight->Set(at + Vec3{0, textFrom, 0}, at + Vec3{0, textTo, 0}, -price);
         // Spending shows as money, the way the price was shown on the marker.
         if (auto* label = text.GetComponentInChildren<TextLabel>())
             label->text = "-$" + RT::ShorthandInt(price);

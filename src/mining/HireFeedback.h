@@ -12,7 +12,10 @@ class HireFeedback : public Component {
   public:
     TemplateRef textPrefab;   // a floating text
     TemplateRef burstPrefab;  // removes itself when it has played
-    float textRise = 0.9f;    // world units
+    // Over the new dwarf, in world units above its mine's floor: low enough that the text stays under the
+    // next mine's price and the row's rate.
+    float textFrom = 0.15f;
+    float textTo = 0.35f;
 
     HireFeedback();
 

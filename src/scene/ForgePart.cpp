@@ -102,8 +102,8 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
     // train's gold rises over the forge's chimney side, the ingots' cost over the start of the belt.
     forgeEffects.gainStart = &point(scene, "Gain Start", &surface, {forgeX - 0.3f, ground + 0.9f, 0});
     forgeEffects.gainEnd = &point(scene, "Gain End", &surface, {forgeX - 0.3f, ground + 2.1f, 0});
-    forgeEffects.lossStart = &point(scene, "Loss Start", &surface, {ingotStartX + 0.3f, ground + 0.95f, 0});
-    forgeEffects.lossEnd = &point(scene, "Loss End", &surface, {ingotStartX + 0.6f, ground + 2.1f, 0});
+    forgeEffects.lossStart = &point(scene, "Loss Start", &surface, {ingotStartX + 0.7f, ground + 0.95f, 0});
+    forgeEffects.lossEnd = &point(scene, "Loss End", &surface, {ingotStartX + 0.85f, ground + 2.1f, 0});
     forgeEffects.textPrefab = wiring.floatingText;
 
     auto& cofferEffect = scene.CreateObject("Coffer Deposit", &surface).AddComponent<CofferDeposit>();

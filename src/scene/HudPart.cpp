@@ -107,7 +107,7 @@ void buildHud(Scene& scene, SceneWiring& wiring) {
     buildReadoutStrip(scene, hud);
 
     // The master's level stands over him in the world, where a tap upgrades him.
-    TextLabel& level = addLabel(scene, "Forge Level", nullptr, {masterX, ground + 1.65f, 0},
+    TextLabel& level = addLabel(scene, "Forge Level", nullptr, {masterX + 0.15f, ground + 1.65f, 0},
                                 Palette::goldText, 9, TextAnchor::Center, Layer::texts);
     level.pixelScale = 0.75f;
     level.gameObject().AddComponent<ForgeMasterLevelDisplay>();

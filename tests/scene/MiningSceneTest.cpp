@@ -16,11 +16,14 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
+#include "forge/CofferDeposit.h"
 #include "forge/ConveyorBelt.h"
+#include "forge/Forge.h"
 #include "forge/GoldIngot.h"
 #include "forge/MiningSpecial.h"
 #include "mining/MinecartTrain.h"
 #include "scene/MiningScene.h"
+#include "scene/SceneLayout.h"
 
 namespace gf {
 namespace {
@@ -161,6 +164,46 @@ TEST_F(MiningSceneTest, EveryBarOfAnIngotLiesOnTheBeltOrOnTwoBars) {
         }
         SceneManager::active()->Destroy(root);
     }
+}
+
+// The gold flying over the surface, each flow in its lane, passes over no label and no other flow.
+TEST_F(MiningSceneTest, TheFloatingAmountsOverTheSurfaceKeepClearOfTheLabelsAndOfEachOther) {
+    SceneManager::LoadNow(miningSceneName);
+    Scene& scene = *SceneManager::active();
+    struct Area {
+        const char* what;
+        float left, right, bottom, top;
+        bool overlaps(const Area& o) const {
+            return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+        }
+    };
+    // In world units: a font pixel is an art pixel at scale 1, six to a character with one blank.
+    auto textWidth = [](int chars, float scale) {
+        return (6.0f * static_cast<float>(chars) - 1) * scale / 16;
+    };
+    constexpr float textHeight = 7.0f / 16;
+    auto lane = [&](const char* what, const GameObject& from, const GameObject& to) {
+        const float half = textWidth(5, 1) / 2;  // "+1.5K"
+        return Area{what, std::min(from.position().x, to.position().x) - half,
+                    std::max(from.position().x, to.position().x) + half, from.position().y,
+                    to.position().y + textHeight};
+    };
+    const Forge& forge = *scene.findObject("Surface Works")->GetComponent<Forge>();
+    const CofferDeposit& coffer = *scene.findObject("Coffer Deposit")->GetComponent<CofferDeposit>();
+    const TextLabel& level = *scene.findObject("Forge Level")->GetComponent<TextLabel>();
+    const float levelHalf = textWidth(8, level.pixelScale) / 2;  // "LEVEL 10"
+    const Vec3 at = level.gameObject().position();
+    const Area areas[] = {
+        lane("train gold", *forge.gainStart, *forge.gainEnd),
+        lane("ingot cost", *forge.lossStart, *forge.lossEnd),
+        lane("coffer gold", *coffer.start, *coffer.end),
+        {"master's level", at.x - levelHalf, at.x + levelHalf, at.y, at.y + textHeight * level.pixelScale},
+    };
+    for (std::size_t i = 0; i < std::size(areas); ++i)
+        for (std::size_t j = i + 1; j < std::size(areas); ++j)
+            EXPECT_FALSE(areas[i].overlaps(areas[j])) << areas[i].what << " crosses " << areas[j].what;
+    // And every lane starts inside the view.
+    for (const Area& a : areas) EXPECT_GE(a.left, SceneLayout::worldLeft) << a.what;
 }
 
 // The belt is far shorter on screen than a phone-sized swipe: a quick stroke along most of what shows
