@@ -4,6 +4,7 @@
 
 #include "cards/CardManager.h"
 #include "core/SD.h"
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SaveStore.h"
@@ -170,6 +171,34 @@ TEST_F(ShopSceneTest, CostumesArePickedBoughtAndReachedFromTheWardrobe) {
     EXPECT_TRUE(shown("Skin Owned"));
     EXPECT_FALSE(shown("Buy Skin"));
     EXPECT_FALSE(shown("No Skin Picked"));
+}
+
+// Through real touches at screen positions: each window of the shop takes the touches meant for it, over
+// whatever lies below.
+TEST_F(ShopSceneTest, TouchesReachTheShopTheDrawAndTheTurnedCard) {
+    start(600);
+    const auto press = [&](Vec3 world) {
+        const Vec3 at = Camera::forLayer(1)->WorldToScreenPoint(world);
+        Input::setTouch(TouchPhase::Began, {at.x, at.y});
+        SceneManager::Step(1.0f / 60);
+        Input::setTouch(TouchPhase::Ended, {at.x, at.y});
+        SceneManager::Step(1.0f / 60);
+    };
+    press(object("Boost Board").find("Shop Button")->position());
+    ASSERT_TRUE(object("Shop Window").activeSelf());
+    press(object("Gold Content").find("Draw")->position());
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), 100);
+    GameObject& card = object("Card Draw Window");
+    ASSERT_TRUE(card.activeSelf());
+    // While the card turns, a touch on the draw button below does nothing.
+    press(object("Gold Content").find("Draw")->position());
+    EXPECT_TRUE(card.activeSelf());
+    run(1.3f);
+    press({0, -4.0f, 0});
+    EXPECT_FALSE(card.activeSelf());
+    EXPECT_TRUE(object("Shop Window").activeSelf());
+    press(object("Shop Window").find("Close")->position());
+    EXPECT_FALSE(object("Shop Window").activeSelf());
 }
 
 }  // namespace
