@@ -38,6 +38,7 @@ StateSummary runHeadless(double seconds, const std::function<void(double)>& afte
     StateSummary summary =
         SceneManager::active() ? StateSummary::read(*SceneManager::active()) : StateSummary{};
     summary.purchases = tally.counted();
+    summary.idlePaid = tally.idlePaid();
     summary.frames = frames;
     summary.gameSeconds = frames * static_cast<double>(fixedFrame);
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -67,12 +67,13 @@ std::string StateSummary::toJson() const {
         "{\"game_seconds\": %.3f, \"frames\": %ld, \"wall_seconds\": %.3f, \"gold\": %d, "
         "\"forge_gold\": %d, \"belt_total\": %d, \"forge_level\": %lld, \"owned_mines\": %d, "
         "\"purchases\": {\"mines\": %d, \"forge_levels\": %d, \"cards\": %d, \"abilities\": %d, "
-        "\"skins\": %d}, \"cards_left\": %d, \"skin\": %d, "
+        "\"skins\": %d, \"ads_watched\": %d}, \"idle_paid\": %lld, \"cards_left\": %d, \"skin\": %d, "
         "\"objects\": {\"dwarves\": %d, \"gold_piles\": %d, \"ingots\": %d, \"floating_texts\": %d, "
         "\"sound_objects\": %d}}",
         gameSeconds, frames, wallSeconds, gold, forgeGold, beltTotal, static_cast<long long>(forgeLevel),
         ownedMines, purchases.mines, purchases.forgeLevels, purchases.cards, purchases.abilities,
-        purchases.skins, cardsLeft, skin, dwarves, goldPiles, ingots, floatingTexts, soundObjects);
+        purchases.skins, purchases.adsWatched, static_cast<long long>(idlePaid), cardsLeft, skin, dwarves,
+        goldPiles, ingots, floatingTexts, soundObjects);
     return buffer;
 }
 

@@ -23,13 +23,18 @@ constexpr int luxuryShare = 4;
 bool plenty(int price, int share) {
     return price >= 0 && static_cast<std::int64_t>(price) * share <= SD::Load(SD::KEY_GOLD, 0);
 }
+// How long a player waits for the greeting's ad to be offered, and how often the bell is rung.
+constexpr long greetingPatience = 10;
+constexpr long bellEvery = 60;
 }  // namespace
 
 // A feature teaches the player by adding its move here, where a steady player would weigh it.
 // The shop's goods come first but only out of plenty, so they never hold up the forge or the mines by much.
 const std::vector<Autoplayer::Move> Autoplayer::moves = {
-    &Autoplayer::drawACard,     &Autoplayer::buyAnAbility,   &Autoplayer::buyACostume,
-    &Autoplayer::levelTheForge, &Autoplayer::buyTheNextMine,
+    &Autoplayer::sitThroughTheAd,       &Autoplayer::answerTheGreeting, &Autoplayer::clickTheFullSpecialBar,
+    &Autoplayer::ringTheBellNowAndThen, &Autoplayer::watchTheBoostAd,   &Autoplayer::drawACard,
+    &Autoplayer::buyAnAbility,          &Autoplayer::buyACostume,       &Autoplayer::levelTheForge,
+    &Autoplayer::buyTheNextMine,
 };
 
 void Autoplayer::update(double gameSeconds) {
@@ -46,6 +51,42 @@ void Autoplayer::think() {
     putTheCardAway();
     for (Move move : moves)
         if ((this->*move)()) return;
+}
+
+bool Autoplayer::sitThroughTheAd() {
+    return shown(named("Ad Card"));
+}
+
+bool Autoplayer::answerTheGreeting() {
+    GameObject* window = named("Idle Reward Window");
+    if (!shown(window)) {
+        _greetedAt = -1;
+        _greetingAdTaken = false;
+        return false;
+    }
+    if (_greetedAt < 0) _greetedAt = _seconds;
+    if (!_greetingAdTaken && touch(window->find("Watch Ad"))) {
+        _greetingAdTaken = true;
+        return true;
+    }
+    if (_greetingAdTaken || _seconds - _greetedAt >= greetingPatience) touch(window->find("Close"));
+    return true;
+}
+
+bool Autoplayer::clickTheFullSpecialBar() {
+    GameObject* button = named("Special Button");
+    if (button && shown(button->find("Lit"))) touch(button);
+    return false;
+}
+
+bool Autoplayer::ringTheBellNowAndThen() {
+    if (_seconds % bellEvery == 0) touch(named("Bell"));
+    return false;
+}
+
+bool Autoplayer::watchTheBoostAd() {
+    GameObject* button = named("Boost Button");
+    return button && shown(button->find("Lit")) && touch(button);
 }
 
 bool Autoplayer::levelTheForge() {

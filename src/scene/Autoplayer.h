@@ -24,6 +24,16 @@ class Autoplayer {
     static const std::vector<Move> moves;
 
     void think();
+    // An ad on screen takes every touch: the player sits through it.
+    bool sitThroughTheAd();
+    // Back from time away: take the ad that pays the reward again, once it is offered; close the
+    // greeting when it is taken or has not come after a while.
+    bool answerTheGreeting();
+    // Free speed-ups, taken as they come; they leave the second to the next move.
+    bool clickTheFullSpecialBar();
+    bool ringTheBellNowAndThen();
+    // The boost ad, whenever it is lit.
+    bool watchTheBoostAd();
     // While the forge falls behind the train (it holds more than 30 s ago), save for the next level.
     bool levelTheForge();
     bool buyTheNextMine();
@@ -44,6 +54,8 @@ class Autoplayer {
     static bool shown(GameObject* object) { return object && object->activeInHierarchy(); }
 
     long _seconds = 0;
+    long _greetedAt = -1;  // the second the greeting was first seen, -1 while none is open
+    bool _greetingAdTaken = false;
     std::deque<int> _forgeStock;                 // one reading a second, the oldest first
     std::map<std::string, ObjectHandle> _found;  // a reloaded scene makes these stale; looked up again
 };

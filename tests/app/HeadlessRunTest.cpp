@@ -47,9 +47,11 @@ TEST_F(HeadlessRunTest, TheSameSeedSaveAndClockGiveTheSameSummary) {
     std::string first = summary("a.db");
     EXPECT_EQ(first, summary("b.db"));
     for (const char* key :
-         {"\"game_seconds\": 240.000", "\"frames\": 14400", "\"gold\": ", "\"forge_gold\": ",
-          "\"belt_total\": ", "\"forge_level\": 1", "\"owned_mines\": 1", "\"dwarves\": 1",
-          "\"gold_piles\": ", "\"ingots\": ", "\"floating_texts\": ", "\"sound_objects\": "})
+         {"\"game_seconds\": 240.000", "\"frames\": 14400",
+          "\"gold\": ", "\"forge_gold\": ", "\"belt_total\": ", "\"forge_level\": 1", "\"owned_mines\": 1",
+          "\"dwarves\": 1", "\"gold_piles\": ", "\"ingots\": ", "\"floating_texts\": ", "\"sound_objects\": ",
+          // One mine away 7.5 minutes is paid the floor; nobody watched an ad.
+          "\"idle_paid\": 10", "\"ads_watched\": 0"})
         EXPECT_NE(first.find(key), std::string::npos) << key << " in " << first;
 }
 
@@ -65,11 +67,12 @@ TEST_F(HeadlessRunTest, AutoplayRepeatsAndReportsWhatItBought) {
     std::string first = summary("a.db");
     EXPECT_EQ(first, summary("b.db"));
     std::smatch bought;
-    ASSERT_TRUE(
-        std::regex_search(first, bought,
-                          std::regex("\"owned_mines\": ([0-9]+), \"purchases\": \\{\"mines\": ([0-9]+), "
-                                     "\"forge_levels\": [0-9]+, \"cards\": ([0-9]+), \"abilities\": [0-9]+, "
-                                     "\"skins\": [0-9]+\\}, \"cards_left\": ([0-9]+), \"skin\": -1")))
+    ASSERT_TRUE(std::regex_search(
+        first, bought,
+        std::regex("\"owned_mines\": ([0-9]+), \"purchases\": \\{\"mines\": ([0-9]+), "
+                   "\"forge_levels\": [0-9]+, \"cards\": ([0-9]+), \"abilities\": [0-9]+, "
+                   "\"skins\": [0-9]+, \"ads_watched\": 0\\}, \"idle_paid\": 0, \"cards_left\": ([0-9]+), "
+                   "\"skin\": -1")))
         << first;
     EXPECT_GT(std::stoi(bought[2]), 0) << first;
     EXPECT_EQ(std::stoi(bought[1]), std::stoi(bought[2]) + 1) << "one mine comes with the game";

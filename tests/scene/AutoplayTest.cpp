@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "app/HeadlessRun.h"
 #include "app/StateSummary.h"
 #include "cards/CardManager.h"
 #include "core/Channels.h"
+#include "engine/AdsService.h"
+#include "engine/WallClock.h"
 #include "mining/DwarfManager.h"
+#include "platform/SimulatedAdsService.h"
 #include "scene/SceneTest.h"
 #include "scene/SkinCatalogue.h"
 #include "shop/AbilityItem.h"
@@ -146,6 +151,47 @@ TEST_F(AutoplayTest, WhileTheForgeFallsBehindItSavesForTheNextLevel) {
     while (book.levelsBought == 0 && Time::time() < 1800) autoplay(1);
     EXPECT_EQ(book.levelsBought, 1);
     EXPECT_EQ(book.minesBought, minesBefore);
+}
+
+// What the boosts and the ads teach it: with simulated ads, back from time away.
+TEST_F(AutoplayTest, ItTakesTheGreetingsAdTheBoostAdsTheFullSpecialBarAndRingsTheBell) {
+    struct Heard {
+        std::vector<AdID> ads;
+        int idle = 0, specials = 0, taps = 0;
+        void Ad(AdID id, float, int inventory, int) {
+            ads.push_back(id);
+            if (id == AdID::IdleReward) idle += inventory;
+        }
+        void Resume(float, int gold) { idle += gold; }
+        void Special(float, int, int) { ++specials; }
+        void Tap(float, int, int) { ++taps; }
+    } heard;
+    AdManagerChannels::onAdWatched.Subscribe<&Heard::Ad>(&heard);
+    IdleManagerChannels::onResume.Subscribe<&Heard::Resume>(&heard);
+    MiningSpecialChannels::onBoost.Subscribe<&Heard::Special>(&heard);
+    MiningSpecialChannels::onTap.Subscribe<&Heard::Tap>(&heard);
+    SimulatedAdsService ads({"TwoMinBoost", "IdleReward"});
+    AdsService::install(&ads);
+    SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(10, true));
+    useHeadlessClock(639'000'000'000'000'000, 7.5);
+    load();
+
+    autoplay(30);
+    EXPECT_EQ(heard.idle, 110) << "the greeting's ad pays the time away once more";
+    EXPECT_FALSE(object("Idle Reward Window").activeSelf());
+    autoplay(600);
+    EXPECT_EQ(std::count(heard.ads.begin(), heard.ads.end(), AdID::IdleReward), 1);
+    EXPECT_GE(std::count(heard.ads.begin(), heard.ads.end(), AdID::TwoMinBoost), 2);
+    EXPECT_EQ(heard.specials, 1);
+    EXPECT_GE(heard.taps, 10);
+
+    SceneManager::Unload();
+    AdsService::install(nullptr);
+    WallClock::override({});
+    AdManagerChannels::onAdWatched.Unsubscribe<&Heard::Ad>(&heard);
+    IdleManagerChannels::onResume.Unsubscribe<&Heard::Resume>(&heard);
+    MiningSpecialChannels::onBoost.Unsubscribe<&Heard::Special>(&heard);
+    MiningSpecialChannels::onTap.Unsubscribe<&Heard::Tap>(&heard);
 }
 
 }  // namespace
