@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "engine/BoxCollider.h"
 #include "engine/Screen.h"
@@ -26,11 +27,27 @@ int edge(float value) {
 
 }  // namespace
 
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const TextureAtlas& atlas, Uint32 targetFormat)
+    : _renderer(renderer), _atlas(atlas), _targetFormat(targetFormat), _enlargedFrom(atlas.generation()) {
+    SDL_RendererInfo info;
+    _enlarging =
+        SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
+}
+
 SceneRenderer::~SceneRenderer() {
+    dropEnlarged();
     if (_artTarget) SDL_DestroyTexture(_artTarget);
 }
 
+void SceneRenderer::dropEnlarged() {
+    for (const auto& [key, texture] : _enlarged)
+        if (texture) SDL_DestroyTexture(texture);
+    _enlarged.clear();
+    _enlargedFrom = _atlas.generation();
+}
+
 void SceneRenderer::draw(const Scene& scene) {
+    if (_enlargedFrom != _atlas.generation()) dropEnlarged();
     _drawCount = 0;
     _drawables.clear();
     for (const GameObject* root : scene.roots()) collect(*root, nullptr);
@@ -166,6 +183,8 @@ void SceneRenderer::drawCamera(const Camera& camera, const View& view, Pass pass
 }
 
 void SceneRenderer::setClip(const BoxCollider* box, const View& view) {
+    _clip = box;
+    _clipView = view;
     if (!box) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -252,9 +271,22 @@ void SceneRenderer::copy(const AtlasSprite& picture, const SDL_Rect& source, con
     SDL_Texture* texture = picture.texture;
     SDL_Rect from = source;
     bool flipBySdl = flipX && !picture.mirrored;
-    if (flipX && picture.mirrored) {
+    // Counted from the picture's right edge when mirrored, its left one otherwise.
+    const int column =
+        flipX ? (picture.rect.x + picture.rect.w) - (source.x + source.w) : source.x - picture.rect.x;
+    const int row = source.y - picture.rect.y;
+    const int factor = source.w > 0 ? target.w / source.w : 0;
+    SDL_Texture* big =
+        _enlarging && factor >= 2 && target.w == source.w * factor && target.h == source.h * factor
+            ? enlarged(picture, factor, flipX)
+            : nullptr;
+    if (big) {
+        texture = big;
+        from = {column * factor, row * factor, target.w, target.h};
+        flipBySdl = false;
+    } else if (flipX && picture.mirrored) {
         texture = picture.mirrored;
-        from.x = picture.mirroredX + (picture.rect.x + picture.rect.w) - (source.x + source.w);
+        from.x = picture.mirroredX + column;
     }
     Uint8 alpha = channel(tint.a);
     SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
@@ -271,6 +303,40 @@ void SceneRenderer::copy(const AtlasSprite& picture, const SDL_Rect& source, con
         SDL_RenderCopy(_renderer, texture, &from, &target);
     if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     ++_drawCount;
+}
+
+SDL_Texture* SceneRenderer::enlarged(const AtlasSprite& picture, int factor, bool flipX) {
+    auto key = std::make_tuple(&picture, factor, flipX);
+    if (auto it = _enlarged.find(key); it != _enlarged.end()) return it->second;
+    SDL_Texture*& made = _enlarged[key];  // stays null when it cannot be made: not tried again
+    SDL_Texture* page = flipX && picture.mirrored ? picture.mirrored : picture.texture;
+    SDL_Rect whole{flipX && picture.mirrored ? picture.mirroredX : picture.rect.x, picture.rect.y,
+                   picture.rect.w, picture.rect.h};
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, TextureAtlas::pixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                             picture.rect.w * factor, picture.rect.h * factor);
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (!texture || SDL_SetRenderTarget(_renderer, texture) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_BlendMode pageBlend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(page, &pageBlend);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    // Copied as stored, see-through pixels and all; the enlarged picture blends as its page does.
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(page, 255, 255, 255);
+    SDL_SetTextureAlphaMod(page, 255);
+    bool flipBySdl = flipX && !picture.mirrored;
+    SDL_RenderCopyEx(_renderer, page, &whole, nullptr, 0.0, nullptr,
+                     flipBySdl ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(page, pageBlend);
+    SDL_SetRenderTarget(_renderer, previous);
+    // Switching targets lifted the scroll area's limit.
+    if (_clip) setClip(_clip, _clipView);
+    SDL_SetTextureBlendMode(texture, pageBlend);
+    made = texture;
+    return made;
 }
 
 }  // namespace gf

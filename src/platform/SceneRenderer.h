@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/BoxCollider.h"
@@ -21,13 +23,14 @@ namespace gf {
 // one texel) into a picture of its own that is then enlarged onto the screen in one copy: every sprite
 // copy is unscaled and the software renderer touches a sixteenth of the pixels. Its text labels then go
 // on top at the screen's resolution, since text may be smaller than art pixels. The cameras above it
-// are overlays and draw everything straight onto the screen.
+// are overlays and draw everything straight onto the screen. On SDL's software renderer, where a scaled
+// blended copy costs many plain ones, a picture drawn at a whole number of screen pixels per art pixel
+// is enlarged once into a picture of its own and copied unscaled from then on.
 class SceneRenderer {
   public:
     // `targetFormat` is the pixel format of the targets draw() is given; the art-resolution picture
     // takes it too, so that enlarging it is a plain stretch.
-    SceneRenderer(SDL_Renderer* renderer, const TextureAtlas& atlas, Uint32 targetFormat)
-        : _renderer(renderer), _atlas(atlas), _targetFormat(targetFormat) {}
+    SceneRenderer(SDL_Renderer* renderer, const TextureAtlas& atlas, Uint32 targetFormat);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -78,6 +81,8 @@ class SceneRenderer {
     void drawLabel(const TextLabel& label, const View& view);
     void copy(const AtlasSprite& picture, const SDL_Rect& source, const SDL_Rect& target, Color tint,
               bool flipX);
+    // The picture enlarged `factor` times, mirrored or not, made on first use; null when it cannot be.
+    SDL_Texture* enlarged(const AtlasSprite& picture, int factor, bool flipX);
     void clear(Color colour);
     // The art-resolution picture, at least this size; false when it cannot be made.
     bool prepareArtTarget(int width, int height);
@@ -85,6 +90,12 @@ class SceneRenderer {
     SDL_Renderer* _renderer;
     const TextureAtlas& _atlas;
     Uint32 _targetFormat;
+    bool _enlarging = false;  // only the software renderer gains from it
+    std::map<std::tuple<const AtlasSprite*, int, bool>, SDL_Texture*> _enlarged;
+    unsigned _enlargedFrom = 0;  // the atlas generation they were made from
+    void dropEnlarged();
+    const BoxCollider* _clip = nullptr;  // in force on the current target
+    View _clipView{};
     SDL_Texture* _artTarget = nullptr;
     int _artWidth = 0, _artHeight = 0;
     std::vector<Drawable> _drawables;  // kept between frames to spare the allocations

@@ -163,6 +163,7 @@ void TextureAtlas::clear() {
     for (SDL_Texture* texture : _mirroredPages) SDL_DestroyTexture(texture);
     _pages.clear();
     _mirroredPages.clear();
+    ++_generation;
     _sprites.clear();
 }
 

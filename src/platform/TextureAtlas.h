@@ -43,10 +43,13 @@ class TextureAtlas {
 
     const AtlasSprite* find(const std::string& name) const;
     std::size_t pageCount() const { return _pages.size(); }
+    // Changes whenever the pictures are replaced: what was made from the old ones is stale.
+    unsigned generation() const { return _generation; }
 
   private:
     std::vector<SDL_Texture*> _pages;
     std::vector<SDL_Texture*> _mirroredPages;
+    unsigned _generation = 0;
     std::unordered_map<std::string, AtlasSprite> _sprites;
 };
 

@@ -312,62 +312,91 @@ TEST_F(SceneRendererTest, PixelScaleEnlargesGlyphsAndTheirAdvance) {
     EXPECT_EQ(screenAt(270 + 48, 480 + 55), white);
 }
 
-TEST_F(SceneRendererTest, SeeThroughSpriteDrawnAtArtResolutionLooksAsAScaledCopyWouldDrawIt) {
+// In the world the pictures go through the art-resolution picture; over it, on an interface camera, they
+// are copied from enlarged copies of themselves made on first use. Either way the screen must show what
+// a plain scaled copy would.
+TEST_F(SceneRendererTest, SeeThroughSpritesLookAsAScaledCopyWouldDrawThemInTheWorldAndOverIt) {
     ASSERT_NE(atlas.find("glass")->mirrored, nullptr);  // the software renderer mirrors from its twin page
     struct Case {
         std::string what;
         Color tint;
         bool flipX;
+        float clipLeft;  // of the glass, in thirds
     };
-    for (const Case& c : {Case{"plain", {1, 1, 1, 1}, false}, Case{"tinted", {1, 0.5f, 0.25f, 1}, false},
-                          Case{"faded", {1, 1, 1, 0.5f}, false}, Case{"mirrored", {1, 1, 1, 1}, true},
-                          Case{"mirrored, tinted and faded", {0.5f, 1, 0.75f, 0.6f}, true}}) {
-        Scene fresh;
-        fresh.CreateObject("camera").AddComponent<Camera>().background = {0, 0, 0, 1};
-        auto place = [&](const std::string& name, int order) -> Sprite& {
-            Sprite& s = fresh.CreateObject(name).AddComponent<Sprite>();
-            s.spriteName = name;
-            s.sortingOrder = order;
-            return s;
-        };
-        place("white", 0).color = {0.2f, 0.6f, 1, 1};
-        Sprite& top = place("glass", 1);
-        top.color = c.tint;
-        top.flipX = c.flipX;
-        draw(fresh);
-        std::vector<std::uint32_t> drawn = pixels;
+    const Case cases[] = {{"plain", {1, 1, 1, 1}, false, 0},
+                          {"tinted", {1, 0.5f, 0.25f, 1}, false, 0},
+                          {"faded", {1, 1, 1, 0.5f}, false, 0},
+                          {"mirrored", {1, 1, 1, 1}, true, 0},
+                          {"mirrored, tinted and faded", {0.5f, 1, 0.75f, 0.6f}, true, 0},
+                          {"cut", {1, 1, 1, 1}, false, 1.0f / 3},
+                          {"cut and mirrored", {1, 1, 1, 1}, true, 1.0f / 3}};
+    for (bool overlay : {false, true})
+        for (const Case& c : cases) {
+            std::string what = c.what + (overlay ? " over the world" : " in the world");
+            Scene fresh;
+            fresh.CreateObject("camera").AddComponent<Camera>().background = {0, 0, 0, 1};
+            if (overlay) {
+                GameObject& hud = fresh.CreateObject("hud");
+                hud.setLayer(1);
+                Camera& hudCamera = hud.AddComponent<Camera>();
+                hudCamera.layer = 1;
+                hudCamera.depth = 1;
+            }
+            auto place = [&](const std::string& name, int order) -> ClippedSprite& {
+                GameObject& object = fresh.CreateObject(name);
+                object.setLayer(overlay ? 1 : 0);
+                ClippedSprite& s = object.AddComponent<ClippedSprite>();
+                s.spriteName = name;
+                s.sortingOrder = order;
+                return s;
+            };
+            place("white", 0).color = {0.2f, 0.6f, 1, 1};
+            ClippedSprite& top = place("glass", 1);
+            top.color = c.tint;
+            top.flipX = c.flipX;
+            top.clipLeft = c.clipLeft;
+            // Twice, so that the second frame copies from the enlarged pictures the first one made.
+            draw(fresh);
+            draw(fresh);
+            std::vector<std::uint32_t> drawn = pixels;
 
-        // What the same frame looks like copied straight from the plain pages, scaled by the renderer.
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        auto scaledCopy = [&](const std::string& name, SDL_Rect target, Color tint, bool flipX) {
-            const AtlasSprite* picture = atlas.find(name);
-            auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
-            SDL_SetTextureColorMod(picture->texture, channel(tint.r), channel(tint.g), channel(tint.b));
-            SDL_SetTextureAlphaMod(picture->texture, channel(tint.a));
-            SDL_RenderCopyEx(sdl, picture->texture, &picture->rect, &target, 0, nullptr,
-                             flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        };
-        scaledCopy("white", {270 - 8, 480 - 8, 16, 16}, {0.2f, 0.6f, 1, 1}, false);
-        scaledCopy("glass", {c.flipX ? 270 - 12 : 270, 480 - 8, 12, 8}, c.tint, c.flipX);
-        std::vector<std::uint32_t> expected(pixels.size());
-        ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA8888, expected.data(),
-                                       Screen::width() * 4),
-                  0);
-        // SDL's unscaled blender rounds half-transparent pixels by up to 2 (alpha 253 over an opaque
-        // screen) where its scaled one is exact; every other pixel must match exactly.
-        int differing = 0, worst = 0;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            if (drawn[i] == expected[i]) continue;
-            ++differing;
-            for (int shift = 0; shift < 32; shift += 8)
-                worst = std::max(worst, std::abs(static_cast<int>((drawn[i] >> shift) & 0xFF) -
-                                                 static_cast<int>((expected[i] >> shift) & 0xFF)));
+            // What the same frame looks like copied straight from the plain pages, scaled by the renderer.
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            auto scaledCopy = [&](const std::string& name, SDL_Rect source, SDL_Rect target, Color tint,
+                                  bool flipX) {
+                const AtlasSprite* picture = atlas.find(name);
+                auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+                SDL_SetTextureColorMod(picture->texture, channel(tint.r), channel(tint.g), channel(tint.b));
+                SDL_SetTextureAlphaMod(picture->texture, channel(tint.a));
+                SDL_RenderCopyEx(sdl, picture->texture, &source, &target, 0, nullptr,
+                                 flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            };
+            const AtlasSprite& white = *atlas.find("white");
+            const AtlasSprite& glass = *atlas.find("glass");
+            scaledCopy("white", white.rect, {270 - 8, 480 - 8, 16, 16}, {0.2f, 0.6f, 1, 1}, false);
+            const int cut = c.clipLeft > 0 ? 1 : 0;
+            SDL_Rect source{glass.rect.x + cut, glass.rect.y, glass.rect.w - cut, glass.rect.h};
+            SDL_Rect target{c.flipX ? 270 - 12 : 270 + 4 * cut, 480 - 8, 4 * source.w, 8};
+            scaledCopy("glass", source, target, c.tint, c.flipX);
+            std::vector<std::uint32_t> expected(pixels.size());
+            ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA8888, expected.data(),
+                                           Screen::width() * 4),
+                      0);
+            // SDL's unscaled blender rounds half-transparent pixels by up to 2 (alpha 253 over an opaque
+            // screen) where its scaled one is exact; every other pixel must match exactly.
+            int differing = 0, worst = 0;
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                if (drawn[i] == expected[i]) continue;
+                ++differing;
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>((drawn[i] >> shift) & 0xFF) -
+                                                     static_cast<int>((expected[i] >> shift) & 0xFF)));
+            }
+            EXPECT_LE(worst, 2) << what;
+            EXPECT_LE(differing, 4 * 16) << what;  // the four half-transparent art pixels at most
+            EXPECT_NE(drawn[static_cast<std::size_t>(480 - 6) * Screen::width() + 262], black) << what;
         }
-        EXPECT_LE(worst, 2) << c.what;
-        EXPECT_LE(differing, 4 * 16) << c.what;  // the four half-transparent art pixels at most
-        EXPECT_NE(drawn[static_cast<std::size_t>(480 - 6) * Screen::width() + 262], black) << c.what;
-    }
 }
 
 TEST_F(SceneRendererTest, ZoomedCamerasStillDrawEveryArtPixelAtTheirScale) {
