@@ -15,6 +15,7 @@ class TextLabel;
 // covers the price, a lit look and a little hop, so that the next purchase catches the eye.
 class BuyMarker : public Component {
   public:
+    static constexpr bool presentationOnly = true;
     DorfMine* mine = nullptr;
     Sprite* sign = nullptr;
     TextLabel* priceLabel = nullptr;
