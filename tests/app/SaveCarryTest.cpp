@@ -15,8 +15,7 @@ struct ProgramRun {
 };
 
 ProgramRun goldforge(const std::string& arguments) {
-    const std::string command =
-        std::string("ASAN_OPTIONS=detect_leaks=0 ") + GOLDFORGE_BINARY + " " + arguments + " 2>&1";
+    const std::string command = std::string(GOLDFORGE_BINARY) + " " + arguments + " 2>&1";
     ProgramRun run{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[512];

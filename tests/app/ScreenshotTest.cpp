@@ -49,9 +49,8 @@ TEST(ScreenshotTest, TheGameWritesWhatTheScreenShowsAsAPng) {
     fs::path folder = fs::temp_directory_path() / ("goldforge-shot-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::path shot = folder / "screen.png";
-    std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + GOLDFORGE_BINARY + " --save '" +
-                          (folder / "save.db").string() + "' --screenshot '" + shot.string() +
-                          "' --seconds 3 2>/dev/null";
+    std::string command = std::string(GOLDFORGE_BINARY) + " --save '" + (folder / "save.db").string() +
+                          "' --screenshot '" + shot.string() + "' --seconds 3 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     SDL_Surface* loaded = IMG_Load(shot.c_str());

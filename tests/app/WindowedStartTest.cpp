@@ -20,8 +20,8 @@ struct StartRun {
 
 // The windowed game for a moment, with what it writes to stderr.
 StartRun startGame(const std::string& environment, const fs::path& save, const std::string& more = "") {
-    std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 " + GOLDFORGE_BINARY +
-                          " --save '" + save.string() + "' --seconds 0.2 " + more + " 2>&1 >/dev/null";
+    std::string command = "env " + environment + " " + GOLDFORGE_BINARY + " --save '" + save.string() +
+                          "' --seconds 0.2 " + more + " 2>&1 >/dev/null";
     StartRun run;
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[512];
