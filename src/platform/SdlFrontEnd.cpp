@@ -222,12 +222,19 @@ void SdlFrontEnd::render(const Scene& scene) {
 void SdlFrontEnd::present() {
     if (!_renderer) return;
     SDL_SetRenderTarget(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     SDL_Rect target = Letterbox::fit(width, height, Screen::width(), Screen::height())
                           .rect(Screen::width(), Screen::height());
+    // Only the bars beside the screen are painted black: clearing the whole window first would touch
+    // every pixel twice, a good share of an idle frame on the software renderer.
+    const SDL_Rect bars[] = {{0, 0, width, target.y},
+                             {0, target.y + target.h, width, height - target.y - target.h},
+                             {0, target.y, target.x, target.h},
+                             {target.x + target.w, target.y, width - target.x - target.w, target.h}};
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(_renderer, &bar);
     SDL_RenderCopy(_renderer, _screen, nullptr, &target);
     SDL_RenderPresent(_renderer);
 }
