@@ -17,6 +17,8 @@
 #include "core/SD.h"
 #include "platform/SqliteSaveStore.h"
 
+#include "MedianRatio.h"
+
 namespace gf {
 namespace {
 
@@ -97,34 +99,16 @@ BENCHMARK(BM_BareSqliteUpsert)
     ->Repetitions(10)
     ->ReportAggregatesOnly();
 
-// Shows the usual table and keeps each benchmark's median real time for the ratio.
-class MedianKeeper : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
-
 }  // namespace
 }  // namespace gf
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);  // later arguments may still turn it off
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    gf::MedianKeeper reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto sd = reporter.medians.find("BM_SdSaveAndCommitInt");
-    const auto bare = reporter.medians.find("BM_BareSqliteUpsert");
-    if (sd != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0)
+    const auto run = gf::runForMedians(argc, argv);
+    if (!run) return 1;
+    const std::map<std::string, double>& medians = *run;
+    const auto sd = medians.find("BM_SdSaveAndCommitInt");
+    const auto bare = medians.find("BM_BareSqliteUpsert");
+    if (sd != medians.end() && bare != medians.end() && bare->second > 0)
         std::printf("SD::Save + commit / bare upsert (medians): %.3f us / %.3f us = %.2fx (target <= 1.5x)\n",
                     sd->second, bare->second, sd->second / bare->second);
     return 0;

@@ -25,6 +25,8 @@
 #include "platform/SqliteSaveStore.h"
 #include "scene/MiningScene.h"
 
+#include "MedianRatio.h"
+
 namespace gf {
 namespace {
 
@@ -98,34 +100,16 @@ BENCHMARK(BM_FullPresentationInMemory)
     ->UseRealTime()
     ->Repetitions(5);
 
-// Shows the usual table and keeps each benchmark's median real time for the ratio.
-class MedianKeeper : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
-
 }  // namespace
 }  // namespace gf
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);  // later arguments may still turn it off
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    gf::MedianKeeper reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto sqlite = reporter.medians.find("BM_FullMineOnSqlite/100");
-    const auto memory = reporter.medians.find("BM_FullMineInMemory/100");
-    if (sqlite != reporter.medians.end() && memory != reporter.medians.end() && memory->second > 0)
+    const auto run = gf::runForMedians(argc, argv);
+    if (!run) return 1;
+    const std::map<std::string, double>& medians = *run;
+    const auto sqlite = medians.find("BM_FullMineOnSqlite/100");
+    const auto memory = medians.find("BM_FullMineInMemory/100");
+    if (sqlite != medians.end() && memory != medians.end() && memory->second > 0)
         std::printf("SQLite save / in memory (medians): %.1f ms / %.1f ms = %.2fx (target <= 1.1x)\n",
                     sqlite->second, memory->second, sqlite->second / memory->second);
     return 0;
