@@ -64,18 +64,19 @@ void unloadScene() {
     XmlCodec::install(nullptr);
 }
 
-// Each iteration times one game frame (step, draw, show) of the full mine, then one empty frame on the
-// same renderer: the screen cleared and shown with nothing on it. Interleaving the two keeps their
-// ratio fair on a machine that other work slows down unevenly. The time column is the game frame alone;
-// the CPU column covers both frames.
+// Each iteration times one game frame (step, draw, show) of the full mine, then one empty frame in a
+// second window of the same size: the screen cleared and shown with nothing on it. (The game's window
+// keeps its last frame and paints again only what changed, which an empty frame in between would undo.)
+// Interleaving the two keeps their ratio fair on a machine that other work slows down unevenly. The
+// time column is the game frame alone; the CPU column covers both frames.
 void BM_MiningFrame(benchmark::State& state) {
     useOffscreenDrivers();
     buildArt();
     buildSounds();
     MemorySaveStore store;
     loadFullMine(store);
-    SdlFrontEnd frontEnd;
-    if (!frontEnd.open({.hidden = true, .vsync = false})) {
+    SdlFrontEnd frontEnd, blank;
+    if (!frontEnd.open({.hidden = true, .vsync = false}) || !blank.open({.hidden = true, .vsync = false})) {
         unloadScene();
         state.SkipWithError("The front end did not open");
         return;
@@ -84,7 +85,7 @@ void BM_MiningFrame(benchmark::State& state) {
     for (int i = 0; i < framesPerMinute; ++i) SceneManager::Step(frame);
     Scene nothing;  // no camera: drawing it only clears the screen
 
-    double fullSeconds = 0, emptySeconds = 0;
+    double fullSeconds = 0, emptySeconds = 0, redrawn = 0;
     long draws = 0;
     for (auto _ : state) {
         auto start = Clock::now();
@@ -93,15 +94,17 @@ void BM_MiningFrame(benchmark::State& state) {
         frontEnd.present();
         double full = secondsSince(start);
         draws += frontEnd.sceneRenderer()->drawCount();
+        redrawn += frontEnd.sceneRenderer()->redrawnShare();
 
         start = Clock::now();
-        frontEnd.render(nothing);
-        frontEnd.present();
+        blank.render(nothing);
+        blank.present();
         emptySeconds += secondsSince(start);
 
         fullSeconds += full;
         state.SetIterationTime(full);
     }
+    blank.close();
     frontEnd.close();
     unloadScene();
 
@@ -109,7 +112,8 @@ void BM_MiningFrame(benchmark::State& state) {
     state.counters["empty_frame_ms"] = 1000.0 * emptySeconds / iterations;
     state.counters["full_vs_empty"] = emptySeconds > 0 ? fullSeconds / emptySeconds : 0.0;
     state.counters["full_vs_empty_target"] = 1.5;
-    state.counters["pictures_drawn"] = static_cast<double>(draws) / iterations;
+    state.counters["pictures_shown"] = static_cast<double>(draws) / iterations;
+    state.counters["share_painted"] = redrawn / iterations;
 }
 BENCHMARK(BM_MiningFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 

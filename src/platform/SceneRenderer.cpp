@@ -30,7 +30,7 @@ int edge(float value) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const TextureAtlas& atlas, Uint32 targetFormat)
     : _renderer(renderer), _atlas(atlas), _targetFormat(targetFormat), _enlargedFrom(atlas.generation()) {
     SDL_RendererInfo info;
-    _enlarging =
+    _software =
         SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
 }
 
@@ -44,11 +44,25 @@ void SceneRenderer::dropEnlarged() {
         if (texture) SDL_DestroyTexture(texture);
     _enlarged.clear();
     _enlargedFrom = _atlas.generation();
+    // The kept copies may name textures that are gone.
+    _kept = false;
+}
+
+bool SceneRenderer::Stage::operator==(const Stage& other) const {
+    return artPicture == other.artPicture && background.r == other.background.r &&
+           background.g == other.background.g && background.b == other.background.b &&
+           background.a == other.background.a && artLeft == other.artLeft && artTop == other.artTop &&
+           artWidth == other.artWidth && artHeight == other.artHeight && sameRect(onto, other.onto);
+}
+
+int SceneRenderer::Stage::wholeScale() const {
+    if (!artPicture || artWidth <= 0 || onto.w % artWidth != 0) return 0;
+    int scale = onto.w / artWidth;
+    return onto.h == artHeight * scale ? scale : 0;
 }
 
 void SceneRenderer::draw(const Scene& scene) {
     if (_enlargedFrom != _atlas.generation()) dropEnlarged();
-    _drawCount = 0;
     _drawables.clear();
     for (const GameObject* root : scene.roots()) collect(*root, nullptr);
 
@@ -59,11 +73,14 @@ void SceneRenderer::draw(const Scene& scene) {
     std::stable_sort(_cameras.begin(), _cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
-    if (_cameras.empty()) {
-        clear({0, 0, 0, 1});
-        return;
-    }
-    drawBackdropCamera(*_cameras.front());
+    _keptStage = _stage;
+    _keptWorld.swap(_worldCopies);
+    _keptScreen.swap(_screenCopies);
+    _worldCopies.clear();
+    _screenCopies.clear();
+    _stage = Stage{};
+    _stage.background = {0, 0, 0, 255};
+    if (!_cameras.empty()) stageBackdrop(*_cameras.front());
     const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
     for (std::size_t i = 1; i < _cameras.size(); ++i) {
         const Camera& camera = *_cameras[i];
@@ -71,68 +88,164 @@ void SceneRenderer::draw(const Scene& scene) {
         Vec3 center = camera.gameObject().position();
         float viewHeight = 2.0f * camera.orthographicSize * artPerUnit;
         float scale = height / viewHeight;
-        drawCamera(camera,
-                   {center.x * artPerUnit - 0.5f * width / scale, center.y * artPerUnit + 0.5f * viewHeight,
-                    scale, width, height},
-                   Pass::Everything);
+        record(camera, static_cast<int>(i),
+               {center.x * artPerUnit - 0.5f * width / scale, center.y * artPerUnit + 0.5f * viewHeight,
+                scale, width, height},
+               Pass::Everything, _screenCopies);
     }
+
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    // A window's own pixels are kept only by the software renderer.
+    if (target != _keptTarget || (!target && !_software)) _kept = false;
+    std::vector<SDL_Rect> areas = changedAreas();
+    paint(areas);
+    _kept = true;
+    _keptTarget = target;
 }
 
-void SceneRenderer::clear(Color colour) {
-    SDL_SetRenderDrawColor(_renderer, channel(colour.r), channel(colour.g), channel(colour.b),
-                           channel(colour.a));
-    SDL_RenderClear(_renderer);
-}
-
-bool SceneRenderer::prepareArtTarget(int width, int height) {
-    if (_artTarget && _artWidth == width && _artHeight == height) return true;
-    if (_artTarget) SDL_DestroyTexture(_artTarget);
-    _artTarget = SDL_CreateTexture(_renderer, _targetFormat, SDL_TEXTUREACCESS_TARGET, width, height);
-    _artWidth = _artTarget ? width : 0;
-    _artHeight = _artTarget ? height : 0;
-    if (!_artTarget) return false;
-    SDL_SetTextureBlendMode(_artTarget, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(_artTarget, SDL_ScaleModeNearest);
-    return true;
-}
-
-void SceneRenderer::drawBackdropCamera(const Camera& camera) {
-    if (camera.orthographicSize <= 0) {
-        clear(camera.background);
-        return;
-    }
+void SceneRenderer::stageBackdrop(const Camera& camera) {
+    _stage.background = {channel(camera.background.r), channel(camera.background.g),
+                         channel(camera.background.b), channel(camera.background.a)};
+    if (camera.orthographicSize <= 0) return;
     const float screenWidth = static_cast<float>(Screen::width());
     const float screenHeight = static_cast<float>(Screen::height());
     Vec3 center = camera.gameObject().position();
     float viewHeight = 2.0f * camera.orthographicSize * artPerUnit;
     float viewWidth = viewHeight * screenWidth / screenHeight;
     float left = center.x * artPerUnit - 0.5f * viewWidth, top = center.y * artPerUnit + 0.5f * viewHeight;
+    float scale = screenHeight / viewHeight;
+    View onScreen{left, top, scale, screenWidth, screenHeight};
     // The art picture starts on whole art pixels, with one to spare, so the world keeps its pixel grid
     // and the enlargement alone moves it by a fraction: the view still pans smoothly.
     float artLeft = std::floor(left), artTop = std::ceil(top);
     int width = static_cast<int>(std::ceil(viewWidth)) + 1,
         height = static_cast<int>(std::ceil(viewHeight)) + 1;
-
-    float scale = screenHeight / viewHeight;
-    View onScreen{left, top, scale, screenWidth, screenHeight};
-    SDL_Texture* screen = SDL_GetRenderTarget(_renderer);
-    if (!prepareArtTarget(width, height) || SDL_SetRenderTarget(_renderer, _artTarget) != 0) {
+    if (!prepareArtTarget(width, height)) {
         // No room for the art picture: draw straight onto the screen, scaling each copy.
-        clear(camera.background);
-        drawCamera(camera, onScreen, Pass::Everything);
+        record(camera, 0, onScreen, Pass::Everything, _screenCopies);
         return;
     }
-    clear(camera.background);
-    drawCamera(camera, {artLeft, artTop, 1.0f, static_cast<float>(width), static_cast<float>(height)},
-               Pass::Sprites);
-    SDL_SetRenderTarget(_renderer, screen);
-
     int x0 = edge((artLeft - left) * scale), x1 = edge((artLeft + width - left) * scale);
     int y0 = edge((top - artTop) * scale), y1 = edge((top - artTop + height) * scale);
-    SDL_Rect whole{0, 0, width, height}, onto{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderCopy(_renderer, _artTarget, &whole, &onto);
+    _stage.artPicture = true;
+    _stage.artLeft = artLeft;
+    _stage.artTop = artTop;
+    _stage.artWidth = width;
+    _stage.artHeight = height;
+    _stage.onto = {x0, y0, x1 - x0, y1 - y0};
+    record(camera, 0, {artLeft, artTop, 1.0f, static_cast<float>(width), static_cast<float>(height)},
+           Pass::Sprites, _worldCopies);
     // Text may be smaller than art pixels, so it goes on top at the screen's resolution.
-    drawCamera(camera, onScreen, Pass::Labels);
+    record(camera, 0, onScreen, Pass::Labels, _screenCopies);
+}
+
+bool SceneRenderer::prepareArtTarget(int width, int height) {
+    if (_artTarget && _artTextureWidth == width && _artTextureHeight == height) return true;
+    if (_artTarget) SDL_DestroyTexture(_artTarget);
+    _kept = false;
+    _artTarget = SDL_CreateTexture(_renderer, _targetFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    _artTextureWidth = _artTarget ? width : 0;
+    _artTextureHeight = _artTarget ? height : 0;
+    if (!_artTarget) return false;
+    SDL_SetTextureBlendMode(_artTarget, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_artTarget, SDL_ScaleModeNearest);
+    return true;
+}
+
+SDL_Rect SceneRenderer::toArt(const SDL_Rect& screen) const {
+    const int scale = _stage.wholeScale();
+    auto down = [scale](int value) { return value >= 0 ? value / scale : -((-value + scale - 1) / scale); };
+    int left = down(screen.x - _stage.onto.x), top = down(screen.y - _stage.onto.y);
+    int right = -down(-(screen.x + screen.w - _stage.onto.x)),
+        bottom = -down(-(screen.y + screen.h - _stage.onto.y));
+    return {left, top, right - left, bottom - top};
+}
+
+SDL_Rect SceneRenderer::toScreen(const SDL_Rect& art) const {
+    const int scale = _stage.wholeScale();
+    return {_stage.onto.x + art.x * scale, _stage.onto.y + art.y * scale, art.w * scale, art.h * scale};
+}
+
+std::vector<SDL_Rect> SceneRenderer::changedAreas() {
+    const SDL_Rect screen{0, 0, Screen::width(), Screen::height()};
+    if (!_stage.artPicture) {
+        _redrawnShare = 1;
+        return {screen};
+    }
+    const SDL_Rect whole{0, 0, _stage.artWidth, _stage.artHeight};
+    if (!_kept || !(_stage == _keptStage) || _stage.wholeScale() == 0) {
+        _redrawnShare = 1;
+        return {whole};
+    }
+    // Four art pixels a side: a walking dwarf marks a few cells, and smaller ones spared no time.
+    _damage.reset(_stage.artWidth, _stage.artHeight, 4);
+    forEachChange(_keptWorld, _worldCopies, [&](const SDL_Rect& art) { _damage.mark(art); });
+    forEachChange(_keptScreen, _screenCopies, [&](const SDL_Rect& pixels) { _damage.mark(toArt(pixels)); });
+    _redrawnShare = _damage.share();
+    return _damage.rects();
+}
+
+void SceneRenderer::fill(const SDL_Rect& area) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, _stage.background.r, _stage.background.g, _stage.background.b,
+                           _stage.background.a);
+    SDL_RenderFillRect(_renderer, &area);
+}
+
+void SceneRenderer::paint(const std::vector<SDL_Rect>& areas) {
+    SDL_Texture* screen = SDL_GetRenderTarget(_renderer);
+    if (!_stage.artPicture) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        for (const SDL_Rect& area : areas) {
+            fill(area);
+            paintCopies(_screenCopies, area);
+        }
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    if (SDL_SetRenderTarget(_renderer, _artTarget) == 0) {
+        for (const SDL_Rect& area : areas) {
+            SDL_RenderSetClipRect(_renderer, &area);
+            fill(area);
+            paintCopies(_worldCopies, area);
+        }
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderTarget(_renderer, screen);
+    }
+    const SDL_Rect whole{0, 0, Screen::width(), Screen::height()};
+    const bool all = areas.size() == 1 && sameRect(areas.front(), {0, 0, _stage.artWidth, _stage.artHeight});
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect onto = all ? _stage.onto : toScreen(area), visible;
+        if (!SDL_IntersectRect(&onto, &whole, &visible)) continue;
+        SDL_RenderSetClipRect(_renderer, &visible);
+        SDL_RenderCopy(_renderer, _artTarget, &area, &onto);
+        paintCopies(_screenCopies, visible);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SceneRenderer::paintCopies(const std::vector<PictureCopy>& copies, const SDL_Rect& area) {
+    const SDL_Rect* clip = nullptr;  // the scroll area's limit in force beside the area's own
+    SDL_RenderSetClipRect(_renderer, &area);
+    for (const PictureCopy& copy : copies) {
+        if (!SDL_HasIntersection(&copy.to, &area)) continue;
+        if (copy.clipped ? !clip || !sameRect(*clip, copy.clip) : clip != nullptr) {
+            SDL_Rect limit = area;
+            // A box with no area hides everything under it.
+            if (copy.clipped && !SDL_IntersectRect(&copy.clip, &area, &limit)) continue;
+            SDL_RenderSetClipRect(_renderer, &limit);
+            clip = copy.clipped ? &copy.clip : nullptr;
+        }
+        SDL_SetTextureColorMod(copy.texture, copy.red, copy.green, copy.blue);
+        SDL_SetTextureAlphaMod(copy.texture, copy.alpha);
+        if (copy.fade) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+        if (copy.flip)
+            SDL_RenderCopyEx(_renderer, copy.texture, &copy.from, &copy.to, 0.0, nullptr,
+                             SDL_FLIP_HORIZONTAL);
+        else
+            SDL_RenderCopy(_renderer, copy.texture, &copy.from, &copy.to);
+        if (copy.fade) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_NONE);
+    }
 }
 
 void SceneRenderer::collect(const GameObject& object, const BoxCollider* clip) {
@@ -154,7 +267,8 @@ void SceneRenderer::collect(const GameObject& object, const BoxCollider* clip) {
     for (const GameObject* child : object.children()) collect(*child, childClip);
 }
 
-void SceneRenderer::drawCamera(const Camera& camera, const View& view, Pass pass) {
+void SceneRenderer::record(const Camera& camera, int cameraIndex, const View& view, Pass pass,
+                           std::vector<PictureCopy>& into) {
     _visible.clear();
     for (const Drawable& d : _drawables) {
         if (d.layer != camera.layer) continue;
@@ -168,34 +282,35 @@ void SceneRenderer::drawCamera(const Camera& camera, const View& view, Pass pass
         if (a.objectId != b.objectId) return a.objectId < b.objectId;
         return a.sequence < b.sequence;
     });
-    const BoxCollider* clip = nullptr;
+    PictureCopy next{};
+    next.camera = cameraIndex;
+    bool first = true;
     for (const Visible& v : _visible) {
-        if (v.clip != clip) {
-            clip = v.clip;
-            setClip(clip, view);
+        if (first || v.sortingOrder != next.sortingOrder || v.objectId != next.objectId) {
+            next.sortingOrder = v.sortingOrder;
+            next.objectId = v.objectId;
+            next.part = 0;
+            first = false;
         }
-        if (v.sprite)
-            copy(*v.picture, v.source, v.target, v.sprite->color, v.sprite->flipX);
-        else
-            drawLabel(*v.label, view);
+        next.clipped = v.clip != nullptr;
+        if (v.clip) next.clip = clipRect(*v.clip, view);
+        if (v.sprite) {
+            choosePicture(*v.picture, v.source, v.target, v.sprite->color, v.sprite->flipX, next);
+            into.push_back(next);
+            ++next.part;
+        } else {
+            recordLabel(*v.label, view, next, into);
+        }
     }
-    if (clip) setClip(nullptr, view);
 }
 
-void SceneRenderer::setClip(const BoxCollider* box, const View& view) {
-    _clip = box;
-    _clipView = view;
-    if (!box) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        return;
-    }
-    Vec3 center = box->gameObject().position() + box->center;
-    int left = edge(view.toX((center.x - box->size.x * 0.5f) * artPerUnit));
-    int right = edge(view.toX((center.x + box->size.x * 0.5f) * artPerUnit));
-    int top = edge(view.toY((center.y + box->size.y * 0.5f) * artPerUnit));
-    int bottom = edge(view.toY((center.y - box->size.y * 0.5f) * artPerUnit));
-    SDL_Rect rect{left, top, right - left, bottom - top};
-    SDL_RenderSetClipRect(_renderer, &rect);
+SDL_Rect SceneRenderer::clipRect(const BoxCollider& box, const View& view) {
+    Vec3 center = box.gameObject().position() + box.center;
+    int left = edge(view.toX((center.x - box.size.x * 0.5f) * artPerUnit));
+    int right = edge(view.toX((center.x + box.size.x * 0.5f) * artPerUnit));
+    int top = edge(view.toY((center.y + box.size.y * 0.5f) * artPerUnit));
+    int bottom = edge(view.toY((center.y - box.size.y * 0.5f) * artPerUnit));
+    return {left, top, right - left, bottom - top};
 }
 
 bool SceneRenderer::placeSprite(const Sprite& sprite, const View& view, Visible& out) const {
@@ -220,7 +335,8 @@ bool SceneRenderer::placeSprite(const Sprite& sprite, const View& view, Visible&
     return true;
 }
 
-void SceneRenderer::drawLabel(const TextLabel& label, const View& view) {
+void SceneRenderer::recordLabel(const TextLabel& label, const View& view, PictureCopy& next,
+                                std::vector<PictureCopy>& into) {
     if (label.text.empty()) return;
     float scale = label.pixelScale;
     float unitsPerPixel = scale / artPerUnit;
@@ -239,7 +355,11 @@ void SceneRenderer::drawLabel(const TextLabel& label, const View& view) {
                 if (const AtlasSprite* glyph = _atlas.find(_glyphName)) {
                     SDL_Rect target =
                         screenRect(view, *glyph, pen, scale, false, 0, glyph->rect.w, 0, glyph->rect.h);
-                    if (onScreen(target, view)) copy(*glyph, glyph->rect, target, label.color, false);
+                    if (onScreen(target, view)) {
+                        choosePicture(*glyph, glyph->rect, target, label.color, false, next);
+                        into.push_back(next);
+                        ++next.part;
+                    }
                 }
             }
             pen.x += advance;
@@ -266,8 +386,8 @@ bool SceneRenderer::onScreen(const SDL_Rect& rect, const View& view) {
            rect.y + rect.h > 0;
 }
 
-void SceneRenderer::copy(const AtlasSprite& picture, const SDL_Rect& source, const SDL_Rect& target,
-                         Color tint, bool flipX) {
+void SceneRenderer::choosePicture(const AtlasSprite& picture, const SDL_Rect& source, const SDL_Rect& target,
+                                  Color tint, bool flipX, PictureCopy& copy) {
     SDL_Texture* texture = picture.texture;
     SDL_Rect from = source;
     bool flipBySdl = flipX && !picture.mirrored;
@@ -277,7 +397,7 @@ void SceneRenderer::copy(const AtlasSprite& picture, const SDL_Rect& source, con
     const int row = source.y - picture.rect.y;
     const int factor = source.w > 0 ? target.w / source.w : 0;
     SDL_Texture* big =
-        _enlarging && factor >= 2 && target.w == source.w * factor && target.h == source.h * factor
+        _software && factor >= 2 && target.w == source.w * factor && target.h == source.h * factor
             ? enlarged(picture, factor, flipX)
             : nullptr;
     if (big) {
@@ -288,21 +408,19 @@ void SceneRenderer::copy(const AtlasSprite& picture, const SDL_Rect& source, con
         texture = picture.mirrored;
         from.x = picture.mirroredX + column;
     }
-    Uint8 alpha = channel(tint.a);
-    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, alpha);
+    copy.texture = texture;
+    copy.from = from;
+    copy.to = target;
+    copy.red = channel(tint.r);
+    copy.green = channel(tint.g);
+    copy.blue = channel(tint.b);
+    copy.alpha = channel(tint.a);
+    copy.flip = flipBySdl;
     // Opaque pictures sit on pages that are not blended; a faded one is, for this copy only (the
     // renderer takes the blend mode with each copy it queues).
     SDL_BlendMode pageBlend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &pageBlend);
-    bool fading = alpha < 255 && pageBlend == SDL_BLENDMODE_NONE;
-    if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    if (flipBySdl)
-        SDL_RenderCopyEx(_renderer, texture, &from, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
-    else
-        SDL_RenderCopy(_renderer, texture, &from, &target);
-    if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    ++_drawCount;
+    copy.fade = copy.alpha < 255 && pageBlend == SDL_BLENDMODE_NONE;
 }
 
 SDL_Texture* SceneRenderer::enlarged(const AtlasSprite& picture, int factor, bool flipX) {
@@ -332,8 +450,6 @@ SDL_Texture* SceneRenderer::enlarged(const AtlasSprite& picture, int factor, boo
                      flipBySdl ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     SDL_SetTextureBlendMode(page, pageBlend);
     SDL_SetRenderTarget(_renderer, previous);
-    // Switching targets lifted the scroll area's limit.
-    if (_clip) setClip(_clip, _clipView);
     SDL_SetTextureBlendMode(texture, pageBlend);
     made = texture;
     return made;

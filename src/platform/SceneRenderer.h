@@ -11,6 +11,8 @@
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "platform/FrameDamage.h"
+#include "platform/PictureCopy.h"
 #include "platform/TextureAtlas.h"
 
 namespace gf {
@@ -26,6 +28,10 @@ namespace gf {
 // are overlays and draw everything straight onto the screen. On SDL's software renderer, where a scaled
 // blended copy costs many plain ones, a picture drawn at a whole number of screen pixels per art pixel
 // is enlarged once into a picture of its own and copied unscaled from then on.
+// An idle game's screen hardly changes from one frame to the next, so the target and the art picture
+// are kept: each frame lists its copies, compares them with the last frame's, and draws again only the
+// cells where a copy came, went or changed. A frame that pans or zooms, or whose art picture is not
+// enlarged a whole number of times, is drawn whole.
 class SceneRenderer {
   public:
     // `targetFormat` is the pixel format of the targets draw() is given; the art-resolution picture
@@ -35,11 +41,16 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Into the renderer's current target, which has the logical screen's size.
+    // Into the renderer's current target, which has the logical screen's size and still holds what the
+    // last draw left there, unless forget() was called since.
     void draw(const Scene& scene);
+    // The target lost its pixels (a device reset): the next draw is whole.
+    void forget() { _kept = false; }
 
-    // Pictures copied by the last draw, the enlargement of the art-resolution picture not counted.
-    int drawCount() const { return _drawCount; }
+    // Pictures in the last drawn frame, the enlargement of the art-resolution picture not counted.
+    int drawCount() const { return static_cast<int>(_worldCopies.size() + _screenCopies.size()); }
+    // The share of the screen the last draw painted again, 0 to 1.
+    double redrawnShare() const { return _redrawnShare; }
 
   private:
     // Maps art pixel coordinates (world units times 16, y up) to target pixels (y down).
@@ -64,45 +75,72 @@ class SceneRenderer {
         const AtlasSprite* picture;
         SDL_Rect source, target;
     };
+    // What the whole frame stands on: the art picture and where it lands, or a plain background.
+    struct Stage {
+        bool artPicture = false;
+        SDL_Color background{};
+        float artLeft = 0, artTop = 0;
+        int artWidth = 0, artHeight = 0;
+        SDL_Rect onto{};  // where the art picture lands on the screen
+        bool operator==(const Stage& other) const;
+        // Screen pixels per art pixel when that is a whole number, else 0.
+        int wholeScale() const;
+    };
 
     // Where columns u0..u1 and rows v0..v1 of a picture land when its pivot stands at a world point and
     // one of its pixels is `artPixels` art pixels wide.
     static SDL_Rect screenRect(const View& view, const AtlasSprite& picture, Vec3 pivot, float artPixels,
                                bool flipX, int u0, int u1, int v0, int v1);
     static bool onScreen(const SDL_Rect& rect, const View& view);
+    static SDL_Rect clipRect(const BoxCollider& box, const View& view);
 
     void collect(const GameObject& object, const BoxCollider* clip);
-    // Limits the next copies to a box's rectangle on the target, or lifts the limit.
-    void setClip(const BoxCollider* box, const View& view);
-    void drawBackdropCamera(const Camera& camera);
+    void stageBackdrop(const Camera& camera);
     enum class Pass { Everything, Sprites, Labels };
-    void drawCamera(const Camera& camera, const View& view, Pass pass);
+    // Lists the copies a camera makes, in the order they are drawn.
+    void record(const Camera& camera, int cameraIndex, const View& view, Pass pass,
+                std::vector<PictureCopy>& into);
     bool placeSprite(const Sprite& sprite, const View& view, Visible& out) const;
-    void drawLabel(const TextLabel& label, const View& view);
-    void copy(const AtlasSprite& picture, const SDL_Rect& source, const SDL_Rect& target, Color tint,
-              bool flipX);
+    void recordLabel(const TextLabel& label, const View& view, PictureCopy& next,
+                     std::vector<PictureCopy>& into);
+    // Fills in the texture, the source and the blending that show `source` of a picture at `target`.
+    void choosePicture(const AtlasSprite& picture, const SDL_Rect& source, const SDL_Rect& target, Color tint,
+                       bool flipX, PictureCopy& copy);
     // The picture enlarged `factor` times, mirrored or not, made on first use; null when it cannot be.
     SDL_Texture* enlarged(const AtlasSprite& picture, int factor, bool flipX);
-    void clear(Color colour);
+    void dropEnlarged();
     // The art-resolution picture, at least this size; false when it cannot be made.
     bool prepareArtTarget(int width, int height);
+
+    // Which art pixels (or, without an art picture, screen pixels) this frame paints again.
+    std::vector<SDL_Rect> changedAreas();
+    SDL_Rect toArt(const SDL_Rect& screen) const;
+    SDL_Rect toScreen(const SDL_Rect& art) const;
+    void paint(const std::vector<SDL_Rect>& areas);
+    void paintCopies(const std::vector<PictureCopy>& copies, const SDL_Rect& area);
+    void fill(const SDL_Rect& area);
 
     SDL_Renderer* _renderer;
     const TextureAtlas& _atlas;
     Uint32 _targetFormat;
-    bool _enlarging = false;  // only the software renderer gains from it
+    bool _software = false;
     std::map<std::tuple<const AtlasSprite*, int, bool>, SDL_Texture*> _enlarged;
     unsigned _enlargedFrom = 0;  // the atlas generation they were made from
-    void dropEnlarged();
-    const BoxCollider* _clip = nullptr;  // in force on the current target
-    View _clipView{};
     SDL_Texture* _artTarget = nullptr;
-    int _artWidth = 0, _artHeight = 0;
+    int _artTextureWidth = 0, _artTextureHeight = 0;
     std::vector<Drawable> _drawables;  // kept between frames to spare the allocations
     std::vector<Visible> _visible;
     std::vector<const Camera*> _cameras;
     std::string _glyphName;
-    int _drawCount = 0;
+
+    // This frame's copies, and the last frame's while they are compared.
+    Stage _stage, _keptStage;
+    std::vector<PictureCopy> _worldCopies, _screenCopies;  // art pixels; screen pixels
+    std::vector<PictureCopy> _keptWorld, _keptScreen;
+    bool _kept = false;  // the target holds the kept frame
+    SDL_Texture* _keptTarget = nullptr;
+    FrameDamage _damage;
+    double _redrawnShare = 1;
 };
 
 }  // namespace gf

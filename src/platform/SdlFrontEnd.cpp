@@ -207,6 +207,10 @@ bool SdlFrontEnd::pumpEvents(Scene& scene) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) _closed = true;
+        // Some drivers lose what render targets held; the screen is then drawn whole.
+        if (_sceneRenderer &&
+            (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET))
+            _sceneRenderer->forget();
         if (std::optional<bool> paused = _input.handle(event)) scene.SendPause(*paused);
     }
     _input.applyFrame();

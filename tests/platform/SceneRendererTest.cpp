@@ -359,6 +359,7 @@ TEST_F(SceneRendererTest, SeeThroughSpritesLookAsAScaledCopyWouldDrawThemInTheWo
             draw(fresh);
             draw(fresh);
             std::vector<std::uint32_t> drawn = pixels;
+            renderer->forget();  // the comparison below draws over its frame
 
             // What the same frame looks like copied straight from the plain pages, scaled by the renderer.
             SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
@@ -475,4 +476,89 @@ TEST_F(SceneRendererTest, AScrollAreaCutsWhatScrollsOutOfItsBox) {
 }
 
 }  // namespace
+// The renderer keeps its last frame and paints again only where copies changed; whatever changes, and
+// however pieces of it are cut, the screen must be what drawing the whole frame afresh gives.
+TEST_F(SceneRendererTest, AFramePaintedWhereItChangedIsTheFrameDrawnAfresh) {
+    camera->background = {0.1f, 0.2f, 0.3f, 1};
+    GameObject& hud = scene.CreateObject("hud");
+    hud.setLayer(1);
+    Camera& hudCamera = hud.AddComponent<Camera>();
+    hudCamera.layer = 1;
+    hudCamera.depth = 1;
+    hudCamera.orthographicSize = 7.1f;  // its pictures are enlarged by no whole number
+
+    std::vector<Sprite*> walkers;
+    for (int i = 0; i < 6; ++i) {
+        Sprite& s = sprite("white", {-3.0f + i, -2.0f + 0.5f * i, 0}, i % 3);
+        s.color = {0.2f * i, 1 - 0.1f * i, 0.5f, 1};
+        walkers.push_back(&s);
+    }
+    Sprite& glass = sprite("glass", {-1, -1, 0}, 5);
+    Sprite& halves = sprite("halves", {1, 1, 0}, 1);
+    Sprite& under = sprite("white", {2, 2, 0}, 1);
+    Sprite& over = sprite("corner", {2, 2, 0}, 2);
+    over.color = {1, 0, 0, 1};
+    Sprite& blinking = sprite("white", {-2, 3, 0});
+    ClippedSprite& bar = sprite<ClippedSprite>("white", {0, -3, 0});
+    TextLabel& count = label("0", TextAnchor::Left);
+    count.pixelScale = 1.3f;  // not a whole number of screen pixels: copied scaled
+    count.gameObject().setPosition({-1, 0.3f, 0});
+
+    Sprite& cursor = sprite("corner", {-4, -6, 0}, 0, 1);
+    TextLabel& sign = label("AAA", TextAnchor::Left);  // the cursor passes under it
+    sign.pixelScale = 1.3f;
+    sign.sortingOrder = 1;
+    sign.gameObject().setLayer(1);
+    sign.gameObject().setPosition({-3.8f, -6.1f, 0});
+    sprite("glass", {-3.5f, -6.05f, 0}, 2, 1);  // and over it, scaled too
+    GameObject& list = scene.CreateObject("list");
+    list.setLayer(1);
+    list.AddComponent<BoxCollider>().size = {2, 1, 0};
+    list.AddComponent<ScrollArea>();
+    GameObject& item = scene.CreateObject("item");
+    item.setLayer(1);
+    item.SetParent(&list);
+    item.setLocalPosition({0.4f, 0.3f, 0});
+    item.AddComponent<Sprite>().spriteName = "glass";
+
+    SDL_Texture* target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                            Screen::width(), Screen::height());
+    ASSERT_NE(target, nullptr) << SDL_GetError();
+    SceneRenderer afresh(sdl, atlas, SDL_PIXELFORMAT_RGBA8888);
+    std::vector<std::uint32_t> expected(static_cast<std::size_t>(Screen::width()) * Screen::height());
+    bool paintedInPart = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        for (std::size_t i = 0; i < walkers.size(); ++i)
+            if ((frame + static_cast<int>(i)) % 3 == 0) {
+                Vec3 p = walkers[i]->gameObject().position();
+                walkers[i]->gameObject().setPosition({p.x + 0.03f * static_cast<float>(i + 1), p.y, 0});
+            }
+        glass.color.a = 0.3f + 0.07f * static_cast<float>(frame % 10);
+        halves.flipX = frame % 14 < 7;
+        if (frame % 11 == 0) std::swap(under.sortingOrder, over.sortingOrder);
+        blinking.gameObject().SetActive(frame % 13 < 6);
+        bar.clipRight = static_cast<float>(frame % 8) / 8;
+        count.text = std::to_string(frame / 4);
+        cursor.gameObject().setPosition({-4 + frame * pixel * 0.25f, -6, 0});
+        if (frame % 9 == 0) list.setPosition({1 + frame * pixel, -5, 0});
+        camera->gameObject().setPosition({frame == 40 ? 0.5f : 0, 0, 0});  // one panned frame
+
+        SDL_SetRenderTarget(sdl, target);
+        afresh.forget();
+        afresh.draw(scene);
+        ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA8888, expected.data(),
+                                       Screen::width() * 4),
+                  0)
+            << SDL_GetError();
+        SDL_SetRenderTarget(sdl, nullptr);
+        draw();
+        paintedInPart = paintedInPart || renderer->redrawnShare() < 1;
+        ASSERT_EQ(pixels, expected) << "frame " << frame;
+    }
+    EXPECT_TRUE(paintedInPart);
+    draw();
+    EXPECT_EQ(renderer->redrawnShare(), 0) << "nothing changed";
+    SDL_DestroyTexture(target);
+}
+
 }  // namespace gf

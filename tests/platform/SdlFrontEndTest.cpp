@@ -101,6 +101,20 @@ TEST_F(SdlFrontEndTest, WindowNoticesReachTheSceneAndClosingEndsTheLoop) {
     EXPECT_FALSE(frontEnd.pumpEvents(scene));
 }
 
+TEST_F(SdlFrontEndTest, AFrameAfterTheRendererLostItsTargetsIsDrawnWhole) {
+    frontEnd.render(scene);
+    frontEnd.render(scene);
+    EXPECT_EQ(frontEnd.sceneRenderer()->redrawnShare(), 0);  // nothing moved
+    for (Uint32 lost : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        SDL_Event e{};
+        e.type = lost;
+        SDL_PushEvent(&e);
+        frontEnd.pumpEvents(scene);
+        frontEnd.render(scene);
+        EXPECT_EQ(frontEnd.sceneRenderer()->redrawnShare(), 1) << lost;
+    }
+}
+
 TEST_F(SdlFrontEndTest, HoldsTheFrameRateWhereVsyncDoesNotWait) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 10; ++i) {
