@@ -42,6 +42,8 @@ fs::path saveWithMines(int mines) {
         SqliteSaveStore store(folder / "save.db");
         SD::setStore(&store);
         SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(static_cast<std::size_t>(mines), true));
+        // The store writes behind: without the commit the game would start on an empty save.
+        store.commit();
         SD::setStore(nullptr);
     }
     return folder / "save.db";
