@@ -1,6 +1,7 @@
 #include "platform/TextureAtlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -75,17 +76,12 @@ bool softwareRenderer(SDL_Renderer* renderer) {
            std::string_view(info.name) == "software";
 }
 
-// Image pixels are 0xRRGGBBAA words, which is what SDL calls RGBA8888.
-SDL_Texture* makePage(SDL_Renderer* renderer, const PageSize& size, const std::vector<std::uint32_t>& pixels,
+SDL_Texture* makePage(SDL_Renderer* renderer, const PageSize& size, const std::uint32_t* pixels,
                       bool warnOnly) {
-    const int pitch = size.width * static_cast<int>(sizeof(std::uint32_t));
-    std::vector<std::uint32_t> converted(pixels.size());
     SDL_Texture* texture = SDL_CreateTexture(renderer, TextureAtlas::pixelFormat, SDL_TEXTUREACCESS_STATIC,
                                              size.width, size.height);
-    if (!texture ||
-        SDL_ConvertPixels(size.width, size.height, SDL_PIXELFORMAT_RGBA8888, pixels.data(), pitch,
-                          TextureAtlas::pixelFormat, converted.data(), pitch) != 0 ||
-        SDL_UpdateTexture(texture, nullptr, converted.data(), pitch) != 0) {
+    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels,
+                                      size.width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
         std::string why = std::string("[TextureAtlas] Could not make a sprite texture: ") + SDL_GetError();
         warnOnly ? Log::warning(why) : Log::error(why);
         if (texture) SDL_DestroyTexture(texture);
@@ -96,14 +92,23 @@ SDL_Texture* makePage(SDL_Renderer* renderer, const PageSize& size, const std::v
     return texture;
 }
 
-std::vector<std::uint32_t> mirror(const PageSize& size, const std::vector<std::uint32_t>& pixels) {
-    std::vector<std::uint32_t> mirrored(pixels.size());
-    for (int row = 0; row < size.height; ++row) {
-        auto line = pixels.begin() + static_cast<std::ptrdiff_t>(row) * size.width;
-        std::reverse_copy(line, line + size.width,
-                          mirrored.begin() + static_cast<std::ptrdiff_t>(row) * size.width);
+// Image pixels are 0xRRGGBBAA words; the pages hold 0xAARRGGBB.
+static_assert(TextureAtlas::pixelFormat == SDL_PIXELFORMAT_ARGB8888);
+void paint(const Placement& p, int pitch, std::uint32_t* page) {
+    for (int row = 0; row < p.image->height; ++row) {
+        const std::uint32_t* from =
+            p.image->pixels.data() + static_cast<std::ptrdiff_t>(row) * p.image->width;
+        std::transform(from, from + p.image->width,
+                       page + static_cast<std::ptrdiff_t>(p.y + row) * pitch + p.x,
+                       [](std::uint32_t pixel) { return std::rotr(pixel, 8); });
     }
-    return mirrored;
+}
+
+void mirrorRows(const PageSize& size, std::uint32_t* pixels) {
+    for (int row = 0; row < size.height; ++row) {
+        std::uint32_t* line = pixels + static_cast<std::ptrdiff_t>(row) * size.width;
+        std::reverse(line, line + size.width);
+    }
 }
 
 }  // namespace
@@ -128,32 +133,34 @@ bool TextureAtlas::build(SDL_Renderer* renderer, const std::map<std::string, Ima
     if (sizes.empty()) return true;
     placements.insert(placements.end(), seeThrough.begin(), seeThrough.end());
 
-    std::vector<std::vector<std::uint32_t>> pixels(sizes.size());
-    for (std::size_t i = 0; i < sizes.size(); ++i)
-        pixels[i].assign(static_cast<std::size_t>(sizes[i].width) * sizes[i].height, 0);
-    for (const Placement& p : placements) {
-        std::vector<std::uint32_t>& page = pixels[p.page];
-        int pitch = sizes[p.page].width;
-        for (int row = 0; row < p.image->height; ++row)
-            std::copy_n(p.image->pixels.begin() + static_cast<std::ptrdiff_t>(row) * p.image->width,
-                        p.image->width, page.begin() + static_cast<std::ptrdiff_t>(p.y + row) * pitch + p.x);
-    }
+    // One picture of the largest page's size is painted for each page in turn: at start-up every fresh
+    // megabyte touched costs about a millisecond before the first frame.
+    std::size_t largestArea = 0;
+    for (const PageSize& size : sizes)
+        largestArea = std::max(largestArea, static_cast<std::size_t>(size.width) * size.height);
+    std::vector<std::uint32_t> pixels(largestArea);
 
     // GPU renderers flip for free. Opaque pages hold backdrops, which are not mirrored.
     bool mirroring = softwareRenderer(renderer);
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        SDL_Texture* texture = makePage(renderer, sizes[i], pixels[i], false);
+        const PageSize& size = sizes[i];
+        std::fill_n(pixels.begin(), static_cast<std::size_t>(size.width) * size.height, 0u);
+        for (const Placement& p : placements)
+            if (p.page == static_cast<int>(i)) paint(p, size.width, pixels.data());
+        SDL_Texture* texture = makePage(renderer, size, pixels.data(), false);
         if (!texture) return false;
         _pages.push_back(texture);
-        SDL_Texture* mirrored = mirroring && sizes[i].blend != SDL_BLENDMODE_NONE
-                                    ? makePage(renderer, sizes[i], mirror(sizes[i], pixels[i]), true)
-                                    : nullptr;
+        SDL_Texture* mirrored = nullptr;
+        if (mirroring && size.blend != SDL_BLENDMODE_NONE) {
+            mirrorRows(size, pixels.data());
+            mirrored = makePage(renderer, size, pixels.data(), true);
+        }
         if (mirrored) _mirroredPages.push_back(mirrored);
         for (const Placement& p : placements)
             if (p.page == static_cast<int>(i))
                 _sprites[*p.name] = {texture,         {p.x, p.y, p.image->width, p.image->height},
                                      p.image->pivotX, p.image->pivotY,
-                                     mirrored,        sizes[i].width - p.x - p.image->width};
+                                     mirrored,        size.width - p.x - p.image->width};
     }
     return true;
 }

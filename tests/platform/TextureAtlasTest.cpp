@@ -44,7 +44,20 @@ TEST(TextureAtlasTest, PacksPicturesWithoutOverlapAndSpillsOntoMorePages) {
     SDL_FreeSurface(surface);
 }
 
-TEST(TextureAtlasTest, SoftwareSeeThroughPagesHaveAMirroredTwin) {
+// Copies the picture out of its page unblended, so that see-through pixels come back as they are stored.
+std::vector<std::uint32_t> readBack(SDL_Renderer* sdl, SDL_Texture* page, SDL_Rect from) {
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(page, &blend);
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+    SDL_Rect to{0, 0, from.w, from.h};
+    SDL_RenderCopy(sdl, page, &from, &to);
+    SDL_SetTextureBlendMode(page, blend);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(from.w) * from.h);
+    SDL_RenderReadPixels(sdl, &to, SDL_PIXELFORMAT_RGBA8888, pixels.data(), from.w * 4);
+    return pixels;
+}
+
+TEST(TextureAtlasTest, PagesHoldThePicturesAndSoftwareSeeThroughPagesAMirroredTwin) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(sdl, nullptr);
@@ -60,22 +73,19 @@ TEST(TextureAtlasTest, SoftwareSeeThroughPagesHaveAMirroredTwin) {
     ASSERT_TRUE(atlas.build(sdl, images));
     EXPECT_EQ(atlas.find("opaque")->mirrored, nullptr);  // backdrops are never mirrored
 
-    for (const std::string name : {"seeThrough", "other"}) {
+    for (const std::string name : {"opaque", "seeThrough", "other"}) {
         const Image& image = images[name];
         const AtlasSprite* sprite = atlas.find(name);
         ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(readBack(sdl, sprite->texture, sprite->rect), image.pixels) << name;
+        if (name == "opaque") continue;
         ASSERT_NE(sprite->mirrored, nullptr) << name;
-        // Copied out unblended, so see-through pixels come back as they are stored.
-        SDL_SetTextureBlendMode(sprite->mirrored, SDL_BLENDMODE_NONE);
-        SDL_Rect from{sprite->mirroredX, sprite->rect.y, image.width, image.height};
-        SDL_Rect to{0, 0, from.w, from.h};
-        ASSERT_EQ(SDL_RenderCopy(sdl, sprite->mirrored, &from, &to), 0);
-        SDL_SetTextureBlendMode(sprite->mirrored, SDL_BLENDMODE_BLEND);
-        std::vector<std::uint32_t> pixels(64 * 64);
-        ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), 64 * 4), 0);
-        for (int y = 0; y < to.h; ++y)
-            for (int x = 0; x < to.w; ++x)
-                ASSERT_EQ(pixels[static_cast<std::size_t>(y) * 64 + x], image.at(image.width - 1 - x, y))
+        std::vector<std::uint32_t> mirrored =
+            readBack(sdl, sprite->mirrored, {sprite->mirroredX, sprite->rect.y, image.width, image.height});
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                ASSERT_EQ(mirrored[static_cast<std::size_t>(y) * image.width + x],
+                          image.at(image.width - 1 - x, y))
                     << name << " " << x << "," << y;
     }
     atlas.clear();
