@@ -7,6 +7,7 @@
 #include "app/HeadlessRun.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "platform/NoComposeTable.h"
 #include "platform/RendererProbe.h"
 #include "platform/SaveSchedule.h"
 #include "platform/SdlFrontEnd.h"
@@ -38,7 +39,10 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
     const Image icon = gameIcon();
     RendererChoice renderer = rendererFor(options);
     SdlFrontEnd frontEnd;
-    if (!frontEnd.open({.icon = &icon, .renderer = renderer.kind})) return 1;
+    {
+        NoComposeTable faster;
+        if (!frontEnd.open({.icon = &icon, .renderer = renderer.kind})) return 1;
+    }
     RendererProbe probe;
     // Made on a worker while the first frames show; the sound device opens once they are all there.
     // Nothing else touches the sound library until then.
