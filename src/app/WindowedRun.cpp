@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <future>
 
+#include "app/FramePace.h"
 #include "app/HeadlessRun.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -58,16 +59,14 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
         if (!frontEnd.pumpEvents(*scene)) break;
         const SdlInput& input = frontEnd.input();
         if (input.paused() && !wasPaused) schedule.paused();
-        // Out of focus nobody watches closely: half the drawing, the same game pace. Out of sight (the
-        // game is away then) nothing is drawn and the loop only listens for the return, at that pace.
-        int steps = input.unfocused() || input.paused() ? 2 : 1;
-        for (int i = 0; i < steps && !input.paused() && (frameLimit < 0 || frames < frameLimit); ++i) {
+        const FramePace pace = framePace(input.unfocused(), input.paused());
+        for (int i = 0; i < pace.steps && (frameLimit < 0 || frames < frameLimit); ++i) {
             SceneManager::Step(fixedFrame);
             schedule.frameEnded(fixedFrame);
             ++frames;
             if (options.afterFrame) options.afterFrame(frames * static_cast<double>(fixedFrame));
         }
-        if (!input.paused()) {
+        if (pace.draw) {
             frontEnd.render(*SceneManager::active());
             frontEnd.present();
         }
@@ -84,7 +83,7 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
         }
         probe.poll();
         // Nobody watches a window drawn into memory: it steps as fast as it can.
-        if (!frontEnd.drawsOffscreen()) frontEnd.waitForNextFrame(steps);
+        if (!frontEnd.drawsOffscreen()) frontEnd.waitForNextFrame(pace.periods);
     }
     // A run shorter than the making of the sounds still opens the device, so that every run says alike
     // what it plays through.
