@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/ObjectArena.h"
 #include "engine/Routine.h"
 
 namespace gf {
@@ -41,6 +42,8 @@ class Component {
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+    static void* operator new(std::size_t size) { return arenaAllocate(size); }
+    static void operator delete(void* block, std::size_t size) { arenaFree(block, size); }
 
     GameObject& gameObject() const { return *_gameObject; }
     Scene& scene() const;

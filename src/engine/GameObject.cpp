@@ -67,14 +67,17 @@ GameObject* GameObject::find(const std::string& childName) const {
     return nullptr;
 }
 
-void GameObject::moved() {
-    if (_worldStale) return;
+void GameObject::markStale() {
     _worldStale = true;
+    // The train moves every frame; its carts and piles are placed only when someone asks where they are.
+    if (_childrenStale) return;
+    _childrenStale = true;
     for (GameObject* child : _children) child->moved();
 }
 
 void GameObject::placeInWorld() const {
     if (_parent) {
+        _parent->_childrenStale = false;
         const Quat parentRotation = _parent->rotation();
         _worldPosition = parentRotation.rotate(_localPosition) + _parent->position();
         _worldRotation = parentRotation * _localRotation;
@@ -85,12 +88,8 @@ void GameObject::placeInWorld() const {
     _worldStale = false;
 }
 
-void GameObject::setPosition(Vec3 world) {
-    if (!_parent) {
-        setLocalPosition(world);
-        return;
-    }
-    setLocalPosition(_parent->rotation().inverse().rotate(world - _parent->position()));
+void GameObject::setPositionUnder(const GameObject& parent, Vec3 world) {
+    setLocalPosition(parent.rotation().inverse().rotate(world - parent.position()));
 }
 
 void GameObject::setRotation(Quat world) {

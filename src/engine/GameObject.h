@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ObjectArena.h"
 
 namespace gf {
 
@@ -21,6 +22,8 @@ class GameObject {
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
+    static void* operator new(std::size_t size) { return arenaAllocate(size); }
+    static void operator delete(void* block, std::size_t size) { arenaFree(block, size); }
 
     const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
@@ -55,7 +58,12 @@ class GameObject {
         if (_worldStale) placeInWorld();
         return _worldPosition;
     }
-    void setPosition(Vec3 world);
+    void setPosition(Vec3 world) {
+        if (_parent)
+            setPositionUnder(*_parent, world);
+        else
+            setLocalPosition(world);
+    }
     Quat rotation() const {
         if (_worldStale) placeInWorld();
         return _worldRotation;
@@ -118,24 +126,30 @@ class GameObject {
     // The world placement is kept and worked out again only after this object or one above it moved:
     // dwarves ask for positions several times a frame, and the tree above them hardly ever moves. A
     // stale object's whole subtree is stale, so marking stops at the first stale object.
-    void moved();
+    void moved() {
+        if (!_worldStale) markStale();
+    }
+    void markStale();
+    void setPositionUnder(const GameObject& parent, Vec3 world);
     void placeInWorld() const;
 
+    // What a move reads and writes comes first, in one cache line: dwarves move every frame.
+    GameObject* _parent = nullptr;
+    Vec3 _localPosition;
+    mutable bool _worldStale = true;
+    mutable bool _childrenStale = true;  // no child is placed: a move need not visit them
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroyRequested = false;
+    mutable Vec3 _worldPosition;
+    mutable Quat _worldRotation;
+    Quat _localRotation;
     Scene* _scene;
     std::string _name;
     int _id;
     int _layer = 0;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = true;
-    bool _destroyRequested = false;
-    GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
-    Vec3 _localPosition;
-    Quat _localRotation;
-    mutable Vec3 _worldPosition;
-    mutable Quat _worldRotation;
-    mutable bool _worldStale = true;
 };
 
 // A reference to an object that knows when the object is gone.

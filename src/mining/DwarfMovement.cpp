@@ -70,37 +70,33 @@ void DwarfMovement::Update(float dt) {
 
     const Vec3 was = _position;
     Vec3 p = was;
-    _velocity.x = 0;
+    float speed = 0;
     switch (_state) {
         case DwarfState::Mining:
             mine(dt);
             break;
         case DwarfState::Moving:
-            if (_velocity.y == 0 && Application::presenting)
-                _velocity.y = PresentationRandom::Range(minHop, maxHop);
-            if (_nuggets <= 0)
-                walkToMine(p);
-            else
-                walkToTrain(p);
+            if (_verticalSpeed == 0 && Application::presenting)
+                _verticalSpeed = PresentationRandom::Range(minHop, maxHop);
+            speed = _nuggets <= 0 ? walkToMine(p) : walkToTrain(p);
             break;
         case DwarfState::Idle:
             deliver();
             break;
     }
 
-    _velocity.y += gravity;
-    if (_velocity.y < 0 && p.y <= _ground) {
+    _verticalSpeed += gravity;
+    if (_verticalSpeed < 0 && p.y <= _ground) {
         p.y = _ground;
-        _velocity.y = 0;
+        _verticalSpeed = 0;
     }
-    p.x += _velocity.x * dt;
-    p.y += _velocity.y * dt;
+    p.x += speed * dt;
+    p.y += _verticalSpeed * dt;
     // A digging dwarf stands still; moving it would only mark its pictures as moved.
     if (p != was) {
         _position = p;
         _t->setPosition(p);
     }
-    showClip();
 }
 
 void DwarfMovement::mine(float dt) {
@@ -109,37 +105,38 @@ void DwarfMovement::mine(float dt) {
     _nuggets += digYield(nuggetCapacity, _nuggetPower);
     if (nuggetSprite) nuggetSprite->SetActive(true);
     _state = DwarfState::Moving;
+    showClip();
     ResetMining();
 }
 
-void DwarfMovement::walkToMine(Vec3& position) {
+float DwarfMovement::walkToMine(Vec3& position) {
     // Without a dig spot there is nowhere to go.
-    if (!target) return;
-    _velocity.x = emptySpeed * _boostPower * _tapPower;
+    if (!target) return 0;
     face(false);
     // Dig spots stand still: where this one is is looked up once per round, not every frame.
     if (target != _digSpot) {
         _digSpot = target;
         _digX = target->position().x;
     }
-    if (position.x < _digX) return;
+    if (position.x < _digX) return emptySpeed * _boostPower * _tapPower;
     position.x = _digX;  // an overshoot stops at the spot
-    _velocity.x = 0;
     _state = DwarfState::Mining;
+    showClip();
     _miningTimer = 0;
+    return 0;
 }
 
-void DwarfMovement::walkToTrain(Vec3 position) {
+float DwarfMovement::walkToTrain(Vec3 position) {
     if (position.x <= mineTrain) {
         _state = DwarfState::Idle;
-        return;
+        return 0;
     }
-    _velocity.x = -(loadedSpeed * _boostPower * _tapPower);
     face(true);
+    return -(loadedSpeed * _boostPower * _tapPower);
 }
 
 void DwarfMovement::face(bool left) {
-    if (!_sprite || _facingLeft == left) return;
+    if (_facingLeft == left || !_sprite) return;
     _facingLeft = left;
     _sprite->flipX = left;
 }
@@ -152,8 +149,7 @@ void DwarfMovement::deliver() {
     if (nuggetSprite) nuggetSprite->SetActive(false);
 }
 
-// Switches clips only when the dwarf starts or stops digging; asking every frame costs a hundred
-// string lookups a frame in a full mine.
+// Called when the dwarf starts or stops digging, not every frame: a full mine steps a hundred dwarves.
 void DwarfMovement::showClip() {
     bool digging = _state == DwarfState::Mining;
     if (!_animator || (digging == _showingDig && _clipShown)) return;

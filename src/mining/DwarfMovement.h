@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/Channels.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -12,7 +14,7 @@ class MinecartTrain;
 class Sprite;
 class SpriteAnimator;
 
-enum class DwarfState { Idle = 0, Moving = 1, Mining = 2 };
+enum class DwarfState : std::uint8_t { Idle = 0, Moving = 1, Mining = 2 };
 
 // A dwarf walks right from the train to its dig spot, digs, carries the nuggets back left and hands them
 // into its own train slot, hopping as it goes. Boosts stack on its speeds and yield; a bell tap
@@ -20,17 +22,41 @@ enum class DwarfState { Idle = 0, Moving = 1, Mining = 2 };
 // its object there: the dwarf is the only one that moves it, and reading the place back every frame
 // is most of what a frame of a full mine costs.
 class DwarfMovement : public DwarfCommon {
+    // What a frame reads comes first, beside the component's header, in two cache lines: a frame of a
+    // full mine steps a hundred dwarves, and fetching their fields is most of its time.
+    DwarfState _state = DwarfState::Moving;
+    bool _facingLeft = false;
+    bool _showingDig = false;
+    bool _clipShown = false;
+    float _tapTime = 0;
+    float _tapPower = 1;
+    float _boostPower = 1;
+    int _nuggets = 0;
+    float _miningTimer = 0;
+    float _miningSpeed = 0;
+    Vec3 _position;  // where it put its object last
+    float _ground = 0;
+    float _verticalSpeed = 0;
+    float _digX = 0;
+
   public:
+    float gravity = -1;   // per frame, not per second
     float mineTrain = 0;  // world x at or left of which a loaded dwarf has reached the train
-    GameObject* target = nullptr;
     float emptySpeed = 2;
     float loadedSpeed = 1;
+    GameObject* target = nullptr;
+
+  private:
+    const GameObject* _digSpot = nullptr;  // the spot _digX was read from
+    Sprite* _sprite = nullptr;
+    SpriteAnimator* _animator = nullptr;
+
+  public:
     float minMiningSpeed = 2;
     float maxMiningSpeed = 4;
     MinecartTrain* train = nullptr;
     float minHop = 1;
     float maxHop = 2;
-    float gravity = -1;  // per frame, not per second
     int nuggetCapacity = 1;
     int trainIndex = 3;
     GameObject* nuggetSprite = nullptr;
@@ -55,33 +81,17 @@ class DwarfMovement : public DwarfCommon {
     float miningSpeed() const { return _miningSpeed; }
 
   private:
-    // Stops `position` at the dig spot when it gets there.
-    void walkToMine(Vec3& position);
-    void walkToTrain(Vec3 position);
+    // Each returns the speed along x for this frame; walkToMine stops `position` at the dig spot when
+    // it gets there.
+    float walkToMine(Vec3& position);
+    float walkToTrain(Vec3 position);
     void mine(float dt);
     void deliver();
     // Turns the picture only when the way changes: the sprite is not touched every frame.
     void face(bool left);
     void showClip();
 
-    DwarfState _state = DwarfState::Moving;
-    int _nuggets = 0;
-    float _miningTimer = 0;
-    Sprite* _sprite = nullptr;
-    SpriteAnimator* _animator = nullptr;
-    bool _showingDig = false;
-    bool _clipShown = false;
-    bool _facingLeft = false;
-    Vec3 _position;                        // where it put its object last
-    const GameObject* _digSpot = nullptr;  // the spot _digX was read from
-    float _digX = 0;
-    Vec2 _velocity;
-    float _ground = 0;
-    float _boostPower = 1;
-    float _tapPower = 1;
     float _nuggetPower = 1;
-    float _miningSpeed = 0;
-    float _tapTime = 0;
 };
 
 }  // namespace gf

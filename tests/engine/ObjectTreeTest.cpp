@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Scene.h"
 
 namespace gf {
@@ -18,6 +20,46 @@ TEST(ObjectTreeTest, ReparentingKeepsOrDropsTheWorldPlacement) {
     drop.setLocalPosition({1, 1, 0});
     drop.SetParent(&a, false);
     EXPECT_EQ(drop.position(), (Vec3{11, 1, 0}));
+}
+
+// World placements are cached and moves mark only what was placed since; a leaf must still see every
+// move above it, whichever objects were asked where they are in between.
+TEST(ObjectTreeTest, AWorldPlacementFollowsEveryMoveAboveItWhateverWasAskedBefore) {
+    // r/m/o: move the root, the middle or the other parent; L/M: ask the leaf or the middle where it
+    // is; p: move the middle under the other parent, keeping its local placement.
+    for (const std::string steps : {"LrL", "MrrL", "LmrL", "MLrML", "LorpL", "LpoL", "LporrL"}) {
+        SCOPED_TRACE(steps);
+        Scene scene;
+        GameObject& root = scene.CreateObject("root");
+        GameObject& other = scene.CreateObject("other");
+        GameObject& middle = scene.CreateObject("middle", &root);
+        GameObject& leaf = scene.CreateObject("leaf", &middle);
+        leaf.setLocalPosition({0.5f, 0, 0});
+        auto nudge = [](GameObject& o) { o.setLocalPosition(o.localPosition() + Vec3{1, 2, 0}); };
+        for (char step : steps) {
+            switch (step) {
+                case 'r':
+                    nudge(root);
+                    break;
+                case 'm':
+                    nudge(middle);
+                    break;
+                case 'o':
+                    nudge(other);
+                    break;
+                case 'p':
+                    middle.SetParent(&other, false);
+                    break;
+                case 'M':
+                    middle.position();
+                    break;
+                case 'L':
+                    EXPECT_EQ(leaf.position(), leaf.localPosition() + middle.localPosition() +
+                                                   middle.parent()->localPosition());
+                    break;
+            }
+        }
+    }
 }
 
 TEST(ObjectTreeTest, AHandleToADestroyedObjectSaysSoAndIdentitiesAreNotReused) {

@@ -1,0 +1,32 @@
+#include "engine/ObjectArena.h"
+
+#include <memory_resource>
+
+namespace gf {
+
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool pooled = false;
+#else
+constexpr bool pooled = true;
+#endif
+
+std::pmr::memory_resource& arena() {
+    // Never destroyed: objects owned by statics may be freed after every static of this file is gone.
+    static auto* pool = new std::pmr::unsynchronized_pool_resource;
+    return *pool;
+}
+}  // namespace
+
+void* arenaAllocate(std::size_t size) {
+    return pooled ? arena().allocate(size) : ::operator new(size);
+}
+
+void arenaFree(void* block, std::size_t size) {
+    if (pooled)
+        arena().deallocate(block, size);
+    else
+        ::operator delete(block, size);
+}
+
+}  // namespace gf
