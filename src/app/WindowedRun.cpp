@@ -8,6 +8,7 @@
 #include "app/HeadlessRun.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "platform/MixerLibrary.h"
 #include "platform/NoComposeTable.h"
 #include "platform/RendererProbe.h"
 #include "platform/SaveSchedule.h"
@@ -45,8 +46,8 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
         if (!frontEnd.open({.icon = &icon, .renderer = renderer.kind})) return 1;
     }
     RendererProbe probe;
-    // Made on a worker while the first frames show; the sound device opens once they are all there.
-    // Nothing else touches the sound library until then.
+    // Made on a worker while the first frames show, where the mixer library is loaded too; the sound
+    // device opens once they are all there. Nothing else touches the sound library until then.
     std::future<void> sounds;
 
     // The windowed game steps the same fixed frame as the headless one, so both play the same game.
@@ -74,7 +75,10 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
             shown = true;
             Log::info("[WindowedRun] First frame shown " +
                       std::to_string(millisecondsSince(options.started)) + " ms after start");
-            sounds = std::async(std::launch::async, buildSounds);
+            sounds = std::async(std::launch::async, [] {
+                buildSounds();
+                MixerLibrary::get();
+            });
             if (renderer.probe) probe.start({"/proc/self/exe", "--probe-renderer"}, options.rendererVerdict);
         }
         if (sounds.valid() && sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

@@ -17,17 +17,22 @@ bool SdlAudio::open() {
         return false;
     }
     _subsystem = true;
+    _mix = MixerLibrary::get();
+    if (!_mix) {
+        Log::info(std::string("[SdlAudio] No sound library, the game is silent: ") + SDL_GetError());
+        return false;
+    }
     // No format changes allowed: the chunks are raw PCM made for exactly this format.
-    if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, channels, 1024, nullptr, 0) != 0) {
+    if (_mix->openAudioDevice(frequency, AUDIO_S16SYS, channels, 1024, nullptr, 0) != 0) {
         // The subsystem stays up until close(): shutting a failed one down takes a tenth of a second,
         // which would be a stall in the middle of play.
-        Log::info(std::string("[SdlAudio] No audio device, the game is silent: ") + Mix_GetError());
+        Log::info(std::string("[SdlAudio] No audio device, the game is silent: ") + SDL_GetError());
         return false;
     }
     _open = true;
     int openedFrequency = 0, openedChannels = 0;
     Uint16 openedFormat = 0;
-    if (Mix_QuerySpec(&openedFrequency, &openedFormat, &openedChannels) == 0 ||
+    if (_mix->querySpec(&openedFrequency, &openedFormat, &openedChannels) == 0 ||
         openedFrequency != frequency || openedFormat != AUDIO_S16SYS || openedChannels != channels) {
         Log::warning("[SdlAudio] The audio device runs another format than asked for, the game is silent");
         close();
@@ -35,9 +40,9 @@ bool SdlAudio::open() {
     }
     Log::info(std::string("[SdlAudio] Audio device: the default output of ") + SDL_GetCurrentAudioDriver() +
               ", " + std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels");
-    Mix_AllocateChannels(mixChannels);
+    _mix->allocateChannels(mixChannels);
     _limiter = std::make_unique<MixLimiter>(frequency, channels, 1.0f / mixHeadroom, outputCeilingDb);
-    Mix_SetPostMix(&SdlAudio::limitOutput, _limiter.get());
+    _mix->setPostMix(&SdlAudio::limitOutput, _limiter.get());
     for (const auto& [name, sound] : SoundLibrary::all()) clip(name);
     AudioOutput::setSink([this](const std::string& name, float volume) { play(name, volume); });
     return true;
@@ -46,11 +51,11 @@ bool SdlAudio::open() {
 void SdlAudio::close() {
     if (_open) {
         AudioOutput::setSink(nullptr);
-        Mix_HaltChannel(-1);
-        Mix_SetPostMix(nullptr, nullptr);
-        for (auto& [name, c] : _clips) Mix_FreeChunk(c.chunk);
+        _mix->haltChannel(-1);
+        _mix->setPostMix(nullptr, nullptr);
+        for (auto& [name, c] : _clips) _mix->freeChunk(c.chunk);
         _clips.clear();
-        Mix_CloseAudio();
+        _mix->closeAudio();
         _limiter.reset();
         _open = false;
     }
@@ -82,7 +87,7 @@ const SdlAudio::Clip* SdlAudio::clip(const std::string& name) {
         return nullptr;
     }
     made.pcm.resize(static_cast<std::size_t>(convert.needed ? convert.len_cvt : bytes));
-    made.chunk = Mix_QuickLoad_RAW(made.pcm.data(), static_cast<Uint32>(made.pcm.size()));
+    made.chunk = _mix->quickLoadRaw(made.pcm.data(), static_cast<Uint32>(made.pcm.size()));
     if (!made.chunk) return nullptr;
     return &_clips.emplace(name, std::move(made)).first->second;
 }
@@ -96,15 +101,15 @@ void SdlAudio::play(const std::string& name, float volume) {
     if (!_open) return;
     const Clip* c = clip(name);
     if (!c) return;
-    int channel = Mix_GroupAvailable(-1);
+    int channel = _mix->groupAvailable(-1);
     if (channel < 0) {
-        channel = Mix_GroupOldest(-1);
+        channel = _mix->groupOldest(-1);
         if (channel < 0) return;
-        Mix_HaltChannel(channel);
+        _mix->haltChannel(channel);
     }
     // The volume goes on before the sound starts, or its first samples would play at the last one's level.
-    Mix_Volume(channel, static_cast<int>(std::lround(clamp01(volume) * mixHeadroom * MIX_MAX_VOLUME)));
-    Mix_PlayChannel(channel, c->chunk, 0);
+    _mix->volume(channel, static_cast<int>(std::lround(clamp01(volume) * mixHeadroom * MIX_MAX_VOLUME)));
+    _mix->playChannelTimed(channel, c->chunk, 0, -1);
 }
 
 }  // namespace gf

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/MixLimiter.h"
+#include "platform/MixerLibrary.h"
 
 namespace gf {
 
@@ -47,6 +48,7 @@ class SdlAudio {
 
     static void limitOutput(void* limiter, Uint8* stream, int bytes);
 
+    const MixerLibrary* _mix = nullptr;
     std::unique_ptr<MixLimiter> _limiter;
     bool _open = false;
     bool _subsystem = false;
