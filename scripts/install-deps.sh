@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libpng-dev
   libsqlite3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb

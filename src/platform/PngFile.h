@@ -7,7 +7,7 @@
 
 namespace gf {
 
-// Writes the picture as an RGBA PNG file. False, with SDL_image's reason in `error`, when it could not.
+// Writes the picture as an RGBA PNG file. False, with the reason in `error`, when it could not.
 bool writePng(const Image& image, const std::filesystem::path& file, std::string& error);
 
 }  // namespace gf
