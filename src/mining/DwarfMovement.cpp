@@ -67,6 +67,12 @@ void DwarfMovement::Update(float dt) {
         _tapTime -= dt;
         if (_tapTime <= 0) _tapPower = 1;
     }
+    // Half the frames of a full mine are dwarves digging on the ground, where gravity has nothing to
+    // undo and nothing moves: the dig is all there is to step.
+    if (_state == DwarfState::Mining && _verticalSpeed == 0 && _position.y == _ground && gravity <= 0) {
+        mine(dt);
+        return;
+    }
 
     const Vec3 was = _position;
     Vec3 p = was;
