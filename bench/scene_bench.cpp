@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -65,8 +66,18 @@ void runMines(benchmark::State& state, SaveStore& store, const std::function<voi
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The spread of the repetitions beside their median: on a shared machine a slow spell shows as a low
+// minimum rate while the median holds.
+void withSpread(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::ranges::min_element(v); })
+        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::ranges::max_element(v); });
+}
+
 void everyMineCount(benchmark::internal::Benchmark* b) {
-    b->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+    b->Arg(1)->Arg(10)->Arg(30)->Arg(100);
+    withSpread(b);
 }
 
 void BM_FullMineInMemory(benchmark::State& state) {
@@ -94,17 +105,17 @@ void BM_FullPresentationInMemory(benchmark::State& state) {
     runMines(
         state, store, [] {}, true);
 }
-BENCHMARK(BM_FullPresentationInMemory)
-    ->Arg(100)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5);
+BENCHMARK(BM_FullPresentationInMemory)->Arg(100)->Apply(withSpread);
 
 }  // namespace
 }  // namespace gf
 
 int main(int argc, char** argv) {
-    const auto run = gf::runForMedians(argc, argv);
+    // Five repetitions unless the command line asks for another number.
+    std::vector<char*> args(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=5";
+    args.insert(args.begin() + 1, repetitions);
+    const auto run = gf::runForMedians(static_cast<int>(args.size()), args.data());
     if (!run) return 1;
     const std::map<std::string, double>& medians = *run;
     const auto sqlite = medians.find("BM_FullMineOnSqlite/100");
