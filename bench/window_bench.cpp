@@ -31,6 +31,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto warmUp = std::chrono::seconds(2);
+// The display server goes on tidying up after a killed game for a while; a game started meanwhile waits
+// for it, some 30 ms on Xvfb, which no player's start does.
+constexpr auto settle = std::chrono::milliseconds(500);
 constexpr auto stretch = std::chrono::seconds(5);
 constexpr double firstFrameTargetMs = 100, idleCpuTargetPercent = 15, peakMemoryTargetMB = 40;
 
@@ -129,6 +132,7 @@ void BM_IdleWindow(benchmark::State& state, const char* renderer) {
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
         close(pipeEnds[0]);
+        std::this_thread::sleep_for(settle);
         state.SetIterationTime(std::chrono::duration<double>(stretch).count());
     }
     fs::remove_all(save.parent_path());
