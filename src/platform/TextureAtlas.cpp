@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -40,19 +41,15 @@ int pageLimit(SDL_Renderer* renderer) {
     return limit;
 }
 
-// Shelves of pictures sorted tallest first: simple, and tight enough for sprites of similar heights.
-// The group gets pages of its own, added after `pages`, all drawn with one blend mode.
-void pack(std::vector<Placement>& group, int limit, SDL_BlendMode blend, std::vector<PageSize>& pages) {
-    if (group.empty()) return;
-    std::stable_sort(group.begin(), group.end(), [](const Placement& a, const Placement& b) {
-        return a.image->height != b.image->height ? a.image->height > b.image->height
-                                                  : a.image->width > b.image->width;
-    });
-    pages.push_back({.blend = blend});
+// Shelves of pictures, in the group's order, in rows at most `rowWidth` wide. Returns the sizes of the
+// pages used, numbered from `firstPage`, all drawn with one blend mode.
+std::vector<PageSize> shelve(std::vector<Placement>& group, int rowWidth, int limit, SDL_BlendMode blend,
+                             int firstPage) {
+    std::vector<PageSize> pages(1, {.blend = blend});
     int x = 0, y = 0, shelf = 0;
     for (Placement& p : group) {
         int w = p.image->width + gap, h = p.image->height + gap;
-        if (x + w > limit) {
+        if (x + w > rowWidth) {
             y += shelf;
             x = shelf = 0;
         }
@@ -60,7 +57,7 @@ void pack(std::vector<Placement>& group, int limit, SDL_BlendMode blend, std::ve
             pages.push_back({.blend = blend});
             x = y = shelf = 0;
         }
-        p.page = static_cast<int>(pages.size()) - 1;
+        p.page = firstPage + static_cast<int>(pages.size()) - 1;
         p.x = x;
         p.y = y;
         x += w;
@@ -68,6 +65,36 @@ void pack(std::vector<Placement>& group, int limit, SDL_BlendMode blend, std::ve
         pages.back().width = std::max(pages.back().width, x);
         pages.back().height = std::max(pages.back().height, y + h);
     }
+    return pages;
+}
+
+// Tallest first, so that a shelf wastes little above its shorter pictures: simple, and tight enough for
+// sprites of similar heights. The rows are as wide as gives the fewest pages of the least area, since
+// every pixel of a page is memory touched before the first frame. The group gets pages of its own,
+// added after `pages`.
+void pack(std::vector<Placement>& group, int limit, SDL_BlendMode blend, std::vector<PageSize>& pages) {
+    if (group.empty()) return;
+    std::stable_sort(group.begin(), group.end(), [](const Placement& a, const Placement& b) {
+        return a.image->height != b.image->height ? a.image->height > b.image->height
+                                                  : a.image->width > b.image->width;
+    });
+    int widest = 0;
+    for (const Placement& p : group) widest = std::max(widest, p.image->width + gap);
+    const int firstPage = static_cast<int>(pages.size());
+    std::pair<std::size_t, long long> best{SIZE_MAX, 0};
+    int bestWidth = limit;
+    for (int width = widest;; width = std::min(limit, width + width / 8 + 1)) {
+        std::vector<PageSize> tried = shelve(group, width, limit, blend, firstPage);
+        long long area = 0;
+        for (const PageSize& page : tried) area += static_cast<long long>(page.width) * page.height;
+        if (std::pair{tried.size(), area} < best) {
+            best = {tried.size(), area};
+            bestWidth = width;
+        }
+        if (width >= limit) break;
+    }
+    std::vector<PageSize> chosen = shelve(group, bestWidth, limit, blend, firstPage);
+    pages.insert(pages.end(), chosen.begin(), chosen.end());
 }
 
 bool softwareRenderer(SDL_Renderer* renderer) {

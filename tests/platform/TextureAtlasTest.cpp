@@ -44,6 +44,27 @@ TEST(TextureAtlasTest, PacksPicturesWithoutOverlapAndSpillsOntoMorePages) {
     SDL_FreeSurface(surface);
 }
 
+// One tall picture beside many small ones: rows as wide as the largest page would make a page as tall as
+// the tall one and as wide as all the small ones side by side, mostly empty.
+TEST(TextureAtlasTest, PagesAreLittleLargerThanThePicturesOnThem) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    std::map<std::string, Image> images{{"tall", Image(20, 400)}};
+    for (int i = 0; i < 150; ++i) images["small" + std::to_string(i)] = Image(12 + i % 5, 10 + i % 3);
+    long long pictures = 0;
+    for (const auto& [name, image] : images) pictures += static_cast<long long>(image.width) * image.height;
+    TextureAtlas atlas;
+    ASSERT_TRUE(atlas.build(sdl, images));
+    ASSERT_EQ(atlas.pageCount(), 1u);
+    int width = 0, height = 0;
+    SDL_QueryTexture(atlas.find("tall")->texture, nullptr, nullptr, &width, &height);
+    EXPECT_LT(static_cast<long long>(width) * height, 2 * pictures) << width << "x" << height;
+    atlas.clear();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
 // Copies the picture out of its page unblended, so that see-through pixels come back as they are stored.
 std::vector<std::uint32_t> readBack(SDL_Renderer* sdl, SDL_Texture* page, SDL_Rect from) {
     SDL_BlendMode blend;
