@@ -26,12 +26,14 @@ class MedianKeeper : public benchmark::ConsoleReporter {
     std::map<std::string, double> medians;
 };
 
-// Runs the benchmarks named on the command line, interleaved, and returns their medians; nothing when
-// the arguments were not understood.
-inline std::optional<std::map<std::string, double>> runForMedians(int argc, char** argv) {
+// Runs the benchmarks named on the command line, `repetitions` times each unless it asks for another
+// number, interleaved, and returns their medians; nothing when the arguments were not understood.
+inline std::optional<std::map<std::string, double>> runForMedians(int argc, char** argv, int repetitions) {
     std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);  // later arguments may still turn it off
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string repeat = "--benchmark_repetitions=" + std::to_string(repetitions);
+    // Later arguments, the command line's, win.
+    args.insert(args.begin() + 1, {interleave.data(), repeat.data()});
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return std::nullopt;

@@ -50,11 +50,7 @@ void BM_SdSaveAndCommitInt(benchmark::State& state) {
     }
     SD::setStore(nullptr);
 }
-BENCHMARK(BM_SdSaveAndCommitInt)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly();
+BENCHMARK(BM_SdSaveAndCommitInt)->UseRealTime()->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly();
 
 void check(sqlite3* db, int code, int expected) {
     if (code != expected) throw std::runtime_error(sqlite3_errmsg(db));
@@ -93,17 +89,13 @@ void BM_BareSqliteUpsert(benchmark::State& state) {
     sqlite3_finalize(upsert);
     sqlite3_close(db);
 }
-BENCHMARK(BM_BareSqliteUpsert)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly();
+BENCHMARK(BM_BareSqliteUpsert)->UseRealTime()->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace gf
 
 int main(int argc, char** argv) {
-    const auto run = gf::runForMedians(argc, argv);
+    const auto run = gf::runForMedians(argc, argv, 10);
     if (!run) return 1;
     const std::map<std::string, double>& medians = *run;
     const auto sd = medians.find("BM_SdSaveAndCommitInt");

@@ -111,11 +111,7 @@ BENCHMARK(BM_FullPresentationInMemory)->Arg(100)->Apply(withSpread);
 }  // namespace gf
 
 int main(int argc, char** argv) {
-    // Five repetitions unless the command line asks for another number.
-    std::vector<char*> args(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=5";
-    args.insert(args.begin() + 1, repetitions);
-    const auto run = gf::runForMedians(static_cast<int>(args.size()), args.data());
+    const auto run = gf::runForMedians(argc, argv, 5);
     if (!run) return 1;
     const std::map<std::string, double>& medians = *run;
     const auto sqlite = medians.find("BM_FullMineOnSqlite/100");
