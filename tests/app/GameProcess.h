@@ -37,7 +37,14 @@ class GameProcess {
         const std::string out = (_logs / "out").string(), err = (_logs / "err").string();
         std::filesystem::permissions(_logs.path(), std::filesystem::perms::all);
         // Everything the child needs is made before the fork: it only calls what is safe there.
+        const bool dropRoot = launch.unprivileged && ::geteuid() == 0;
         std::vector<std::string> args{GOLDFORGE_BINARY};
+        if (dropRoot) {
+            // The build tree may lie in a folder nobody cannot enter: nobody runs a copy beside the logs.
+            const std::filesystem::path copy = _logs / "goldforge";
+            std::filesystem::copy_file(GOLDFORGE_BINARY, copy);
+            args.front() = copy.string();
+        }
         args.insert(args.end(), launch.args.begin(), launch.args.end());
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
@@ -52,7 +59,7 @@ class GameProcess {
             ::signal(SIGXFSZ, SIG_IGN);
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
-        if (launch.unprivileged && ::geteuid() == 0) {
+        if (dropRoot) {
             const gid_t nobody = 65534;
             if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(126);
         }
