@@ -24,7 +24,7 @@ std::optional<Layer> layerOf(const std::string& folder) {
         {"engine", Layer::Engine}, {"platform", Layer::Platform}, {"core", Layer::Game},
         {"mining", Layer::Game},   {"forge", Layer::Game},        {"ads", Layer::Game},
         {"cards", Layer::Game},    {"shop", Layer::Game},         {"ui", Layer::Game},
-        {"util", Layer::Game},     {"scene", Layer::Scene},       {"app", Layer::App},
+        {"util", Layer::Game},     {"kit", Layer::Game},          {"scene", Layer::Scene},       {"app", Layer::App},
     };
     auto it = folders.find(folder);
     if (it == folders.end()) return std::nullopt;

@@ -6,7 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ScopeExit.h"
-#include "ui/SpecialText.h"
+#include "kit/SpecialText.h"
 
 namespace gf {
 

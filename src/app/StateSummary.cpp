@@ -12,7 +12,7 @@
 #include "forge/GoldIngot.h"
 #include "mining/DorfMine.h"
 #include "mining/DwarfMovement.h"
-#include "ui/FloatingText.h"
+#include "kit/FloatingText.h"
 #include "util/SavedMath.h"
 
 namespace gf {

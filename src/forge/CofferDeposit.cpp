@@ -1,6 +1,6 @@
 #include "forge/CofferDeposit.h"
 
-#include "ui/FloatingText.h"
+#include "kit/FloatingText.h"
 
 namespace gf {
 

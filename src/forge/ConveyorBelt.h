@@ -5,7 +5,7 @@
 #include "core/Channels.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
-#include "mining/SwipeableComponent.h"
+#include "kit/SwipeableComponent.h"
 
 namespace gf {
 

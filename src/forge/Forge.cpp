@@ -1,6 +1,6 @@
 #include "forge/Forge.h"
 
-#include "ui/FloatingText.h"
+#include "kit/FloatingText.h"
 
 namespace gf {
 

@@ -6,7 +6,7 @@
 #include "engine/Sprite.h"
 #include "mining/DorfMine.h"
 #include "mining/DwarfManager.h"
-#include "ui/FloatingText.h"
+#include "kit/FloatingText.h"
 #include "util/RT.h"
 
 namespace gf {

@@ -13,7 +13,7 @@
 #include "scene/HudLayout.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
-#include "ui/UIButton.h"
+#include "kit/UIButton.h"
 
 namespace gf {
 

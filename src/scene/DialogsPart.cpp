@@ -21,7 +21,7 @@
 #include "ui/SettingsMenu.h"
 #include "ui/StatisticsMenu.h"
 #include "ui/StretchyWindow.h"
-#include "ui/UIButton.h"
+#include "kit/UIButton.h"
 
 namespace gf {
 

@@ -1,6 +1,6 @@
 #include "engine/Sprite.h"
 #include "scene/SceneParts.h"
-#include "ui/FloatingText.h"
+#include "kit/FloatingText.h"
 
 namespace gf {
 

@@ -11,7 +11,7 @@
 #include "scene/ClipBook.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
-#include "ui/ForgeUpgradeMarker.h"
+#include "forge/ForgeUpgradeMarker.h"
 
 namespace gf {
 

@@ -12,7 +12,7 @@
 #include "ui/IncomeRate.h"
 #include "ui/RowGoldPerSecond.h"
 #include "ui/RowReadoutReveal.h"
-#include "ui/SpecialText.h"
+#include "kit/SpecialText.h"
 #include "ui/TextTester.h"
 
 namespace gf {

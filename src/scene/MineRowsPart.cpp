@@ -11,7 +11,7 @@
 #include "scene/DwarfRoster.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
-#include "ui/ShortLived.h"
+#include "kit/ShortLived.h"
 
 namespace gf {
 

@@ -3,7 +3,7 @@
 #include "engine/SceneManager.h"
 #include "engine/TouchableItem.h"
 #include "scene/SceneParts.h"
-#include "ui/UIButton.h"
+#include "kit/UIButton.h"
 
 namespace gf {
 

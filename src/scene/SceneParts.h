@@ -7,7 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Template.h"
-#include "ui/SpecialText.h"
+#include "kit/SpecialText.h"
 
 namespace gf {
 

@@ -16,7 +16,7 @@
 #include "shop/ShopContent.h"
 #include "shop/ShopMenu.h"
 #include "ui/StretchyWindow.h"
-#include "ui/UIButton.h"
+#include "kit/UIButton.h"
 
 namespace gf {
 

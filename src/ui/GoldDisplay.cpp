@@ -3,7 +3,7 @@
 #include "core/Channels.h"
 #include "core/SD.h"
 #include "engine/GameObject.h"
-#include "ui/SpecialText.h"
+#include "kit/SpecialText.h"
 #include "util/RT.h"
 
 namespace gf {

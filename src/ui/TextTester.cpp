@@ -1,6 +1,6 @@
 #include "ui/TextTester.h"
 
-#include "ui/SpecialText.h"
+#include "kit/SpecialText.h"
 
 namespace gf {
 

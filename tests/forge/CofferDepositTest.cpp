@@ -4,7 +4,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "ui/FloatingText.h"
+#include "kit/FloatingText.h"
 
 namespace gf {
 namespace {

@@ -17,7 +17,7 @@
 #include "scene/CardListChoice.h"
 #include "scene/MiningScene.h"
 #include "shop/ShopMenu.h"
-#include "ui/UIButton.h"
+#include "kit/UIButton.h"
 
 namespace gf {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
-#include "ui/SpecialText.h"
+#include "kit/SpecialText.h"
 
 namespace gf {
 

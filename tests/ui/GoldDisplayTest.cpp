@@ -16,7 +16,7 @@
 #include "ui/ForgeMasterDisplay.h"
 #include "ui/ForgeMasterLevelDisplay.h"
 #include "ui/GlyphRow.h"
-#include "ui/SpecialText.h"
+#include "kit/SpecialText.h"
 
 namespace gf {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/SpecialText.h"
+#include "kit/SpecialText.h"
 
 #include <algorithm>
 

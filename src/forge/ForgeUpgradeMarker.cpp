@@ -1,4 +1,4 @@
-#include "ui/ForgeUpgradeMarker.h"
+#include "forge/ForgeUpgradeMarker.h"
 
 #include <cmath>
 

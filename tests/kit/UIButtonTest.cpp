@@ -1,4 +1,4 @@
-#include "ui/UIButton.h"
+#include "kit/UIButton.h"
 
 #include <gtest/gtest.h>
 

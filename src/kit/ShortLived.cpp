@@ -1,4 +1,4 @@
-#include "ui/ShortLived.h"
+#include "kit/ShortLived.h"
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

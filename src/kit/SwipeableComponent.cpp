@@ -1,4 +1,4 @@
-#include "mining/SwipeableComponent.h"
+#include "kit/SwipeableComponent.h"
 
 #include <algorithm>
 

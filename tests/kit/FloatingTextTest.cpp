@@ -1,4 +1,4 @@
-#include "ui/FloatingText.h"
+#include "kit/FloatingText.h"
 
 #include <gtest/gtest.h>
 

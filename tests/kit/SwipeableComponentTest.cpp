@@ -13,7 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
-#include "mining/SwipeableComponent.h"
+#include "kit/SwipeableComponent.h"
 
 namespace gf {
 namespace {
