@@ -18,26 +18,43 @@ struct Position {
 };
 
 // pugixml reports byte offsets; people read lines and columns. Columns count characters, not the
-// bytes of a UTF-8 sequence, and the byte-order mark takes no column.
-Position positionOf(std::string_view text, std::ptrdiff_t offset) {
-    const std::size_t end = static_cast<std::size_t>(
-        std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
-    Position at;
-    std::size_t i = text.substr(0, end).starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
-    for (; i < end; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '\n') {
-            ++at.line;
-            at.column = 1;
-        } else if ((byte & 0xC0) != 0x80) {
-            ++at.column;
+// bytes of a UTF-8 sequence, and the byte-order mark takes no column. Elements are asked for in document
+// order, so the count goes on from the last place asked instead of from the start: a long list costs
+// one pass over the text, not one per element.
+class PositionCounter {
+  public:
+    explicit PositionCounter(std::string_view text)
+        : _text(text), _start(text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0) {}
+
+    Position at(std::ptrdiff_t offset) {
+        const std::size_t end = static_cast<std::size_t>(
+            std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(_text.size())));
+        if (end < _counted) {
+            _counted = 0;
+            _position = {};
         }
+        for (std::size_t i = std::max(_counted, _start); i < end; ++i) {
+            const auto byte = static_cast<unsigned char>(_text[i]);
+            if (byte == '\n') {
+                ++_position.line;
+                _position.column = 1;
+            } else if ((byte & 0xC0) != 0x80) {
+                ++_position.column;
+            }
+        }
+        _counted = std::max(_counted, end);
+        return _position;
     }
-    return at;
-}
+
+  private:
+    std::string_view _text;
+    std::size_t _start;
+    std::size_t _counted = 0;
+    Position _position;
+};
 
 std::string where(std::string_view text, std::ptrdiff_t offset) {
-    const Position at = positionOf(text, offset);
+    const Position at = PositionCounter(text).at(offset);
     return "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) + ": ";
 }
 
@@ -68,17 +85,17 @@ std::optional<pugi::xml_node> firstTooDeep(const pugi::xml_node& root, int maxDe
 }
 
 // Only called on trees whose depth was checked.
-XmlElement build(const pugi::xml_node& node, std::string_view text) {
+XmlElement build(const pugi::xml_node& node, PositionCounter& positions) {
     XmlElement element;
     element.name = node.name();
-    const Position at = positionOf(text, elementOffset(node));
+    const Position at = positions.at(elementOffset(node));
     element.line = at.line;
     element.column = at.column;
     for (const pugi::xml_attribute& attribute : node.attributes())
         element.attributes.emplace_back(attribute.name(), attribute.value());
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() == pugi::node_element)
-            element.children.push_back(build(child, text));
+            element.children.push_back(build(child, positions));
         else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
             element.text += child.value();
     }
@@ -115,7 +132,8 @@ XmlReadResult PugiXmlCodec::read(std::string_view text, int maxDepth) const {
     if (auto deep = firstTooDeep(root, maxDepth))
         return {std::nullopt, where(text, elementOffset(*deep)) + "elements nested deeper than " +
                                   std::to_string(maxDepth)};
-    return {build(root, text), {}};
+    PositionCounter positions(text);
+    return {build(root, positions), {}};
 }
 
 std::string PugiXmlCodec::write(const XmlElement& root) const {
