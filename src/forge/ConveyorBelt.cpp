@@ -1,10 +1,12 @@
 #include "forge/ConveyorBelt.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "core/SD.h"
 #include "engine/Application.h"
+#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ScopeExit.h"
@@ -15,7 +17,10 @@
 
 namespace gf {
 
-ConveyorBelt::ConveyorBelt() {
+ConveyorBelt::ConveyorBelt()
+    : swipe(
+          SwipeDirection::Right, [] { return SD::Exists(std::string(SD::KEY_ABILITY) + "2"); },
+          [] { onSwipe.Raise(); }) {
     Listen<&ConveyorBelt::OnIngot>(ForgeMasterChannels::onIngot);
 }
 
@@ -26,7 +31,7 @@ void ConveyorBelt::OnEnable() {
 }
 
 void ConveyorBelt::Start() {
-    startSwipes();
+    swipe.start(gameObject().GetComponent<BoxCollider>());
     _inTransit = SD::Load(SD::KEY_CONVEYOR, 0);
     _animator = gameObject().GetComponentInChildren<SpriteAnimator>();
     // The ingots that rode when the game ended are gone; their total rides again as one. It is already
@@ -35,8 +40,8 @@ void ConveyorBelt::Start() {
 }
 
 void ConveyorBelt::Update(float dt) {
-    stepSwipes(dt);
-    Boost = speedFactor();
+    swipe.step(dt, camera);
+    Boost = swipe.speedFactor();
     if (_animator) _animator->setClipFps(Boost * defaultFPS);
 }
 
@@ -83,14 +88,6 @@ Routine ConveyorBelt::MoveIngot(int value, bool isBlood) {
     _inTransit -= value;
     Save();
     onDeposit.Raise(value);
-}
-
-float ConveyorBelt::swipeDrift() const {
-    return std::fabs(_touchEnd.y - _touchStart.y);
-}
-
-std::string ConveyorBelt::abilityKey() const {
-    return std::string(SD::KEY_ABILITY) + "2";
 }
 
 }  // namespace gf

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "core/Channels.h"
+#include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
-#include "kit/SwipeableComponent.h"
+#include "kit/SwipeGesture.h"
 
 namespace gf {
 
@@ -17,7 +18,7 @@ class SpriteAnimator;
 // The total riding is saved at every change, so a restart sends it again as one ingot. Rightward swipes
 // along the belt raise its speed factor, which drives the ingots, the belt's animation and the forge
 // master.
-class ConveyorBelt : public SwipeableComponent, public ConveyorBeltChannels {
+class ConveyorBelt : public Component, public ConveyorBeltChannels {
   public:
     float speed = 5;  // seconds from spawn point to despawn point at factor 1
     float defaultFPS = 7;
@@ -25,10 +26,12 @@ class ConveyorBelt : public SwipeableComponent, public ConveyorBeltChannels {
     GameObject* despawnPoint = nullptr;
     TemplateRef ingotPrefab;
     Camera* camera = nullptr;
-    float validHeight = 80;  // largest vertical drift of a swipe, screen pixels
 
     // The speed factor. It stays 0 until the belt's first frame, and whoever reads it earlier sees 0.
     float Boost = 0;
+
+    // Rightward strokes along the belt; the ability "ability2" swipes it now and then.
+    SwipeGesture swipe;
 
     ConveyorBelt();
     void OnEnable() override;
@@ -37,14 +40,6 @@ class ConveyorBelt : public SwipeableComponent, public ConveyorBeltChannels {
 
     void OnIngot(int value, bool isBlood);
     void Save();
-
-  protected:
-    float swipeDrift() const override;
-    float driftLimit() const override { return validHeight; }
-    bool swipesForward() const override { return _touchStart.x < _touchEnd.x; }
-    const Camera* swipeCamera() const override { return camera; }
-    std::string abilityKey() const override;
-    void raiseSwipe() override { onSwipe.Raise(); }
 
   private:
     Routine MoveIngot(int value, bool isBlood);

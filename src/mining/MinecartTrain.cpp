@@ -1,14 +1,20 @@
 #include "mining/MinecartTrain.h"
 
-#include <cmath>
+#include <string>
 
 #include "core/SD.h"
 #include "engine/Application.h"
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
 namespace gf {
+
+MinecartTrain::MinecartTrain()
+    : swipe(
+          SwipeDirection::Up, [] { return SD::Exists(std::string(SD::KEY_ABILITY) + "1"); },
+          [] { onSwipe.Raise(); }) {}
 
 bool MinecartTrain::AddGoldAt(int index, int amount) {
     if (index < 0) return false;
@@ -26,13 +32,13 @@ bool MinecartTrain::AddGoldAt(int index, int amount) {
 void MinecartTrain::Start() {
     _t = &gameObject();
     _start = _t->position().y;
-    startSwipes();
+    swipe.start(gameObject().GetComponent<BoxCollider>());
 }
 
 void MinecartTrain::Update(float dt) {
-    stepSwipes(dt);
+    swipe.step(dt, Camera::main());
 
-    _time += dt * speedFactor();
+    _time += dt * swipe.speedFactor();
     if (_time >= speed) {
         _time -= speed;
         // Listeners see the front slot still in place: the piles count on it when they move up.
@@ -44,18 +50,6 @@ void MinecartTrain::Update(float dt) {
     Vec3 p = _t->position();
     p.y = _start + maxMovement * risen;
     _t->setPosition(p);
-}
-
-float MinecartTrain::swipeDrift() const {
-    return std::fabs(_touchEnd.x - _touchStart.x);
-}
-
-const Camera* MinecartTrain::swipeCamera() const {
-    return Camera::main();
-}
-
-std::string MinecartTrain::abilityKey() const {
-    return std::string(SD::KEY_ABILITY) + "1";
 }
 
 }  // namespace gf

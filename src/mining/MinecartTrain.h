@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "core/Channels.h"
+#include "engine/Component.h"
 #include "engine/Template.h"
-#include "kit/SwipeableComponent.h"
+#include "kit/SwipeGesture.h"
 
 namespace gf {
 
@@ -13,14 +14,17 @@ class GameObject;
 
 // The carts that carry the dwarves' nuggets to the forge. Slot 0 is the front cart; each completed cycle
 // unloads it into the forge and moves every other slot one place forward. Swipes shorten the cycle.
-class MinecartTrain : public SwipeableComponent, public MinecartTrainChannels {
+class MinecartTrain : public Component, public MinecartTrainChannels {
   public:
     static constexpr float cartPitch = 9.0f / 16.0f;  // world units between two slots, downwards
 
     float speed = 1;        // seconds per cycle at normal speed
     float maxMovement = 0;  // how far the body rises during one cycle
     TemplateRef goldPrefab;
-    float validWidth = 80;
+    // Upward strokes along the shaft; the ability "ability1" swipes the train now and then.
+    SwipeGesture swipe;
+
+    MinecartTrain();
 
     // Adds gold to a slot and shows a pile in its cart. A negative slot does not exist and is refused.
     bool AddGoldAt(int index, int amount);
@@ -30,14 +34,6 @@ class MinecartTrain : public SwipeableComponent, public MinecartTrainChannels {
 
     const std::vector<int>& slots() const { return _occupiedSlots; }
     float cycleTime() const { return _time; }
-
-  protected:
-    float swipeDrift() const override;
-    float driftLimit() const override { return validWidth; }
-    bool swipesForward() const override { return _touchStart.y < _touchEnd.y; }
-    const Camera* swipeCamera() const override;
-    std::string abilityKey() const override;
-    void raiseSwipe() override { onSwipe.Raise(); }
 
   private:
     GameObject* _t = nullptr;

@@ -68,7 +68,7 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
     belt.camera = wiring.worldCamera;
     // The belt is some 320 pixels long on screen at the widest view: a quick stroke along most of it
     // counts (at closer zooms it only gets longer on screen).
-    belt.minSwipeDistance = 180;
+    belt.swipe.minSwipeDistance = 180;
     belt.spawnPoint = &point(scene, "Ingot Spawn", &surface, {ingotStartX, ingotY, 0});
     belt.despawnPoint = &point(scene, "Ingot Despawn", &surface, {ingotEndX, ingotY, 0});
     belt.ingotPrefab = ingotTemplate();

@@ -222,7 +222,7 @@ TEST_F(ConveyorBeltTest, AtFactorOneAnIngotArrivesAfterItsSpeedAtMostAFrameEarly
 
 TEST_F(ConveyorBeltTest, ASwipeAtTheAnnouncementCutsTheTripToAboutTwoAndAHalfSeconds) {
     startBelt();
-    belt->Swipe(belt->swipeLength);
+    belt->swipe.Swipe(belt->swipe.swipeLength);
     announce(6);
     for (int i = 0; i < 300 && ears.deposits.empty(); ++i) scene.Step(0.02f);
     ASSERT_EQ(ears.deposits.size(), 1u);
@@ -248,7 +248,7 @@ TEST_F(ConveyorBeltTest, TheFactorDrivesTheBeltsAnimation) {
     startBelt();
     EXPECT_FLOAT_EQ(belt->Boost, 1);
     EXPECT_FLOAT_EQ(animator->clipFps(), 7);
-    belt->Swipe(belt->swipeLength);
+    belt->swipe.Swipe(belt->swipe.swipeLength);
     scene.Step(0);
     EXPECT_FLOAT_EQ(belt->Boost, 6);
     EXPECT_FLOAT_EQ(animator->clipFps(), 42);

@@ -301,7 +301,7 @@ TEST_F(ForgeMasterTest, TheBeltsFactorSpeedsProductionAndTheClip) {
     GameObject& beltObject = scene.CreateObject("Belt");
     belt = &beltObject.AddComponent<ConveyorBelt>();
     startMaster(100);
-    belt->Swipe(1);
+    belt->swipe.Swipe(1);
     scene.Step(0);
     EXPECT_FLOAT_EQ(belt->Boost, 6);
     EXPECT_FLOAT_EQ(animator->clipFps(), 60);

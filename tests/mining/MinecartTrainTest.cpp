@@ -156,7 +156,7 @@ TEST_F(MinecartTrainTest, AnUpwardStrokeOnTheTrainSpeedsTheCycle) {
     EXPECT_EQ(log.swipes, 0) << "360 px is short of a swipe";
     stroke({250, 380}, {300, 830});
     EXPECT_EQ(log.swipes, 1);
-    EXPECT_FLOAT_EQ(train->speedFactor(), 6);
+    EXPECT_FLOAT_EQ(train->swipe.speedFactor(), 6);
     scene.Step(0.1f);
     EXPECT_FLOAT_EQ(train->cycleTime(), 0.1f * 5.5f);
 }
@@ -169,17 +169,17 @@ TEST_F(MinecartTrainTest, StrokesTheTrainDoesNotTake) {
     };
     for (auto [from, to] : strokes) stroke(from, to);
     EXPECT_EQ(log.swipes, 0);
-    EXPECT_EQ(train->speedFactor(), 1);
+    EXPECT_EQ(train->swipe.speedFactor(), 1);
 }
 
 TEST_F(MinecartTrainTest, AutomaticSwipesNeedTheTrainAbility) {
     SD::Save("ability2", true);
-    train->RandomSwipe();
+    train->swipe.RandomSwipe();
     EXPECT_EQ(log.swipes, 0);
     SD::Save("ability1", true);
-    train->RandomSwipe();
+    train->swipe.RandomSwipe();
     EXPECT_EQ(log.swipes, 1);
-    EXPECT_FLOAT_EQ(train->swipeTime(), 3);
+    EXPECT_FLOAT_EQ(train->swipe.swipeTime(), 3);
 }
 
 }  // namespace

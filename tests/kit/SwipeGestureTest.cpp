@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "core/SD.h"
@@ -13,45 +11,26 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
-#include "kit/SwipeableComponent.h"
+#include "kit/SwipeGesture.h"
 
 namespace gf {
 namespace {
 
-// An owner of the mechanism that swipes upwards, like the train, and notes which tests it was asked for.
-class SwipeProbe : public SwipeableComponent {
+// An owner that holds the gesture the way the train does: upwards, seen through its camera, stepping it
+// at the top of its Update.
+class SwipeProbe : public Component {
   public:
     Camera* camera = nullptr;
     int swipes = 0;
-    std::vector<std::string> asked;
+    SwipeGesture swipe{SwipeDirection::Up, [] { return SD::Exists("probeAbility"); }, [this] { ++swipes; }};
 
-    void Start() override { startSwipes(); }
-    void Update(float dt) override { stepSwipes(dt); }
-
-  protected:
-    float swipeDrift() const override {
-        note("drift");
-        return std::fabs(_touchEnd.x - _touchStart.x);
-    }
-    float driftLimit() const override { return 80; }
-    bool swipesForward() const override {
-        note("direction");
-        return _touchStart.y < _touchEnd.y;
-    }
-    const Camera* swipeCamera() const override {
-        note("camera");
-        return camera;
-    }
-    std::string abilityKey() const override { return "probeAbility"; }
-    void raiseSwipe() override { ++swipes; }
-
-  private:
-    void note(const char* what) const { const_cast<SwipeProbe*>(this)->asked.push_back(what); }
+    void Start() override { swipe.start(gameObject().GetComponent<BoxCollider>()); }
+    void Update(float dt) override { swipe.step(dt, camera); }
 };
 
 // The camera sits at the origin: screen (270, 480) is world (0, 0) and one pixel is 1/64 unit. The touch
 // area spans 4 x 8 units, i.e. screen x 142..398 and y 224..736.
-class SwipeableComponentTest : public ::testing::Test {
+class SwipeGestureTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SD::setStore(&store);
@@ -91,7 +70,7 @@ struct StrokeCase {
     bool accepted;
 };
 
-TEST_F(SwipeableComponentTest, JudgesStrokesOnLengthTimeDriftDirectionAndArea) {
+TEST_F(SwipeGestureTest, JudgesStrokesOnLengthTimeDriftDirectionAndArea) {
     const StrokeCase cases[] = {
         {"up 450 px in 300 ms drifting 50", {250, 255}, {300, 705}, 300, true},
         {"drift of exactly 80", {230, 255}, {310, 705}, 300, true},
@@ -112,31 +91,7 @@ TEST_F(SwipeableComponentTest, JudgesStrokesOnLengthTimeDriftDirectionAndArea) {
     }
 }
 
-TEST_F(SwipeableComponentTest, StopsJudgingAtTheFirstFailedTest) {
-    struct OrderCase {
-        const char* name;
-        Vec2 from, to;
-        double milliseconds;
-        std::vector<std::string> asked;
-    };
-    const OrderCase cases[] = {
-        {"too short", {270, 480}, {270, 500}, 300, {}},
-        {"too slow", {270, 255}, {270, 705}, 800, {}},
-        {"drifting", {100, 255}, {400, 705}, 300, {"drift"}},
-        {"downwards", {270, 705}, {270, 255}, 300, {"drift", "direction"}},
-        {"start outside", {270, 100}, {270, 705}, 300, {"drift", "direction", "camera"}},
-        {"end outside", {270, 255}, {270, 900}, 300, {"drift", "direction", "camera", "camera"}},
-    };
-    for (const OrderCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        probe->asked.clear();
-        stroke(c.from, c.to, c.milliseconds);
-        EXPECT_EQ(probe->asked, c.asked);
-        EXPECT_EQ(probe->swipes, 0);
-    }
-}
-
-TEST_F(SwipeableComponentTest, ACancelledTouchIsNoSwipe) {
+TEST_F(SwipeGestureTest, ACancelledTouchIsNoSwipe) {
     Input::setTouch(TouchPhase::Began, {270, 255});
     scene.Step(0);
     now += 300 * WallClock::ticksPerMillisecond;
@@ -145,37 +100,37 @@ TEST_F(SwipeableComponentTest, ACancelledTouchIsNoSwipe) {
     EXPECT_EQ(probe->swipes, 0);
 }
 
-TEST_F(SwipeableComponentTest, NoTouchAreaOrCameraRejectsWithoutCrashing) {
+TEST_F(SwipeGestureTest, NoTouchAreaOrCameraRejectsWithoutCrashing) {
     probe->camera = nullptr;
     stroke({270, 255}, {270, 705}, 300);
     EXPECT_EQ(probe->swipes, 0);
 }
 
-TEST_F(SwipeableComponentTest, TheCapIsSetByThePowerOfEachSwipe) {
-    for (int i = 0; i < 4; ++i) probe->Swipe(probe->swipeLength);
-    EXPECT_FLOAT_EQ(probe->swipeTime(), 3);
-    EXPECT_FLOAT_EQ(probe->speedFactor(), 16);
+TEST_F(SwipeGestureTest, TheCapIsSetByThePowerOfEachSwipe) {
+    for (int i = 0; i < 4; ++i) probe->swipe.Swipe(probe->swipe.swipeLength);
+    EXPECT_FLOAT_EQ(probe->swipe.swipeTime(), 3);
+    EXPECT_FLOAT_EQ(probe->swipe.speedFactor(), 16);
     EXPECT_EQ(probe->swipes, 4);
 
-    probe->Swipe(probe->swipeLength * probe->maxSwipes);
-    EXPECT_FLOAT_EQ(probe->swipeTime(), 6);
-    EXPECT_FLOAT_EQ(probe->speedFactor(), 31);
+    probe->swipe.Swipe(probe->swipe.swipeLength * probe->swipe.maxSwipes);
+    EXPECT_FLOAT_EQ(probe->swipe.swipeTime(), 6);
+    EXPECT_FLOAT_EQ(probe->swipe.speedFactor(), 31);
 
-    probe->Swipe(probe->swipeLength);
-    EXPECT_FLOAT_EQ(probe->swipeTime(), 3);
+    probe->swipe.Swipe(probe->swipe.swipeLength);
+    EXPECT_FLOAT_EQ(probe->swipe.swipeTime(), 3);
     EXPECT_EQ(probe->swipes, 6);
 }
 
-TEST_F(SwipeableComponentTest, TheTimerRunsDownToExactlyZero) {
-    probe->Swipe(1);
-    EXPECT_FLOAT_EQ(probe->speedFactor(), 6);
+TEST_F(SwipeGestureTest, TheTimerRunsDownToExactlyZero) {
+    probe->swipe.Swipe(1);
+    EXPECT_FLOAT_EQ(probe->swipe.speedFactor(), 6);
     scene.Step(0.5f);
-    EXPECT_FLOAT_EQ(probe->speedFactor(), 3.5f);
+    EXPECT_FLOAT_EQ(probe->swipe.speedFactor(), 3.5f);
     scene.Step(0.48f);
-    EXPECT_NEAR(probe->swipeTime(), 0.02f, 1e-6);
+    EXPECT_NEAR(probe->swipe.swipeTime(), 0.02f, 1e-6);
     scene.Step(0.05f);
-    EXPECT_EQ(probe->swipeTime(), 0);
-    EXPECT_EQ(probe->speedFactor(), 1);
+    EXPECT_EQ(probe->swipe.swipeTime(), 0);
+    EXPECT_EQ(probe->swipe.speedFactor(), 1);
 }
 
 // Steps in tenths of a second for `seconds` and returns the times at which the probe swiped.
@@ -190,16 +145,16 @@ std::vector<double> swipeTimes(Scene& scene, const SwipeProbe& probe, double sec
     return at;
 }
 
-TEST_F(SwipeableComponentTest, OpportunitiesOnlyRedrawTheDelayWithoutTheAbility) {
-    float first = probe->randomSwipeDelay();
+TEST_F(SwipeGestureTest, OpportunitiesOnlyRedrawTheDelayWithoutTheAbility) {
+    float first = probe->swipe.randomSwipeDelay();
     EXPECT_GE(first, 5);
     EXPECT_LE(first, 20);
     EXPECT_TRUE(swipeTimes(scene, *probe, first + 0.2).empty());
-    EXPECT_NE(probe->randomSwipeDelay(), first);
-    EXPECT_EQ(probe->swipeTime(), 0);
+    EXPECT_NE(probe->swipe.randomSwipeDelay(), first);
+    EXPECT_EQ(probe->swipe.swipeTime(), 0);
 }
 
-TEST_F(SwipeableComponentTest, WithTheAbilityEachOpportunitySwipesForThreeSwipeLengths) {
+TEST_F(SwipeGestureTest, WithTheAbilityEachOpportunitySwipesForThreeSwipeLengths) {
     SD::Save("probeAbility", true);
     std::vector<double> at = swipeTimes(scene, *probe, 200);
     ASSERT_GE(at.size(), 10u);
@@ -211,11 +166,11 @@ TEST_F(SwipeableComponentTest, WithTheAbilityEachOpportunitySwipesForThreeSwipeL
     }
 }
 
-TEST_F(SwipeableComponentTest, AnAbilityBoughtLaterCountsFromTheNextOpportunity) {
+TEST_F(SwipeGestureTest, AnAbilityBoughtLaterCountsFromTheNextOpportunity) {
     swipeTimes(scene, *probe, 1);
     SD::Save("probeAbility", true);
-    probe->RandomSwipe();
-    EXPECT_FLOAT_EQ(probe->swipeTime(), 3);
+    probe->swipe.RandomSwipe();
+    EXPECT_FLOAT_EQ(probe->swipe.swipeTime(), 3);
     EXPECT_EQ(probe->swipes, 1);
 }
 
