@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gf {
@@ -14,32 +15,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The build links each layer only to what it may use, but every header is reachable from src/ and the
-// outside libraries' headers sit on the default include path, so a wrong include still compiles. This
-// reads the includes instead.
-enum class Layer { Engine, Platform, Game, Scene, App };
+// The build links each layer only to what it may use, but every header is reachable from src/, the game
+// folders share one library and the outside libraries' headers sit on the default include path, so a
+// wrong include still compiles. This reads the includes instead, folder by folder.
+struct FolderRule {
+    std::set<std::string> folders;  // whose headers the folder may include
+    std::set<std::string> reaches;  // single headers of other game folders, reached directly by design
+    bool outsideLibraries = false;
+};
 
-std::optional<Layer> layerOf(const std::string& folder) {
-    static const std::map<std::string, Layer> folders = {
-        {"engine", Layer::Engine}, {"platform", Layer::Platform}, {"core", Layer::Game},
-        {"mining", Layer::Game},   {"forge", Layer::Game},        {"ads", Layer::Game},
-        {"cards", Layer::Game},    {"shop", Layer::Game},         {"ui", Layer::Game},
-        {"util", Layer::Game},     {"kit", Layer::Game},          {"scene", Layer::Scene},       {"app", Layer::App},
-    };
-    auto it = folders.find(folder);
-    if (it == folders.end()) return std::nullopt;
-    return it->second;
+FolderRule gameFolder(const std::string& own, std::set<std::string> reaches = {}) {
+    return {{"engine", "util", "kit", "core", own}, std::move(reaches)};
 }
 
-bool mayInclude(Layer from, Layer to) {
-    static const std::map<Layer, std::set<Layer>> allowed = {
-        {Layer::Engine, {Layer::Engine}},
-        {Layer::Platform, {Layer::Engine, Layer::Platform}},
-        {Layer::Game, {Layer::Engine, Layer::Game}},
-        {Layer::Scene, {Layer::Engine, Layer::Game, Layer::Scene}},
-        {Layer::App, {Layer::Engine, Layer::Platform, Layer::Game, Layer::Scene, Layer::App}},
+// Everything below a game folder is open to it; another game folder only through the channels of core/,
+// but for the few components the design lets others reach directly.
+const std::map<std::string, FolderRule>& rules() {
+    static const std::map<std::string, FolderRule> table = {
+        {"engine", {{"engine"}}},
+        {"platform", {{"engine", "platform"}, {}, true}},
+        {"util", {{"engine", "util"}}},
+        {"kit", {{"engine", "util", "kit"}}},
+        // The ledger asks the card manager for the price of a draw.
+        {"core", gameFolder("core", {"cards/CardManager.h"})},
+        {"mining", gameFolder("mining")},
+        // The forge master's hammer frames play their sounds through the sound player.
+        {"forge", gameFolder("forge", {"ui/SfxManager.h"})},
+        {"ads", gameFolder("ads")},
+        {"cards", gameFolder("cards")},
+        // The shop shows the price of a draw.
+        {"shop", gameFolder("shop", {"cards/CardManager.h"})},
+        {"ui", gameFolder("ui")},
+        {"scene", {{"engine", "util", "kit", "core", "mining", "forge", "ads", "cards", "shop", "ui", "scene"}}},
+        {"app",
+         {{"engine", "platform", "util", "kit", "core", "mining", "forge", "ads", "cards", "shop", "ui", "scene",
+           "app"}}},
     };
-    return allowed.at(from).count(to) != 0;
+    return table;
 }
 
 bool isOutsideLibrary(const std::string& header) {
@@ -48,16 +60,16 @@ bool isOutsideLibrary(const std::string& header) {
 
 // Why a file of `folder` may not include `header`, or nothing when it may.
 std::optional<std::string> breach(const std::string& folder, const std::string& header) {
-    const Layer from = *layerOf(folder);
+    const FolderRule& rule = rules().at(folder);
     if (isOutsideLibrary(header))
-        return from == Layer::Platform
+        return rule.outsideLibraries
                    ? std::nullopt
                    : std::optional<std::string>("only platform/ talks to SDL, SQLite or pugixml");
     const auto slash = header.find('/');
     if (slash == std::string::npos) return std::nullopt;  // the standard library, or a file beside it
-    const auto to = layerOf(header.substr(0, slash));
-    if (!to || mayInclude(from, *to)) return std::nullopt;
-    return "the layer of " + folder + "/ may not use " + header.substr(0, slash) + "/";
+    const std::string to = header.substr(0, slash);
+    if (!rules().contains(to) || rule.folders.contains(to) || rule.reaches.contains(header)) return std::nullopt;
+    return folder + "/ may not use " + to + "/";
 }
 
 TEST(LayeringTest, TheRulesCatchEachKindOfBreach) {
@@ -72,7 +84,17 @@ TEST(LayeringTest, TheRulesCatchEachKindOfBreach) {
         {"engine", "SDL.h", false},
         {"platform", "sqlite3.h", true},
         {"platform", "core/SD.h", false},
+        {"util", "kit/FloatingText.h", false},
+        {"kit", "util/RT.h", true},
+        {"kit", "core/SD.h", false},
+        {"kit", "ui/GoldDisplay.h", false},
         {"core", "cards/CardManager.h", true},
+        {"core", "cards/CardText.h", false},
+        {"mining", "kit/FloatingText.h", true},
+        {"mining", "forge/ConveyorBelt.h", false},
+        {"forge", "ui/SfxManager.h", true},
+        {"forge", "ui/GoldDisplay.h", false},
+        {"ui", "forge/ForgeMaster.h", false},
         {"ui", "platform/SdlAudio.h", false},
         {"forge", "scene/MiningScene.h", false},
         {"util", "pugixml.hpp", false},
@@ -87,18 +109,18 @@ TEST(LayeringTest, TheRulesCatchEachKindOfBreach) {
         EXPECT_EQ(!breach(c.folder, c.header).has_value(), c.allowed) << c.folder << " -> " << c.header;
 }
 
-TEST(LayeringTest, EveryIncludeInTheSourceTreeStaysWithinItsLayer) {
+TEST(LayeringTest, EveryIncludeInTheSourceTreeKeepsToItsFolderRule) {
     const fs::path src = fs::path(GOLDFORGE_SOURCE_DIR) / "src";
     const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
-    std::set<Layer> seen;
+    std::set<std::string> seen;
     std::vector<std::string> breaches;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
         const fs::path relative = fs::relative(entry.path(), src);
         const std::string folder = relative.begin()->string();
-        ASSERT_TRUE(layerOf(folder)) << "src/" << folder << "/ belongs to no layer; add it to the rules here";
-        seen.insert(*layerOf(folder));
+        ASSERT_TRUE(rules().contains(folder)) << "src/" << folder << "/ has no rule; add it to the rules here";
+        seen.insert(folder);
         std::ifstream file(entry.path());
         std::string line;
         for (int number = 1; std::getline(file, line); ++number) {
@@ -109,7 +131,7 @@ TEST(LayeringTest, EveryIncludeInTheSourceTreeStaysWithinItsLayer) {
                                    match[1].str() + ": " + *why);
         }
     }
-    EXPECT_EQ(seen.size(), 5u) << "every layer should have been read";
+    EXPECT_EQ(seen.size(), rules().size()) << "every folder of the rules should have been read";
     std::string report;
     for (const std::string& b : breaches) report += b + "\n";
     EXPECT_TRUE(breaches.empty()) << report;
