@@ -10,6 +10,7 @@
 #include "app/EconomyChart.h"
 #include "app/EconomyRecord.h"
 #include "app/HeadlessRun.h"
+#include "app/Timeline.h"
 #include "app/WindowedRun.h"
 #include "core/Channels.h"
 #include "core/GameTypes.h"
@@ -118,6 +119,18 @@ int play(const Options& options, std::chrono::steady_clock::time_point started) 
     if (!options.headless || options.ads) AdsService::install(&ads);
     if (options.headless) useHeadlessClock(options.now.value_or(WallClock::nowTicks()), options.awayMinutes);
 
+    // The timeline hears the channels before the scene does, so it is made first.
+    std::ofstream timelineFile;
+    std::optional<Timeline> timeline;
+    if (options.timeline) {
+        timelineFile.open(*options.timeline, std::ios::binary | std::ios::trunc);
+        if (!timelineFile) {
+            std::cerr << "goldforge: cannot write the timeline " << options.timeline->string() << std::endl;
+            return 1;
+        }
+        timeline.emplace(timelineFile);
+    }
+
     registerMiningScene();
     SceneManager::LoadNow(miningSceneName);
 
@@ -133,10 +146,15 @@ int play(const Options& options, std::chrono::steady_clock::time_point started) 
             schedule.frameEnded(fixedFrame);
             autoplay(gameSeconds);
             if (record) record->afterFrame(gameSeconds);
+            if (timeline) timeline->afterFrame(gameSeconds, *SceneManager::active());
         });
         schedule.quit();
         std::cout << summary.toJson() << std::endl;
         if (record) status = writeReport(*record, *options.report);
+        if (timeline && !timelineFile.flush()) {
+            std::cerr << "goldforge: cannot write the timeline " << options.timeline->string() << std::endl;
+            status = 1;
+        }
     } else {
         status = runWindowed({options.seconds, options.screenshot, options.renderer,
                               savePath.parent_path() / "renderer.txt", started, autoplay},

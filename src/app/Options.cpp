@@ -19,6 +19,7 @@ const PathOption pathOptions[] = {
     {"--cards", "a card list file path", &Options::cards},
     {"--screenshot", "a PNG file path", &Options::screenshot},
     {"--report", "a PNG file path", &Options::report},
+    {"--timeline", "a CSV file path", &Options::timeline},
     {"--export", "a file path", &Options::exportTo},
     {"--import", "a file path", &Options::importFrom},
 };
@@ -109,6 +110,8 @@ std::string usageText() {
            "  --ads                headless: simulated ads that the autoplayer can watch\n"
            "  --ads-fail           every ad fails to show\n"
            "  --report FILE        headless: write a chart of the run's economy as a PNG file\n"
+           "  --timeline FILE      headless: write every purchase, grant of gold and minute's\n"
+           "                       income as CSV rows (seconds,kind,what,amount,gold)\n"
            "  --export FILE        write a copy of the save to FILE, to carry it to another machine\n"
            "  --import FILE        make FILE the save; the current save is kept beside it\n"
            "  --dev                developer mode: the S key takes screenshots, and a control on\n"
@@ -203,6 +206,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if (options.headless && options.screenshot)
         return fail("--screenshot needs the window; leave out --headless");
     if (options.report && !options.headless) return fail("--report is for headless runs; add --headless");
+    if (options.timeline && !options.headless) return fail("--timeline is for headless runs; add --headless");
     if (options.exportTo && options.importFrom) return fail("--export and --import are two runs; give one");
     if ((options.exportTo || options.importFrom) &&
         (options.headless || options.seconds || options.screenshot || options.seed || options.cards ||

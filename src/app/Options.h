@@ -31,7 +31,8 @@ struct Options {
     bool adsFail = false;  // every ad show fails
     std::optional<std::filesystem::path> exportTo;
     std::optional<std::filesystem::path> importFrom;
-    std::optional<std::filesystem::path> report;  // headless: the economy chart, as a PNG file
+    std::optional<std::filesystem::path> report;    // headless: the economy chart, as a PNG file
+    std::optional<std::filesystem::path> timeline;  // headless: every purchase, grant and minute, as CSV
     std::optional<RendererKind> renderer;
 };
 

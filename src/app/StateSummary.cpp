@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/ComponentsIn.h"
 #include "cards/CardManager.h"
 #include "core/SD.h"
 #include "engine/AudioSource.h"
@@ -19,16 +20,8 @@ namespace gf {
 
 namespace {
 template <class T>
-std::vector<T*> allIn(const Scene& scene) {
-    std::vector<T*> found;
-    for (GameObject* root : scene.roots())
-        if (!root->destroyRequested()) root->GetComponentsInChildren(found);
-    return found;
-}
-
-template <class T>
 int countIn(const Scene& scene) {
-    return static_cast<int>(allIn<T>(scene).size());
+    return static_cast<int>(componentsIn<T>(scene).size());
 }
 }  // namespace
 
@@ -41,16 +34,16 @@ StateSummary StateSummary::read(const Scene& scene) {
     // and an entry of false, or one past the last slot, owns no mine. Read from the save, so it holds
     // before the scene's first frame too.
     const int savedLevel = SD::Load(SD::KEY_FORGEMASTERLV, 0);
-    const auto masters = allIn<ForgeMaster>(scene);
+    const auto masters = componentsIn<ForgeMaster>(scene);
     s.forgeLevel =
         std::int64_t{masters.empty() ? savedLevel : clampTolerant(savedLevel, 0, masters.front()->maxLevel)} +
         1;
     const std::vector<bool> states = SD::LoadList(SD::KEY_MINESTATES, {});
-    const std::size_t slots = allIn<DorfMine>(scene).size();
+    const std::size_t slots = componentsIn<DorfMine>(scene).size();
     const auto played = states.begin() + static_cast<std::ptrdiff_t>(std::min(slots, states.size()));
     s.ownedMines = static_cast<int>(std::count(states.begin(), played, true));
     s.skin = SD::Load(SD::KEY_FORGESKIN, -1);
-    if (const auto decks = allIn<CardManager>(scene); !decks.empty())
+    if (const auto decks = componentsIn<CardManager>(scene); !decks.empty())
         s.cardsLeft = decks.front()->CardsLeft();
     s.dwarves = countIn<DwarfMovement>(scene);
     s.goldPiles = countIn<CartGold>(scene);

@@ -40,6 +40,8 @@ TEST(OptionsTest, RejectsUnknownAndMalformedArgumentsSayingWhatWasWrong) {
         {{"--import", "a.db", "--headless", "--seconds", "5"}, "--save PATH at most"},
         {{"--seconds", "5", "--report", "r.png"}, "--headless"},
         {{"--headless", "--seconds", "5", "--report", "--autoplay"}, "--report needs a PNG file path"},
+        {{"--seconds", "5", "--timeline", "t.csv"}, "--headless"},
+        {{"--headless", "--seconds", "5", "--timeline"}, "--timeline needs a CSV file path"},
         {{"--renderer"}, "--renderer"},
         {{"--renderer", "opengl"}, "opengl"},
     };
