@@ -1,6 +1,7 @@
-# What `cmake --install` puts under the prefix: the program, the game's data files, a desktop entry and
-# the icon painted by the game's own art code. The game builds its data into the binary, so an installed
-# tree plays under any prefix and after a move; the installed copies are for designers to start from.
+# What `cmake --install` puts under the prefix: the program, the game's data files, a desktop entry, the
+# icon painted by the game's own art code, the manual page and the bash completion. The game builds its
+# data into the binary, so an installed tree plays under any prefix and after a move; the installed
+# copies are for designers to start from.
 include(GNUInstallDirs)
 
 set(GOLDFORGE_ICON_SIZES 32 64 128 256)
@@ -18,6 +19,19 @@ add_custom_command(OUTPUT ${GOLDFORGE_ICONS}
   COMMENT "Painting the game's icon")
 add_custom_target(goldforge_icons ALL DEPENDS ${GOLDFORGE_ICONS})
 
+# The manual page and the bash completion come from the table of options that --help shows.
+set(GOLDFORGE_MAN_PAGE "${CMAKE_CURRENT_BINARY_DIR}/goldforge.6")
+set(GOLDFORGE_COMPLETION "${CMAKE_CURRENT_BINARY_DIR}/goldforge.bash")
+add_executable(make_option_docs tools/make_option_docs.cpp)
+target_link_libraries(make_option_docs PRIVATE goldforge_app)
+add_custom_command(OUTPUT "${GOLDFORGE_MAN_PAGE}" "${GOLDFORGE_MAN_PAGE}.gz" "${GOLDFORGE_COMPLETION}"
+  COMMAND make_option_docs "${GOLDFORGE_MAN_PAGE}" "${GOLDFORGE_COMPLETION}" "${PROJECT_VERSION}"
+  # -n keeps the file's name and time out of the archive, so the same page packs to the same bytes.
+  COMMAND gzip -9nf -k "${GOLDFORGE_MAN_PAGE}"
+  DEPENDS make_option_docs
+  COMMENT "Writing the manual page and the bash completion")
+add_custom_target(goldforge_option_docs ALL DEPENDS "${GOLDFORGE_MAN_PAGE}.gz" "${GOLDFORGE_COMPLETION}")
+
 install(TARGETS goldforge RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/assets")
   install(DIRECTORY assets/ DESTINATION "${CMAKE_INSTALL_DATADIR}/goldforge")
@@ -26,6 +40,10 @@ foreach(size ${GOLDFORGE_ICON_SIZES})
   install(FILES "${GOLDFORGE_ICON_FOLDER}/${size}x${size}/goldforge.png"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
+
+install(FILES "${GOLDFORGE_MAN_PAGE}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES "${GOLDFORGE_COMPLETION}" DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions"
+  RENAME goldforge)
 
 # The entry names the binary by its full path, known only at install time (--prefix may change it), so
 # launchers start the game even when the prefix's bin folder is not on their PATH.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/OptionTable.h"
 #include "app/Options.h"
 
 namespace gf {
@@ -104,6 +105,17 @@ TEST(OptionsTest, ReadsTheRendererChoice) {
     EXPECT_EQ(parseOptions({"--renderer", "gpu"}).options->renderer, RendererKind::Gpu);
     EXPECT_EQ(parseOptions({"--renderer", "software"}).options->renderer, RendererKind::Software);
     EXPECT_FALSE(parseOptions({}).options->renderer);
+}
+
+TEST(OptionsTest, HelpFitsEightyColumnsWithEveryOptionAtTheStartOfALine) {
+    const std::string help = usageText();
+    std::size_t start = 0;
+    for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
+    for (const OptionRow& row : optionRows())
+        EXPECT_NE(help.find("\n  " + (row.alias.empty() ? "" : row.alias + ", ") + row.name),
+                  std::string::npos)
+            << row.name;
 }
 
 }  // namespace
