@@ -11,9 +11,9 @@
 #include "forge/CartGold.h"
 #include "forge/ForgeMaster.h"
 #include "forge/GoldIngot.h"
+#include "kit/FloatingText.h"
 #include "mining/DorfMine.h"
 #include "mining/DwarfMovement.h"
-#include "kit/FloatingText.h"
 #include "util/SavedMath.h"
 
 namespace gf {

@@ -7,6 +7,9 @@ namespace gf {
 // The two rewarded-ad placements; the placement identifier given to the ads service is the name.
 enum class AdID : std::int32_t { TwoMinBoost = 0, IdleReward = 1 };
 
+// Mine slot i lies in row i / minesPerRow at position i % minesPerRow.
+inline constexpr int minesPerRow = 10;
+
 enum class CardType : std::int32_t {
     None = 0,
     ForgeLevelUp = 1,

@@ -1,5 +1,6 @@
 #include "mining/BuyDorfDialogue.h"
 
+#include "core/GameTypes.h"
 #include "core/SD.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
@@ -7,10 +8,6 @@
 #include "util/RT.h"
 
 namespace gf {
-
-namespace {
-constexpr int slotsPerRow = 10;
-}  // namespace
 
 BuyDorfDialogue::BuyDorfDialogue() {
     Listen<&BuyDorfDialogue::Show>(DorfMineChannels::onPurchase);
@@ -49,7 +46,7 @@ void BuyDorfDialogue::Yes() {
     // The next slot of the row keeps the name and portrait: a row's slots share their dwarf.
     ++_index;
     _price = DwarfManager::Instance->PriceFor(_index);
-    _last = (_index + 1) % slotsPerRow == 0;
+    _last = (_index + 1) % minesPerRow == 0;
     ShowPriceAndCount();
     UpdateButtons(SD::Load(SD::KEY_GOLD, 0));
 }
@@ -63,7 +60,7 @@ void BuyDorfDialogue::ShowPriceAndCount() {
     labelPriceOn->text = price;
     labelPriceOff->text = price;
     // A slot's place in its row is how many of the row's slots are already owned.
-    labelCount->text = std::to_string(_index % slotsPerRow) + " / 10";
+    labelCount->text = std::to_string(_index % minesPerRow) + " / " + std::to_string(minesPerRow);
 }
 
 }  // namespace gf

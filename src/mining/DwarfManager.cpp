@@ -2,15 +2,12 @@
 
 #include "core/Card.h"
 #include "core/Channels.h"
+#include "core/GameTypes.h"
 #include "core/SD.h"
 #include "engine/GameObject.h"
 #include "mining/DorfMine.h"
 
 namespace gf {
-
-namespace {
-constexpr int minesPerRow = 10;
-}
 
 int DwarfManager::PriceFor(int index) const {
     if (index < 0) return 0;

@@ -4,9 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "kit/FloatingText.h"
 #include "mining/DorfMine.h"
 #include "mining/DwarfManager.h"
-#include "kit/FloatingText.h"
 #include "util/RT.h"
 
 namespace gf {

@@ -9,11 +9,11 @@
 #include "forge/MiningSpecial.h"
 #include "forge/SpecialBar.h"
 #include "forge/SpecialButton.h"
+#include "kit/UIButton.h"
 #include "mining/IdleManager.h"
 #include "scene/HudLayout.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
-#include "kit/UIButton.h"
 
 namespace gf {
 

@@ -5,6 +5,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/TouchableItem.h"
+#include "kit/UIButton.h"
 #include "mining/BuyDialogPlacement.h"
 #include "mining/BuyDorfDialogue.h"
 #include "scene/DwarfRoster.h"
@@ -21,7 +22,6 @@
 #include "ui/SettingsMenu.h"
 #include "ui/StatisticsMenu.h"
 #include "ui/StretchyWindow.h"
-#include "kit/UIButton.h"
 
 namespace gf {
 

@@ -1,6 +1,6 @@
 #include "engine/Sprite.h"
-#include "scene/SceneParts.h"
 #include "kit/FloatingText.h"
+#include "scene/SceneParts.h"
 
 namespace gf {
 

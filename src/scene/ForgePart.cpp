@@ -7,11 +7,11 @@
 #include "forge/ConveyorBelt.h"
 #include "forge/Forge.h"
 #include "forge/ForgeMaster.h"
+#include "forge/ForgeUpgradeMarker.h"
 #include "forge/GoldIngot.h"
 #include "scene/ClipBook.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
-#include "forge/ForgeUpgradeMarker.h"
 
 namespace gf {
 

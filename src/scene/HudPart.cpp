@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "engine/SpriteAnimator.h"
+#include "kit/SpecialText.h"
 #include "mining/MinecartTrain.h"
 #include "scene/ClipBook.h"
 #include "scene/HudLayout.h"
@@ -12,7 +13,6 @@
 #include "ui/IncomeRate.h"
 #include "ui/RowGoldPerSecond.h"
 #include "ui/RowReadoutReveal.h"
-#include "kit/SpecialText.h"
 #include "ui/TextTester.h"
 
 namespace gf {
@@ -115,7 +115,6 @@ void buildHud(Scene& scene, SceneWiring& wiring) {
     // Each row's rate sits in the band of rock over its tunnel, clear of the dwarves and the prices.
     GameObject& rowRates = scene.CreateObject("Row Rates");
     auto& reveal = rowRates.AddComponent<RowReadoutReveal>();
-    reveal.minesPerRow = minesPerRow;
     for (int row = 0; row < rows; ++row) {
         TextLabel& label = addLabel(scene, "Row Rate " + std::to_string(row), &rowRates,
                                     {trainReach + 0.7f, rowFloor(row) + 1.45f, 0}, Palette::goldText, 8,

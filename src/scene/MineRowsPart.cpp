@@ -1,7 +1,9 @@
 #include "cards/CardManager.h"
+#include "core/GameTypes.h"
 #include "engine/BoxCollider.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/TouchableItem.h"
+#include "kit/ShortLived.h"
 #include "mining/BuyMarker.h"
 #include "mining/DorfMine.h"
 #include "mining/DwarfManager.h"
@@ -11,7 +13,6 @@
 #include "scene/DwarfRoster.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneParts.h"
-#include "kit/ShortLived.h"
 
 namespace gf {
 

@@ -2,8 +2,8 @@
 
 #include "engine/SceneManager.h"
 #include "engine/TouchableItem.h"
-#include "scene/SceneParts.h"
 #include "kit/UIButton.h"
+#include "scene/SceneParts.h"
 
 namespace gf {
 

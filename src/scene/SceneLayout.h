@@ -11,7 +11,6 @@ inline constexpr float skyTop = ground + 4.0f;
 inline constexpr float rowHeight = 1.75f;  // one band of rock and tunnel
 inline constexpr float firstRowTop = ground - 1.0f;
 inline constexpr int rows = 10;
-inline constexpr int minesPerRow = 10;
 inline constexpr float worldBottom = firstRowTop - rows * rowHeight - 2.0f;
 
 inline constexpr float shaftX = worldLeft + 12.0f / 16.0f;

@@ -7,6 +7,7 @@
 #include "engine/ScrollArea.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/TouchableItem.h"
+#include "kit/UIButton.h"
 #include "scene/ClipBook.h"
 #include "scene/HudLayout.h"
 #include "scene/SceneParts.h"
@@ -16,7 +17,6 @@
 #include "shop/ShopContent.h"
 #include "shop/ShopMenu.h"
 #include "ui/StretchyWindow.h"
-#include "kit/UIButton.h"
 
 namespace gf {
 

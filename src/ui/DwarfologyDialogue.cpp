@@ -1,5 +1,6 @@
 #include "ui/DwarfologyDialogue.h"
 
+#include "core/GameTypes.h"
 #include "core/SD.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -7,10 +8,6 @@
 #include "util/RT.h"
 
 namespace gf {
-
-namespace {
-constexpr double minesPerRow = 10;
-}  // namespace
 
 // Two more nuggets a row: the book tells the families apart, it does not read the roster's settings.
 void DwarfologyDialogue::Start() {
@@ -30,7 +27,7 @@ void DwarfologyDialogue::Start() {
 void DwarfologyDialogue::Show() {
     const double owned = static_cast<double>(SD::LoadList(SD::KEY_MINESTATES, {}).size());
     for (std::size_t i = 0; i < _items.size(); ++i) {
-        if (owned / minesPerRow >= static_cast<double>(i))
+        if (owned / static_cast<double>(minesPerRow) >= static_cast<double>(i))
             _items[i]->Show();
         else
             _items[i]->Hide();

@@ -1,5 +1,6 @@
 #include "ui/RowReadoutReveal.h"
 
+#include "core/GameTypes.h"
 #include "core/SD.h"
 #include "engine/GameObject.h"
 

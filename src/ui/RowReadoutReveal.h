@@ -14,7 +14,6 @@ class GameObject;
 class RowReadoutReveal : public Component {
   public:
     std::vector<GameObject*> readouts;  // one per row, top row first
-    int minesPerRow = 10;
 
     void Start() override;
 

@@ -14,10 +14,10 @@
 #include "engine/TouchableItem.h"
 #include "forge/ForgeMaster.h"
 #include "forge/MiningSpecial.h"
+#include "kit/UIButton.h"
 #include "scene/CardListChoice.h"
 #include "scene/MiningScene.h"
 #include "shop/ShopMenu.h"
-#include "kit/UIButton.h"
 
 namespace gf {
 namespace {

@@ -13,10 +13,10 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
+#include "kit/SpecialText.h"
 #include "ui/ForgeMasterDisplay.h"
 #include "ui/ForgeMasterLevelDisplay.h"
 #include "ui/GlyphRow.h"
-#include "kit/SpecialText.h"
 
 namespace gf {
 namespace {
