@@ -200,6 +200,14 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     open.GetComponent<TouchableItem>()->priority = Ui::hudTouch;
     wiring.menuWindow = &window;
 }
+// The offer, with room to spare on its button.
+void adCaption(Scene& scene, GameObject& button, Color color) {
+    TextLabel& label = addLabel(scene, "Label", &button, {0, -0.15f, 0}, color, 16, TextAnchor::Center,
+                                Ui::windowContent + 1);
+    label.text = "AD: DOUBLE IT";
+    label.pixelScale = 0.75f;
+}
+
 void buildIdleRewardDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     GameObject& window = windowRoot(scene, "Idle Reward Window", "windowPanel");
     window.setLocalPosition({0, 0.5f, 0});
@@ -209,7 +217,6 @@ void buildIdleRewardDialog(Scene& scene, SceneWiring& wiring, GameObject& manage
     TextLabel& title = addLabel(scene, "Title", &window, {0, 2.05f, 0}, Palette::inkText, 16,
                                 TextAnchor::Center, Ui::windowContent);
     title.text = "WELCOME BACK!";
-    title.pixelScale = 1.25f;
     TextLabel& story = addLabel(scene, "Story", &window, {0, 1.25f, 0}, Palette::inkText, 28,
                                 TextAnchor::Center, Ui::windowContent);
     story.text = "YOUR DWARVES DUG ON";
@@ -223,14 +230,10 @@ void buildIdleRewardDialog(Scene& scene, SceneWiring& wiring, GameObject& manage
     GameObject& watch = uiButton(scene, "Watch Ad", window, {0, -1.85f, 0}, "buttonWide", wide,
                                  [&dialog] { dialog.WatchAd(); });
     dialog.buttonOn = &watch;
-    addLabel(scene, "Label", &watch, {0, -0.2f, 0}, Palette::whiteText, 16, TextAnchor::Center,
-             Ui::windowContent + 1)
-        .text = "AD: DOUBLE IT";
+    adCaption(scene, watch, Palette::whiteText);
     GameObject& grey = uiSprite(scene, "No Ad", window, {0, -1.85f, 0}, "buttonWideOff", Ui::windowContent);
     dialog.buttonOff = &grey;
-    addLabel(scene, "Label", &grey, {0, -0.2f, 0}, Palette::paleText, 16, TextAnchor::Center,
-             Ui::windowContent + 1)
-        .text = "AD: DOUBLE IT";
+    adCaption(scene, grey, Palette::paleText);
     uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
              [&dialog] { dialog.Hide(); });
     wiring.idleWindow = &window;

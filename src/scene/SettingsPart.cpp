@@ -14,11 +14,13 @@ GameObject& toggleRow(Scene& scene, const std::string& name, GameObject& window,
                       const std::string& caption, std::function<void()> onToggle, GameObject*& on,
                       GameObject*& off) {
     GameObject& row = uiButton(scene, name, window, {0, y, 0}, "", {5.6f, 1.0f}, std::move(onToggle));
-    addLabel(scene, "Caption", &row, {-2.6f, -0.2f, 0}, Palette::paleText, 16, TextAnchor::Left,
-             Ui::windowContent)
-        .text = caption;
-    on = &uiSprite(scene, "On", row, {2.0f, 0, 0}, "toggleOn", Ui::windowContent);
-    off = &uiSprite(scene, "Off", row, {2.0f, 0, 0}, "toggleOff", Ui::windowContent);
+    // Small enough that the longest caption ends clear of its switch.
+    TextLabel& label = addLabel(scene, "Caption", &row, {-2.9f, -0.15f, 0}, Palette::paleText, 16,
+                                TextAnchor::Left, Ui::windowContent);
+    label.text = caption;
+    label.pixelScale = 0.75f;
+    on = &uiSprite(scene, "On", row, {2.3f, 0, 0}, "toggleOn", Ui::windowContent);
+    off = &uiSprite(scene, "Off", row, {2.3f, 0, 0}, "toggleOff", Ui::windowContent);
     return row;
 }
 

@@ -252,7 +252,7 @@ void buildShop(Scene& scene, SceneWiring& wiring) {
     GameObject& open = uiButton(
         scene, "Shop Button", board, HudLayout::shopButton, "buttonShop", {1.85f, 1.0f},
         [&shop] { shop.Show(); }, Ui::front, Ui::hudTouch);
-    caption(scene, "Label", open, {0.3f, -0.15f, 0}, "SHOP", Palette::inkText, 0.75f, Ui::front + 1);
+    caption(scene, "Label", open, {0.25f, -0.15f, 0}, "SHOP", Palette::inkText, 0.75f, Ui::front + 1);
     wiring.shopWindows = {&window, deck.window, drawn.window, scene.findObject("Card Draw Window")};
 }
 

@@ -6,25 +6,12 @@
 #include <string>
 
 #include "app/StateSummary.h"
-#include "app/HeadlessRun.h"
+#include "app/WindowedGameTest.h"
 #include "core/Channels.h"
 #include "core/SD.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
-#include "engine/SaveStore.h"
-#include "engine/SceneManager.h"
-#include "engine/SoundLibrary.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/Time.h"
 #include "forge/ConveyorBelt.h"
 #include "mining/MinecartTrain.h"
-#include "platform/OffscreenDrivers.h"
-#include "platform/SdlFrontEnd.h"
 #include "scene/HudLayout.h"
-#include "scene/MiningScene.h"
-#include "scene/art/ArtBook.h"
-#include "scene/sound/SoundBook.h"
 
 namespace gf {
 namespace {
@@ -38,87 +25,16 @@ struct FirstGold {
     void OnReceive(int, int value) { received += value; }
 };
 
-// A new player's first minute in the real window, under the offscreen driver: the game reads the same
-// SDL mouse events a player's clicks make, and steps as fast as it can.
-class FirstMinuteTest : public ::testing::Test {
+// A new player's first minute in the real window.
+class FirstMinuteTest : public WindowedGameTest {
   protected:
     void SetUp() override {
-        useOffscreenDrivers();
-        Time::reset();
-        Input::reset();
-        Random::seed(7);
-        SD::setStore(&store);
-        buildArt();
-        buildSounds();
-        registerMiningScene();
-        SceneManager::LoadNow(miningSceneName);
+        WindowedGameTest::SetUp();
         MinecartTrain::onReceive.Subscribe<&FirstGold::OnReceive>(&nuggets);
-        ASSERT_TRUE(frontEnd.open({.hidden = true, .vsync = false}));
-        frontEnd.openAudio();
-        shots = std::getenv("GOLDFORGE_SHOTS") ? std::getenv("GOLDFORGE_SHOTS") : "";
     }
     void TearDown() override {
         MinecartTrain::onReceive.Unsubscribe<&FirstGold::OnReceive>(&nuggets);
-        SceneManager::active()->SendQuit();
-        frontEnd.close();
-        SceneManager::Unload();
-        SD::setStore(nullptr);
-        Input::reset();
-    }
-
-    // One frame as the windowed run makes it: the window's events, a fixed step, the drawing.
-    void frame() {
-        ASSERT_TRUE(frontEnd.pumpEvents(*SceneManager::active()));
-        ASSERT_FALSE(frontEnd.input().paused());
-        SceneManager::Step(fixedFrame);
-        frontEnd.render(*SceneManager::active());
-        frontEnd.present();
-    }
-    void play(double seconds) {
-        for (long i = std::lround(seconds / fixedFrame); i > 0; --i) frame();
-    }
-    bool playUntil(const std::function<bool()>& done, double seconds) {
-        for (long i = std::lround(seconds / fixedFrame); i > 0 && !done(); --i) frame();
-        return done();
-    }
-
-    GameObject& object(const std::string& name) { return *SceneManager::active()->findObject(name); }
-    // Where the game draws a point of an object's layer, in window pixels (the window is the logical
-    // screen's size, rows counted from the top).
-    static SDL_Point windowPoint(const GameObject& target, Vec3 offset = {}) {
-        Vec3 screen = Camera::forLayer(target.layer())->WorldToScreenPoint(target.position() + offset);
-        return {static_cast<int>(screen.x), 960 - static_cast<int>(screen.y)};
-    }
-
-    void mouse(Uint32 type, SDL_Point at) {
-        SDL_Event event{};
-        if (type == SDL_MOUSEMOTION) {
-            event.type = type;
-            event.motion.x = at.x;
-            event.motion.y = at.y;
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = at.x;
-            event.button.y = at.y;
-            event.button.clicks = 1;
-        }
-        SDL_PushEvent(&event);
-    }
-    void drag(SDL_Point from, SDL_Point to) {
-        mouse(SDL_MOUSEBUTTONDOWN, from);
-        frame();
-        mouse(SDL_MOUSEMOTION, to);
-        frame();
-        mouse(SDL_MOUSEBUTTONUP, to);
-        play(0.05);
-    }
-    void click(SDL_Point at) {
-        mouse(SDL_MOUSEBUTTONDOWN, at);
-        frame();
-        mouse(SDL_MOUSEBUTTONUP, at);
-        play(0.05);
+        WindowedGameTest::TearDown();
     }
 
     // How many pixels of a colour the screen shows in a box around a point.
@@ -129,10 +45,6 @@ class FirstMinuteTest : public ::testing::Test {
             for (int x = std::max(0, at.x - half); x < std::min(screen.width, at.x + half); ++x)
                 count += screen.at(x, y) == colour;
         return count;
-    }
-
-    void shoot(const std::string& name) {
-        if (!shots.empty()) frontEnd.saveScreenshot(shots + "/" + name);
     }
 
     int liveObjects(const std::string& prefix) {
@@ -146,10 +58,7 @@ class FirstMinuteTest : public ::testing::Test {
         return count;
     }
 
-    MemorySaveStore store;
-    SdlFrontEnd frontEnd;
     FirstGold nuggets;
-    std::string shots;
 };
 
 TEST_F(FirstMinuteTest, FirstNuggetFirstGoldThenTheMarkerLightsUpAndASecondDwarfIsHired) {

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/IdleRewardDialogue.h"
+#include "app/WindowedGameTest.h"
+#include "engine/BoxCollider.h"
+#include "engine/ScrollArea.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAnimator.h"
+#include "engine/SpriteLibrary.h"
+
+namespace gf {
+namespace {
+
+// A box on the interface's plane, in its camera's units, y up.
+struct Box {
+    float left, bottom, right, top;
+    bool overlaps(const Box& o) const {
+        return left < o.right - slack && o.left < right - slack && bottom < o.top - slack &&
+               o.bottom < top - slack;
+    }
+    bool inside(const Box& o, Vec2 margin = {}) const {
+        return left >= o.left + margin.x - slack && right <= o.right - margin.x + slack &&
+               bottom >= o.bottom + margin.y - slack && top <= o.top - margin.y + slack;
+    }
+    Box grown(float by) const { return {left - by, bottom - by, right + by, top + by}; }
+    // A quarter of an art pixel: edges that meet are not a collision.
+    static constexpr float slack = 1.0f / 64;
+    // A text on a picture keeps clear of its outline: two art pixels at the sides, where the
+    // outlines are rounded, one above and below.
+    static constexpr Vec2 rim{2.0f / 16, 1.0f / 16};
+};
+
+struct Shown {
+    std::string what;  // the object's path and its text
+    Box box;
+    const GameObject* object;
+};
+
+std::string pathOf(const GameObject& object) {
+    return object.parent() ? pathOf(*object.parent()) + "/" + object.name() : object.name();
+}
+
+bool under(const GameObject& object, const GameObject& ancestor) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+std::optional<Box> pictureBox(const Sprite& sprite) {
+    const Image* image = SpriteLibrary::find(sprite.spriteName);
+    if (!image) return std::nullopt;
+    const Vec3 at = sprite.gameObject().position();
+    constexpr float unit = 1.0f / SpriteLibrary::pixelsPerUnit;
+    float left = at.x - image->pivotX * unit, right = at.x + (image->width - image->pivotX) * unit;
+    if (sprite.flipX) std::swap(left, right), left = 2 * at.x - left, right = 2 * at.x - right;
+    return Box{left, at.y - (image->height - image->pivotY) * unit, right, at.y + image->pivotY * unit};
+}
+
+// The lines of a label as the renderer lays them out, one box around them all.
+std::optional<Box> textBox(const TextLabel& label) {
+    if (label.text.empty()) return std::nullopt;
+    const float advance = label.characterAdvance();
+    const float pixel = label.pixelScale / SpriteLibrary::pixelsPerUnit;
+    Vec3 start = label.gameObject().position();
+    std::optional<Box> all;
+    for (const std::string& line : label.lines()) {
+        const float width = static_cast<float>(line.size()) * advance - TextLabel::fontSpacing * pixel;
+        float left = start.x;
+        if (label.anchor == TextAnchor::Center) left -= width * 0.5f;
+        if (label.anchor == TextAnchor::Right) left -= width;
+        Box box{left, start.y, left + width, start.y + 7 * pixel};
+        if (!line.empty())
+            all = all ? Box{std::min(all->left, box.left), std::min(all->bottom, box.bottom),
+                            std::max(all->right, box.right), std::max(all->top, box.top)}
+                      : box;
+        start.y -= label.lineHeight();
+    }
+    return all;
+}
+
+// What lies under a scroll area is drawn only inside its box.
+std::optional<Box> clipped(const GameObject& object, Box box) {
+    for (const GameObject* o = object.parent(); o; o = o->parent()) {
+        if (!o->GetComponent<ScrollArea>()) continue;
+        const auto* collider = o->GetComponent<BoxCollider>();
+        const Vec3 c = o->position();
+        Box area{c.x - collider->size.x / 2, c.y - collider->size.y / 2, c.x + collider->size.x / 2,
+                 c.y + collider->size.y / 2};
+        if (!box.overlaps(area)) return std::nullopt;
+        box = {std::max(box.left, area.left), std::max(box.bottom, area.bottom),
+               std::min(box.right, area.right), std::min(box.top, area.top)};
+    }
+    return box;
+}
+
+struct Seen {
+    std::vector<Shown> texts, pictures;
+    std::vector<std::string> cut;
+};
+
+// Every text and picture of the interface's layer that shows, under `root`.
+Seen collectScreen(const GameObject& root) {
+    Seen screen;
+    std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+        if (!o.activeSelf()) return;
+        if (o.layer() == 1) {
+            if (const auto* label = o.GetComponent<TextLabel>(); label && label->isActiveAndEnabled()) {
+                const std::string what = pathOf(o) + " \"" + label->text + "\"";
+                if (label->text.size() > static_cast<std::size_t>(label->maxChars))
+                    screen.cut.push_back(what + " is cut at " + std::to_string(label->maxChars) +
+                                         " characters");
+                if (auto box = textBox(*label))
+                    if (auto seen = clipped(o, *box)) screen.texts.push_back({what, *seen, &o});
+            }
+            if (const auto* sprite = o.GetComponent<Sprite>(); sprite && sprite->isActiveAndEnabled())
+                if (auto box = pictureBox(*sprite))
+                    if (auto seen = clipped(o, *box)) {
+                        // A glyph of a glyph row is text; the blank glyph shows nothing.
+                        if (o.GetComponent<SpriteAnimator>())
+                            screen.texts.push_back({pathOf(*o.parent()) + " glyphs", *seen, o.parent()});
+                        else
+                            screen.pictures.push_back({pathOf(o), *seen, &o});
+                    }
+        }
+        for (const GameObject* child : o.children()) walk(*child);
+    };
+    walk(root);
+    return screen;
+}
+
+// Each text stays inside every picture it touches (it lies on it) and clear of every other text, and
+// inside `frame` when one is given.
+std::vector<std::string> collisions(const Seen& screen, const std::optional<Box>& frame) {
+    std::vector<std::string> found = screen.cut;
+    for (std::size_t i = 0; i < screen.texts.size(); ++i) {
+        const Shown& text = screen.texts[i];
+        if (frame && !text.box.inside(*frame)) found.push_back(text.what + " leaves its window");
+        for (std::size_t j = i + 1; j < screen.texts.size(); ++j) {
+            const Shown& other = screen.texts[j];
+            if (text.object == other.object) continue;
+            if (text.box.overlaps(other.box)) found.push_back(text.what + " runs into " + other.what);
+        }
+        for (const Shown& picture : screen.pictures)
+            // An art pixel apart at least from what it does not lie on, or it reads as touching.
+            if (text.box.grown(1.0f / 16).overlaps(picture.box) && !text.box.inside(picture.box, Box::rim))
+                found.push_back(text.what + " is cut by " + picture.what);
+    }
+    return found;
+}
+using InterfaceFitTest = WindowedGameTest;
+
+// Each screen the player can open, with the texts it shows: the HUD alone, then each window over it.
+TEST_F(InterfaceFitTest, EveryTextStaysInsideItsOwnPlace) {
+    for (int i = 0; i < 30; ++i) frame();
+    struct Case {
+        const char* window;  // none for the HUD alone
+        std::function<void()> open;
+    };
+    auto activate = [this](const char* name) { return [this, name] { object(name).SetActive(true); }; };
+    const Case cases[] = {
+        {nullptr, [] {}},
+        {"Buy Dwarf Window", activate("Buy Dwarf Window")},
+        {"Forge Master Window", activate("Forge Master Window")},
+        {"Main Menu", activate("Main Menu")},
+        {"Settings Window", activate("Settings Window")},
+        {"Reset Window", activate("Reset Window")},
+        {"Idle Reward Window",
+         [this] { object("Managers").GetComponent<IdleRewardDialogue>()->Show(450, 55); }},
+        {"Dwarfology Window", activate("Dwarfology Window")},
+        {"Shop Window", activate("Shop Window")},
+        {"Deck Window", activate("Deck Window")},
+        {"Drawn Window", activate("Drawn Window")},
+        {"Card Draw Window", activate("Card Draw Window")},
+        {"Statistics Window", activate("Statistics Window")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window ? c.window : "HUD");
+        c.open();
+        frame();
+        shoot(std::string("fit-") + (c.window ? c.window : "HUD") + ".png");
+        GameObject* window = c.window ? &object(c.window) : nullptr;
+        std::optional<Box> panel;
+        if (window) panel = pictureBox(*window->find("Panel")->GetComponent<Sprite>());
+        for (const std::string& fault : collisions(collectScreen(window ? *window : object("HUD")), panel))
+            ADD_FAILURE() << fault;
+        if (window) window->SetActive(false);
+    }
+}
+
+}  // namespace
+}  // namespace gf
