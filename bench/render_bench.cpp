@@ -42,7 +42,7 @@ void useOffscreenDrivers() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    Log::setInfoToStderr(false);
+    Log::setQuietest(LogLevel::Warning);
 }
 
 // The biggest scene the game shows: every mine owned, so every row has its dwarf.

@@ -73,11 +73,11 @@ void AdManager::CheckAdStatus() {
 }
 
 void AdManager::OnAdsReady(const std::string& placement) {
-    Log::info("[AdManager] Ad ready: " + placement);
+    Log::detail("[AdManager] Ad ready: " + placement);
 }
 
 void AdManager::OnAdsStarted(const std::string& placement) {
-    Log::info("[AdManager] Starting ad: " + placement);
+    Log::detail("[AdManager] Starting ad: " + placement);
 }
 
 void AdManager::OnAdsFinished(const std::string& placement, AdShowResult result) {
@@ -94,12 +94,12 @@ void AdManager::OnAdsFinished(const std::string& placement, AdShowResult result)
             Log::warning("[AdManager] Ad failed (" + placement + ") to finish due to error");
             return;
         case AdShowResult::Skipped:
-            Log::info("[AdManager] Ad skipped: " + placement);
+            Log::detail("[AdManager] Ad skipped: " + placement);
             return;
         case AdShowResult::Finished:
             break;
     }
-    Log::info("[AdManager] Ad finished: " + placement);
+    Log::detail("[AdManager] Ad finished: " + placement);
     if (*id == AdID::TwoMinBoost) {
         StartRoutine(Boosted());
         onAdWatched.Raise(AdID::TwoMinBoost, boostPower, 0, boostSeconds);

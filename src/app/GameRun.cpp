@@ -114,8 +114,6 @@ int play(const Options& options, std::chrono::steady_clock::time_point started) 
     const PugiXmlCodec xml;
     XmlCodec::install(&xml);
 
-    // Info lines are noise beside a headless run's summary, the scene's start-up lines included.
-    if (options.headless) Log::setInfoToStderr(false);
     if (!options.headless || options.ads) AdsService::install(&ads);
     if (options.headless) useHeadlessClock(options.now.value_or(WallClock::nowTicks()), options.awayMinutes);
 
@@ -183,6 +181,10 @@ int carrySave(const Options& options) {
 }  // namespace
 
 int runGame(const Options& options, std::chrono::steady_clock::time_point started) {
+    // A player reads the window's terminal, a script the headless summary: both get only what they need.
+    Log::setQuietest(options.verbose ? LogLevel::Detail
+                     : options.headless ? LogLevel::Warning
+                                        : LogLevel::Info);
     if (options.exportTo || options.importFrom) {
         try {
             return carrySave(options);

@@ -154,6 +154,10 @@ const std::vector<OptionRow>& optionRows() {
                  "the forge when it falls behind, otherwise buys the next mine; it also clicks the full "
                  "special bar, rings the bell and watches the ads it is offered",
          .read = flag(&Options::autoplay)},
+        {.name = "--verbose",
+         .help = "also print the start-up details, the ad service's and the renderer probe's lines, and "
+                 "when the first frame showed",
+         .read = flag(&Options::verbose)},
         {.name = "--help", .alias = "-h", .help = "show this help and exit", .read = flag(&Options::help)},
         {.name = "--version", .help = "show the version and exit", .read = flag(&Options::version)},
     };

@@ -19,6 +19,7 @@ struct Options {
     bool headless = false;
     bool dev = false;
     bool autoplay = false;
+    bool verbose = false;  // the start-up figures and the ad service's lines too
     std::optional<double> seconds;
     std::optional<std::filesystem::path> save;
     std::optional<std::uint32_t> seed;

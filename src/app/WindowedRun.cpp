@@ -73,7 +73,7 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
         }
         if (!shown) {
             shown = true;
-            Log::info("[WindowedRun] First frame shown " +
+            Log::detail("[WindowedRun] First frame shown " +
                       std::to_string(millisecondsSince(options.started)) + " ms after start");
             sounds = std::async(std::launch::async, [] {
                 buildSounds();

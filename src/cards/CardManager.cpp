@@ -40,7 +40,7 @@ void CardManager::OnDestroy() {
 }
 
 void CardManager::Log(const std::string& message) const {
-    gf::Log::info("[CardManager] " + message);
+    gf::Log::detail("[CardManager] " + message);
 }
 
 // Saved counts are outside input: summed in 64 bits, so no save can make the sum wrap.

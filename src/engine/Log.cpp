@@ -7,10 +7,11 @@ namespace gf {
 
 namespace {
 LogCapture* activeCapture = nullptr;
-bool infoToStderr = true;
+LogLevel quietest = LogLevel::Info;
 
 const char* prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Detail:
         case LogLevel::Info:
             return "";
         case LogLevel::Warning:
@@ -27,12 +28,12 @@ void Log::write(LogLevel level, std::string_view line) {
         activeCapture->_lines.push_back({level, std::string(line)});
         return;
     }
-    if (level == LogLevel::Info && !infoToStderr) return;
+    if (level < quietest) return;
     std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
 }
 
-void Log::setInfoToStderr(bool on) {
-    infoToStderr = on;
+void Log::setQuietest(LogLevel level) {
+    quietest = std::min(level, LogLevel::Warning);
 }
 
 LogCapture::LogCapture() : _previous(activeCapture) {

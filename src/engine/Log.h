@@ -7,18 +7,21 @@
 
 namespace gf {
 
-enum class LogLevel { Info, Warning, Error };
+// Detail: what only someone looking into the game wants (start-up figures, ad service, probes).
+// Info: what the player is told (the drivers in use, a file written).
+enum class LogLevel { Detail, Info, Warning, Error };
 
 // Single-line diagnostics. Lines go to stderr unless a capture is installed (tests read them back).
 class Log {
   public:
+    static void detail(std::string_view line) { write(LogLevel::Detail, line); }
     static void info(std::string_view line) { write(LogLevel::Info, line); }
     static void warning(std::string_view line) { write(LogLevel::Warning, line); }
     static void error(std::string_view line) { write(LogLevel::Error, line); }
     static void write(LogLevel level, std::string_view line);
 
-    // Info lines are noise in headless runs that print a JSON summary; warnings and errors always show.
-    static void setInfoToStderr(bool on);
+    // Lines below this level stay off stderr; warnings and errors always show.
+    static void setQuietest(LogLevel level);
 };
 
 struct LogLine {

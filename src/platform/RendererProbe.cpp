@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -36,6 +38,8 @@ const char* verdictWord(RendererKind kind) {
 }  // namespace
 
 int RendererProbe::runChild() {
+    // The parent passes on all it hears as detail, for its own terminal to show or not.
+    Log::setQuietest(LogLevel::Detail);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return noOpenGl;
     SDL_Window* window =
         SDL_CreateWindow("Goldforge probe", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -47,7 +51,7 @@ int RendererProbe::runChild() {
     if (name) {
         std::string renderer(reinterpret_cast<const char*>(name));
         verdict = isSoftwareRasterizer(renderer) ? softwareRasterizer : gpuFound;
-        Log::info("[RendererProbe] OpenGL draws with " + renderer);
+        Log::detail("[RendererProbe] OpenGL draws with " + renderer);
     }
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -74,6 +78,7 @@ std::optional<RendererKind> RendererProbe::readVerdict(const fs::path& file) {
 }
 
 RendererProbe::~RendererProbe() {
+    if (_chatter >= 0) close(_chatter);
     if (_child <= 0) return;
     kill(_child, SIGKILL);
     waitpid(_child, nullptr, 0);
@@ -85,14 +90,29 @@ bool RendererProbe::start(const std::vector<std::string>& command, fs::path verd
     std::vector<char*> argv;
     for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    int chatter[2];
+    if (pipe2(chatter, O_CLOEXEC) != 0) {
+        Log::warning(std::string("[RendererProbe] Cannot start ") + command[0] + ": " +
+                     std::generic_category().message(errno));
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, chatter[1], STDERR_FILENO);
     pid_t child = 0;
-    int failed = posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+    int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(chatter[1]);
     if (failed != 0) {
+        close(chatter[0]);
         Log::warning("[RendererProbe] Cannot start " + command[0] + ": " +
                      std::generic_category().message(failed));
         return false;
     }
     _child = child;
+    _chatter = chatter[0];
+    fcntl(_chatter, F_SETFL, O_NONBLOCK);
+    _unfinishedLine.clear();
     _verdictFile = std::move(verdictFile);
     _deadline = std::chrono::steady_clock::now() + timeout;
     return true;
@@ -102,11 +122,13 @@ std::optional<RendererKind> RendererProbe::poll() {
     if (_child <= 0) return std::nullopt;
     int status = 0;
     pid_t done = waitpid(_child, &status, WNOHANG);
+    relayChatter(done != 0);
     if (done == 0) {
         if (std::chrono::steady_clock::now() < _deadline) return std::nullopt;
         Log::warning("[RendererProbe] Asking OpenGL took too long; staying with the software renderer");
         kill(_child, SIGKILL);
         waitpid(_child, nullptr, 0);
+        relayChatter(true);
         _child = 0;
         keep(RendererKind::Software);
         return RendererKind::Software;
@@ -119,9 +141,25 @@ std::optional<RendererKind> RendererProbe::poll() {
     return verdict;
 }
 
+void RendererProbe::relayChatter(bool ended) {
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(_chatter, buffer, sizeof buffer)) > 0) _unfinishedLine.append(buffer, got);
+    if (ended) _unfinishedLine += '\n';
+    for (std::size_t end; (end = _unfinishedLine.find('\n')) != std::string::npos;) {
+        std::string line = _unfinishedLine.substr(0, end);
+        _unfinishedLine.erase(0, end + 1);
+        if (line.empty()) continue;
+        Log::detail(line.starts_with("[") ? line : "[RendererProbe] " + line);
+    }
+    if (!ended) return;
+    close(_chatter);
+    _chatter = -1;
+}
+
 void RendererProbe::keep(RendererKind verdict) {
-    Log::info(std::string("[RendererProbe] Later starts draw with the ") +
-              (verdict == RendererKind::Gpu ? "GPU" : "software") + " renderer");
+    Log::detail(std::string("[RendererProbe] Later starts draw with the ") +
+                (verdict == RendererKind::Gpu ? "GPU" : "software") + " renderer");
     // Written aside and renamed, so that a kill midway never leaves half a word to be misread.
     fs::path written = _verdictFile;
     written += ".new";

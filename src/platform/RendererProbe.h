@@ -16,7 +16,8 @@ namespace gf {
 // Whether OpenGL on this machine runs on a real GPU. Asking needs a GL context, and making one loads
 // the driver: without a GPU that is a software rasterizer of some 50 MB with a core's worth of threads,
 // slower than SDL's own software renderer. So a short-lived child process asks, and its verdict is kept
-// in a file, so that later starts know at once.
+// in a file, so that later starts know at once. What the child and its GL driver print is passed on as
+// detail lines: driver chatter is no news to a player.
 class RendererProbe {
   public:
     // Exit codes of the child.
@@ -46,8 +47,12 @@ class RendererProbe {
 
   private:
     void keep(RendererKind verdict);
+    // Logs the child's complete lines that have come in; at its end, the rest too.
+    void relayChatter(bool ended);
 
     pid_t _child = 0;
+    int _chatter = -1;  // the reading end of the child's stderr
+    std::string _unfinishedLine;
     std::filesystem::path _verdictFile;
     std::chrono::steady_clock::time_point _deadline;
 };

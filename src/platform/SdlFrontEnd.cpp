@@ -14,6 +14,7 @@
 #include "engine/SpriteLibrary.h"
 #include "platform/ImageSurface.h"
 #include "platform/PngFile.h"
+#include "platform/VideoDrivers.h"
 
 namespace gf {
 
@@ -52,20 +53,6 @@ bool hasScheme(const std::string& url) {
 // would then run on unseen; they serve only when asked for by name, as tests and screenshots do.
 bool showsNothing(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy";
-}
-
-bool askedFor(std::string_view driver) {
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (!asked) return false;
-    std::string_view list = asked;
-    while (!list.empty()) {
-        std::size_t comma = list.find(',');
-        if (SDL_strncasecmp(std::string(list.substr(0, comma)).c_str(), std::string(driver).c_str(),
-                            driver.size() + 1) == 0)
-            return true;
-        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
-    }
-    return false;
 }
 
 constexpr const char* playHeadless = "to play without a window, run with --headless --seconds N";
@@ -112,6 +99,7 @@ Uint32 screenFormatFor(SDL_Window* window) {
 bool SdlFrontEnd::open(const FrontEndOptions& options) {
     if (_window) return true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    const VideoDrivers drivers;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("[SdlFrontEnd] No display could be opened (") + SDL_GetError() + "); " +
                    playHeadless);
@@ -119,7 +107,7 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
     }
     _videoStarted = true;
     const std::string driver = SDL_GetCurrentVideoDriver();
-    if (showsNothing(driver) && !askedFor(driver)) {
+    if (showsNothing(driver) && !drivers.askedFor(driver)) {
         Log::error("[SdlFrontEnd] No display could be opened (is DISPLAY or WAYLAND_DISPLAY set?); " +
                    std::string(playHeadless));
         close();

@@ -59,7 +59,7 @@ void SimulatedAdsService::initialize(const std::string& gameId, bool testMode) {
     if (!_initialised) {
         _initialised = true;
         for (const std::string& placement : _placements) _readyAt[placement] = Time::time() + readyDelay;
-        Log::info("[SimulatedAds] Serving game '" + gameId + "'" + (testMode ? " in test mode" : ""));
+        Log::detail("[SimulatedAds] Serving game '" + gameId + "'" + (testMode ? " in test mode" : ""));
     }
     // An ad left showing by the old scene went with it, card and all.
     if (!_driver.alive()) {

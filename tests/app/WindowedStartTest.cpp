@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace gf {
 namespace {
@@ -48,22 +49,47 @@ TEST_F(WindowedStartTest, SaysWhichVideoDriverRendererAndAudioDeviceItUses) {
         << run.log;
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A player reads the terminal of a windowed start: what the game plays through, and nothing more.
+TEST_F(WindowedStartTest, TheTerminalHoldsOnlyWhatItPlaysThroughUnlessVerbose) {
+    const std::string drivers = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software";
+    StartRun quiet = startGame(drivers, folder / "save.db");
+    EXPECT_EQ(quiet.status, 0) << quiet.log;
+    EXPECT_EQ(linesOf(quiet.log),
+              (std::vector<std::string>{
+                  "[SdlFrontEnd] Video driver: offscreen", "[SdlFrontEnd] Renderer: software",
+                  "[SdlAudio] Audio device: the default output of dummy, 44100 Hz, 2 channels"}));
+
+    StartRun verbose = startGame(drivers, folder / "save.db", "--verbose");
+    EXPECT_EQ(verbose.status, 0) << verbose.log;
+    for (const char* detail : {"[CardManager] Loaded", "[SimulatedAds] Serving game", "[WindowedRun] First frame"})
+        EXPECT_NE(verbose.log.find(detail), std::string::npos) << detail << "\n" << verbose.log;
+}
+
 TEST_F(WindowedStartTest, EveryLineItWritesCarriesItsClassTag) {
     StartRun run = startGame("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", folder / "save.db",
-                             "--screenshot '" + (folder / "shot.png").string() + "'");
+                             "--verbose --screenshot '" + (folder / "shot.png").string() + "'");
     EXPECT_EQ(run.status, 0) << run.log;
     EXPECT_NE(run.log.find("[WindowedRun] Wrote the screenshot"), std::string::npos) << run.log;
     const std::regex tagged(R"(\[[A-Za-z]+\] .*)");
-    std::istringstream lines(run.log);
-    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(std::regex_match(line, tagged)) << line;
+    for (const std::string& line : linesOf(run.log)) EXPECT_TRUE(std::regex_match(line, tagged)) << line;
 }
 
 // As on a server or over plain ssh: SDL would fall back on a driver that draws into memory, and the game
-// would run on with nobody able to see it.
+// would run on with nobody able to see it. Nor does the Wayland library get to complain first that it
+// has no runtime folder.
 TEST_F(WindowedStartTest, WithNoDisplaySaysSoAndHowToPlayHeadlessAndExitsWithOne) {
-    StartRun run = startGame("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy",
+    StartRun run = startGame("-u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR "
+                             "-u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy",
                              folder / "save.db");
     EXPECT_EQ(run.status, 1) << run.log;
+    EXPECT_EQ(linesOf(run.log).size(), 1u) << run.log;
     EXPECT_NE(run.log.find("No display could be opened"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("--headless --seconds N"), std::string::npos) << run.log;
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 #include "platform/TempFolder.h"
@@ -99,6 +101,24 @@ TEST(RendererProbeTest, OnlyAChildThatFoundAGpuGivesTheGpuAndTheVerdictIsKept) {
         EXPECT_FALSE(probe.running()) << c.script;
         EXPECT_EQ(RendererProbe::readVerdict(folder / "renderer.txt"), c.expected) << c.script;
     }
+}
+
+TEST(RendererProbeTest, WhatTheChildPrintsIsPassedOnAsDetailLines) {
+    TempFolder folder;
+    LogCapture log;
+    RendererProbe probe;
+    ASSERT_TRUE(probe.start({"/bin/sh", "-c",
+                             "echo '[RendererProbe] OpenGL draws with x' >&2; echo 'libEGL warning: y' >&2;"
+                             "printf 'no newline' >&2; exit 1"},
+                            folder / "renderer.txt"));
+    pollUntilDone(probe);
+    std::vector<std::string> details;
+    for (const LogLine& line : log.lines())
+        if (line.level == LogLevel::Detail) details.push_back(line.text);
+    EXPECT_EQ(details, (std::vector<std::string>{"[RendererProbe] OpenGL draws with x",
+                                                 "[RendererProbe] libEGL warning: y",
+                                                 "[RendererProbe] no newline",
+                                                 "[RendererProbe] Later starts draw with the software renderer"}));
 }
 
 TEST(RendererProbeTest, QuittingBeforeTheChildAnswersKeepsNoVerdict) {
