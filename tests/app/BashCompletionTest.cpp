@@ -31,7 +31,7 @@ TEST(BashCompletionTest, OffersOptionsFilesAndKnownValues) {
     const Case cases[] = {
         {"--ren", "--renderer\n"},           {"--he", "--headless\n--help\n"},
         {"--renderer g", "gpu\n"},           {"--save \"" + dir + "/sa\"", dir + "/saved game.db\n"},
-        {"--headless --seconds \"\"", "\n"}, {"--seed 1 --verb", "\n"},
+        {"--headless --seconds \"\"", "\n"}, {"--seed 1 --loud", "\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(offered(script, c.typed), c.offered) << c.typed;
 }
