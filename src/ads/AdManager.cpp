@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "core/HoldBoost.h"
 #include "core/SD.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/ScopeExit.h"
 #include "engine/WallClock.h"
 
 namespace gf {
@@ -115,16 +115,13 @@ void AdManager::OnAdsError(const std::string& message) {
 }
 
 Routine AdManager::Boosted() {
-    CurrentPower = boostPower;
-    CurrentSeconds = boostSeconds;
-    // The countdown dies with the routine, also when the manager is switched off; left as it stood,
-    // the described boost would never end and every dwarf bought later would join it.
-    ScopeExit rest{[] { restBoost(); }};
-    while (CurrentSeconds > 0) {
-        WaitSeconds second{1};
-        co_await second;
-        CurrentSeconds -= 1;
-    }
+    return holdBoost(
+        CurrentSeconds,
+        [this] {
+            CurrentPower = boostPower;
+            CurrentSeconds = boostSeconds;
+        },
+        restBoost);
 }
 
 }  // namespace gf

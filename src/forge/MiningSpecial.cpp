@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/Card.h"
+#include "core/HoldBoost.h"
 #include "core/SD.h"
 #include "engine/Random.h"
-#include "engine/ScopeExit.h"
 #include "util/SavedMath.h"
 
 namespace gf {
@@ -111,17 +111,14 @@ void MiningSpecial::CardDrawn(const Card& card) {
 }
 
 Routine MiningSpecial::Boosted() {
-    CurrentPower = boostPower;
-    CurrentInv = boostInventory;
-    CurrentSeconds = boostSeconds;
-    // The countdown dies with the routine, also when the bar is switched off; left as it stood, the
-    // described boost would never end and every dwarf bought later would join it.
-    ScopeExit rest{[] { restBoost(); }};
-    while (CurrentSeconds > 0) {
-        WaitSeconds second{1};
-        co_await second;
-        CurrentSeconds -= 1;
-    }
+    return holdBoost(
+        CurrentSeconds,
+        [this] {
+            CurrentPower = boostPower;
+            CurrentInv = boostInventory;
+            CurrentSeconds = boostSeconds;
+        },
+        restBoost);
 }
 
 }  // namespace gf
