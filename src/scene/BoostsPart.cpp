@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/BoostButton.h"
+#include "ads/BoostTimes.h"
 #include "ads/ModifierDisplay.h"
 #include "engine/Application.h"
 #include "engine/Sprite.h"
@@ -76,6 +77,12 @@ void buildAdBoost(Scene& scene, GameObject& hud) {
     caption.pixelScale = 0.5f;
     addGlyphText(scene, readout, SpecialTextSize::Small, SpecialTextAlignment::Left, 5, Ui::front);
     readout.AddComponent<ModifierDisplay>();
+
+    auto& times = readout.AddComponent<BoostTimes>();
+    times.plate = &uiSprite(scene, "Times Plate", hud, boostPlate, "boostPlate", Ui::front);
+    times.label = &addLabel(scene, "Times", times.plate, {-0.15f, -0.35f, 0}, Palette::goldText, 40,
+                            TextAnchor::Right, Ui::front + 1);
+    times.label->pixelScale = 0.5f;
 
     GameObject& button = hudButton(scene, "Boost Button", hud, adButton, "adOff", {2.0f, 1.0f}, {});
     auto& boost = button.AddComponent<BoostButton>();

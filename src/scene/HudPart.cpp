@@ -75,14 +75,19 @@ void buildReadoutStrip(Scene& scene, GameObject& hud) {
     GameObject& forgeGold = scene.CreateObject("Forge Counter", &hud);
     forgeGold.setLayer(1);
     forgeGold.setLocalPosition({forgeCellX, readoutY, 0});
-    addGlyphText(scene, forgeGold, SpecialTextSize::Small, SpecialTextAlignment::Left, 7, Ui::front);
+    addGlyphText(scene, forgeGold, SpecialTextSize::Small, SpecialTextAlignment::Left, 8, Ui::front);
     forgeGold.AddComponent<ForgeMasterDisplay>();
 
-    caption(scene, "Rate Caption", hud, {ratesCellX, captionY, 0}, "FORGE PER SECOND");
-    TextLabel& rates = addLabel(scene, "Forge Rate", &hud, {ratesCellX, readoutY, 0}, Palette::goldText, 24,
+    caption(scene, "Rate Caption", hud, {ratesCellX, captionY, 0}, "FORGE RATE");
+    // Two lines, in over out; the first stands one line above the read-outs' foot.
+    TextLabel& rates = addLabel(scene, "Forge Rate", &hud, {ratesCellX, readoutY, 0}, Palette::goldText, 32,
                                 TextAnchor::Left, Ui::front);
     rates.pixelScale = 0.5f;
-    rates.gameObject().AddComponent<ForgeGPS>().updateInterval = 10;
+    rates.gameObject().setLocalPosition({ratesCellX, readoutY + rates.lineHeight(), 0});
+    auto& gps = rates.gameObject().AddComponent<ForgeGPS>();
+    gps.updateInterval = 10;
+    // The train unloads a cart every few seconds: over one interval the rates would jump about.
+    gps.smoothing = 3;
 }
 }  // namespace
 
@@ -99,7 +104,7 @@ void buildHud(Scene& scene, SceneWiring& wiring) {
     addGlyphText(scene, gold, SpecialTextSize::Large, SpecialTextAlignment::Left, 9, Ui::front);
     gold.AddComponent<GoldDisplay>();
 
-    TextLabel& income = addLabel(scene, "Income", &hud, HudLayout::income, Palette::goldText, 10,
+    TextLabel& income = addLabel(scene, "Income", &hud, HudLayout::income, Palette::goldText, 12,
                                  TextAnchor::Left, Ui::front);
     income.pixelScale = 0.5f;
     income.gameObject().AddComponent<IncomeRate>();

@@ -1,5 +1,10 @@
 #include "ui/ForgeGPS.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include "core/Channels.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
@@ -20,7 +25,7 @@ void ForgeGPS::Start() {
         if (isActiveAndEnabled())
             DisplayGPS();
         else
-            _goldIn = _goldOut = 0;
+            _goldIn = _goldOut = 0, _shown.clear();
     });
 }
 
@@ -33,10 +38,28 @@ void ForgeGPS::OnIngot(int value, bool /*isBlood*/) {
     _goldOut += value;
 }
 
+namespace {
+// Rounded, in the short form of every other amount on screen: a full read-out must fit its cell.
+std::string perSecond(double rate) {
+    const double whole = std::min(std::nearbyint(rate), static_cast<double>(std::numeric_limits<int>::max()));
+    return RT::ShorthandInt(static_cast<std::int32_t>(whole)) + "/S";
+}
+}  // namespace
+
 void ForgeGPS::DisplayGPS() {
-    const double in = static_cast<double>(_goldIn) / updateInterval;
-    const double out = static_cast<double>(_goldOut) / updateInterval;
-    if (_text) _text->text = "IN: " + RT::FormatNumber(in, 0) + "/S  OUT: " + RT::FormatNumber(out, 0) + "/S";
+    // The display at start has no interval behind it: it shows zero and is not averaged in.
+    if (_started) {
+        _shown.emplace_back(_goldIn, _goldOut);
+        while (static_cast<int>(_shown.size()) > std::max(smoothing, 1)) _shown.pop_front();
+    }
+    _started = true;
+    double in = 0, out = 0;
+    for (const auto& [goldIn, goldOut] : _shown) {
+        in += static_cast<double>(goldIn);
+        out += static_cast<double>(goldOut);
+    }
+    const double seconds = updateInterval * static_cast<double>(std::max<std::size_t>(_shown.size(), 1));
+    if (_text) _text->text = "IN: " + perSecond(in / seconds) + "\nOUT: " + perSecond(out / seconds);
     _goldIn = 0;
     _goldOut = 0;
 }

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/IdleRewardDialogue.h"
 #include "app/WindowedGameTest.h"
+#include "core/Channels.h"
 #include "engine/BoxCollider.h"
 #include "engine/ScrollArea.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/SpriteLibrary.h"
+#include "ui/ForgeGPS.h"
+#include "util/RT.h"
 
 namespace gf {
 namespace {
@@ -136,6 +140,8 @@ Seen collectScreen(const GameObject& root) {
 // Each text stays inside every picture it touches (it lies on it) and clear of every other text, and
 // inside `frame` when one is given.
 std::vector<std::string> collisions(const Seen& screen, const std::optional<Box>& frame) {
+    // An art pixel apart at least, or two things read as touching.
+    constexpr float apart = 1.0f / 16;
     std::vector<std::string> found = screen.cut;
     for (std::size_t i = 0; i < screen.texts.size(); ++i) {
         const Shown& text = screen.texts[i];
@@ -143,16 +149,32 @@ std::vector<std::string> collisions(const Seen& screen, const std::optional<Box>
         for (std::size_t j = i + 1; j < screen.texts.size(); ++j) {
             const Shown& other = screen.texts[j];
             if (text.object == other.object) continue;
-            if (text.box.overlaps(other.box)) found.push_back(text.what + " runs into " + other.what);
+            if (text.box.grown(apart).overlaps(other.box))
+                found.push_back(text.what + " runs into " + other.what);
         }
         for (const Shown& picture : screen.pictures)
-            // An art pixel apart at least from what it does not lie on, or it reads as touching.
-            if (text.box.grown(1.0f / 16).overlaps(picture.box) && !text.box.inside(picture.box, Box::rim))
+            if (text.box.grown(apart).overlaps(picture.box) && !text.box.inside(picture.box, Box::rim))
                 found.push_back(text.what + " is cut by " + picture.what);
     }
     return found;
 }
 using InterfaceFitTest = WindowedGameTest;
+
+constexpr int most = std::numeric_limits<int>::max();
+
+// The HUD's read-outs at the widest they can be: every amount and rate at the most a gold amount holds,
+// five digits of boost, and every boost running with its longest time.
+void widenHud(Scene& scene) {
+    ChannelTestAccess::raise(GoldManagerChannels::onGoldUpdated, most);
+    ChannelTestAccess::raise(ForgeMasterChannels::onUpdate, most);
+    auto& rates = *scene.findObject("Forge Rate")->GetComponent<ForgeGPS>();
+    for (int i = 0; i < 10; ++i) rates.OnDeposit(most), rates.OnIngot(most, false);
+    rates.DisplayGPS();
+    scene.findObject("Income")->GetComponent<TextLabel>()->text = "+" + RT::ShorthandInt(most) + "/S";
+    ChannelTestAccess::raise(MiningSpecialChannels::onBoost, 999.99f, 0, 3600);
+    ChannelTestAccess::raise(AdManagerChannels::onAdWatched, AdID::TwoMinBoost, 0.0f, 0, 3600);
+    ChannelTestAccess::raise(MiningSpecialChannels::onTap, 0.0f, 1, 3600);
+}
 
 // Each screen the player can open, with the texts it shows: the HUD alone, then each window over it.
 TEST_F(InterfaceFitTest, EveryTextStaysInsideItsOwnPlace) {
@@ -163,7 +185,7 @@ TEST_F(InterfaceFitTest, EveryTextStaysInsideItsOwnPlace) {
     };
     auto activate = [this](const char* name) { return [this, name] { object(name).SetActive(true); }; };
     const Case cases[] = {
-        {nullptr, [] {}},
+        {nullptr, [] { widenHud(*SceneManager::active()); }},
         {"Buy Dwarf Window", activate("Buy Dwarf Window")},
         {"Forge Master Window", activate("Forge Master Window")},
         {"Main Menu", activate("Main Menu")},

@@ -15,6 +15,7 @@
 #include "platform/OffscreenDrivers.h"
 #include "platform/SdlFrontEnd.h"
 #include "scene/DwarfRoster.h"
+#include "scene/HudLayout.h"
 #include "scene/MiningScene.h"
 #include "scene/SceneLayout.h"
 #include "scene/art/ArtBook.h"
@@ -126,7 +127,7 @@ TEST_F(ScreenLayoutTest, TheForgeTheTrainAndTheGoldCounterStandWhereTheScenePuts
     const Case cases[] = {
         {"Forge", {forgeX, ground + 1.0f, 0}, 0, 140},
         {"Minecart Train", {shaftX, ground - 3.0f, 0}, 0, 80},
-        {"Gold Counter", {-3.1f, 6.75f, 0}, 1, 300},
+        {"Gold Counter", HudLayout::goldCounter + Vec3{0.25f, 0.35f, 0}, 1, 300},
     };
     for (const Case& c : cases) {
         Box box = drawnArea(c.object);

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/Channels.h"
 #include "engine/Scene.h"
@@ -44,31 +45,57 @@ class RateReadoutTest : public ::testing::Test {
 TEST_F(RateReadoutTest, ForgeShowsZeroAtOnceThenEachIntervalsAveragePerSecond) {
     make<ForgeGPS>();
     start();
-    EXPECT_EQ(label->text, "IN: 0/S  OUT: 0/S");
+    EXPECT_EQ(label->text, "IN: 0/S\nOUT: 0/S");
 
     deposit(100);
     deposit(150);
     ingot(40);
     endInterval();
-    EXPECT_EQ(label->text, "IN: 50/S  OUT: 8/S");
+    EXPECT_EQ(label->text, "IN: 50/S\nOUT: 8/S");
 
     endInterval();
-    EXPECT_EQ(label->text, "IN: 0/S  OUT: 0/S");
+    EXPECT_EQ(label->text, "IN: 0/S\nOUT: 0/S");
 }
 
-TEST_F(RateReadoutTest, ForgeRatesAreRoundedWithThousandsSeparatorsAndDoNotWrap) {
+TEST_F(RateReadoutTest, ForgeRatesAreRoundedInTheShortFormAndDoNotWrap) {
     make<ForgeGPS>();
     start();
     deposit(1);  // 0.2 per second
     // A blood ingot counts with the worth it carries.
     ingot(50'000'000, true);
     endInterval();
-    EXPECT_EQ(label->text, "IN: 0/S  OUT: 10,000,000/S");
+    EXPECT_EQ(label->text, "IN: 0/S\nOUT: 10M/S");
 
     deposit(std::numeric_limits<int>::max());
     deposit(std::numeric_limits<int>::max());
     endInterval();
-    EXPECT_EQ(label->text, "IN: 858,993,459/S  OUT: 0/S");
+    EXPECT_EQ(label->text, "IN: 858.99M/S\nOUT: 0/S");
+}
+
+// The train unloads in lumps; the shown rate is the mean of the last intervals, so it moves smoothly.
+TEST_F(RateReadoutTest, ForgeShowsTheMeanOfItsLastIntervals) {
+    auto& readout = make<ForgeGPS>();
+    readout.smoothing = 3;
+    start();
+    EXPECT_EQ(label->text, "IN: 0/S\nOUT: 0/S");
+    const std::pair<int, const char*> steps[] = {
+        {300, "IN: 60/S\nOUT: 0/S"},  // one interval so far: its own average
+        {0, "IN: 30/S\nOUT: 0/S"},
+        {600, "IN: 60/S\nOUT: 0/S"},
+        {0, "IN: 40/S\nOUT: 0/S"},  // the first interval has left the mean
+    };
+    for (const auto& [gold, shown] : steps) {
+        deposit(gold);
+        endInterval();
+        EXPECT_EQ(label->text, shown);
+    }
+    // Hidden, its mean would go stale: shown again, it starts over from the interval just ended.
+    readout.setEnabled(false);
+    endInterval();
+    readout.setEnabled(true);
+    deposit(50);
+    endInterval();
+    EXPECT_EQ(label->text, "IN: 10/S\nOUT: 0/S");
 }
 
 TEST_F(RateReadoutTest, ADisabledForgeReadoutNeitherCountsNorRewritesAndCountsOnceWhenBack) {
@@ -76,18 +103,18 @@ TEST_F(RateReadoutTest, ADisabledForgeReadoutNeitherCountsNorRewritesAndCountsOn
     start();
     deposit(50);
     endInterval();
-    EXPECT_EQ(label->text, "IN: 10/S  OUT: 0/S");
+    EXPECT_EQ(label->text, "IN: 10/S\nOUT: 0/S");
 
     readout.setEnabled(false);
     deposit(500);
     endInterval();
-    EXPECT_EQ(label->text, "IN: 10/S  OUT: 0/S");
+    EXPECT_EQ(label->text, "IN: 10/S\nOUT: 0/S");
 
     readout.setEnabled(true);
     deposit(25);
     ingot(5);
     endInterval();
-    EXPECT_EQ(label->text, "IN: 5/S  OUT: 1/S");
+    EXPECT_EQ(label->text, "IN: 5/S\nOUT: 1/S");
 }
 
 TEST_F(RateReadoutTest, AfterBeingHiddenAReadoutShowsTheAverageOfTheIntervalJustEnded) {
@@ -97,11 +124,11 @@ TEST_F(RateReadoutTest, AfterBeingHiddenAReadoutShowsTheAverageOfTheIntervalJust
     scene.Step(4);
     readout.gameObject().SetActive(false);
     for (int i = 0; i < 8; ++i) scene.Step(1);  // hidden from 4 s to 12 s
-    EXPECT_EQ(label->text, "IN: 0/S  OUT: 0/S");
+    EXPECT_EQ(label->text, "IN: 0/S\nOUT: 0/S");
     readout.gameObject().SetActive(true);
     deposit(25);
     scene.Step(3);  // the interval from 10 s to 15 s ends
-    EXPECT_EQ(label->text, "IN: 5/S  OUT: 0/S");
+    EXPECT_EQ(label->text, "IN: 5/S\nOUT: 0/S");
 }
 
 TEST_F(RateReadoutTest, RowCountsOnlyItsOwnCartSlot) {

@@ -80,7 +80,7 @@ Canvas hudStrip() {
     c.fill(0, h - 2, w, 1, pal::ink);
     c.fill(0, h - 1, w, 1, (pal::ink & 0xFFFFFF00u) | 0x60u);
     // Dividers between the cells: the forge's store, its rates, the boost in force.
-    for (int x : {45, 103}) c.fill(x, 2, 1, h - 7, pal::slate);
+    for (int x : {51, 101}) c.fill(x, 2, 1, h - 7, pal::slate);
     return c;
 }
 
@@ -99,6 +99,15 @@ Canvas noticePlate() {
     chamfered(c, 0, 0, w, h, 3, pal::ink);
     chamfered(c, 1, 1, w - 2, h - 2, 2, pal::gold);
     chamfered(c, 2, 2, w - 4, h - 4, 2, pal::night);
+    return c;
+}
+
+// Under the boost read-out: room for three lines of the smallest text, "SPECIAL 60:00" the widest.
+Canvas boostPlate() {
+    constexpr int w = 44, h = 19;
+    Canvas c(w, h);
+    chamfered(c, 0, 0, w, h, 2, pal::ink);
+    chamfered(c, 1, 1, w - 2, h - 2, 1, pal::night);
     return c;
 }
 
@@ -275,6 +284,7 @@ void buildUiArt() {
     publish("hudStrip", hudStrip(), 0, 0);
     publish("priceTag", priceTag(), 15, 4.5f);
     publish("noticePlate", noticePlate(), 64, 11);
+    publish("boostPlate", boostPlate(), 44, 0);
     publish("coin", coin(), 4, 4);
     publish("windowPanel", windowPanel(120, 100), 60, 50);
     publish("shopPanel", windowPanel(128, 208), 64, 104);
