@@ -25,8 +25,15 @@ GameObject& hudButton(Scene& scene, const std::string& name, GameObject& parent,
     return uiButton(scene, name, parent, at, sprite, size, std::move(onClick), Ui::front, 0);
 }
 
+struct SpecialBoard {
+    GameObject& board;
+    GameObject& button;
+    GameObject& lit;
+    GameObject& bell;
+};
+
 // The board along the bottom of the screen: the special bar with its button, and the bell.
-void buildSpecialBoard(Scene& scene, GameObject& hud, MiningSpecial& special) {
+SpecialBoard buildSpecialBoard(Scene& scene, GameObject& hud, MiningSpecial& special) {
     using namespace SceneLayout;
     using namespace HudLayout;
     GameObject& board = scene.CreateObject("Boost Board", &hud);
@@ -57,16 +64,22 @@ void buildSpecialBoard(Scene& scene, GameObject& hud, MiningSpecial& special) {
     auto& look = button.AddComponent<SpecialButton>();
     look.spriteOn = &lit;
 
-    hudButton(scene, "Bell", board, {bellX, boardY, 0}, "bell", {1.1f, 1.1f},
+    GameObject& bell = hudButton(scene, "Bell", board, {bellX, boardY, 0}, "bell", {1.1f, 1.1f},
               [&special] { special.BellTap(); });
 
     // Developer mode only: a player must never set off an hour's boost by accident.
     if (Application::isEditor)
         hudButton(scene, "Developer Boost", board, {developerBoostX, boardY, 0}, "devBoost", {0.8f, 0.8f},
                   [&special] { special.HaxBooster(); });
+    return {board, button, lit, bell};
 }
 // How strong the boosts in force are, in the read-out strip, and the boost ad's button on the top bar.
-void buildAdBoost(Scene& scene, GameObject& hud) {
+struct AdBoost {
+    GameObject& button;
+    GameObject& lit;
+};
+
+AdBoost buildAdBoost(Scene& scene, GameObject& hud) {
     using namespace HudLayout;
     GameObject& readout = scene.CreateObject("Boost Readout", &hud);
     readout.setLayer(1);
@@ -86,13 +99,14 @@ void buildAdBoost(Scene& scene, GameObject& hud) {
 
     GameObject& button = hudButton(scene, "Boost Button", hud, adButton, "adOff", {2.0f, 1.0f}, {});
     auto& boost = button.AddComponent<BoostButton>();
-    boost.spriteOn = &uiSprite(scene, "Lit", button, {0, 0, 0}, "adOn", Ui::front + 1);
+    GameObject& lit = uiSprite(scene, "Lit", button, {0, 0, 0}, "adOn", Ui::front + 1);
+    boost.spriteOn = &lit;
     button.GetComponent<UIButton>()->onClick = {[&boost] { boost.ShowAd(); }};
+    return {button, lit};
 }
 }  // namespace
 
-void buildBoosts(Scene& scene) {
-    GameObject& managers = *scene.findObject("Managers");
+BoostControls buildBoosts(Scene& scene, GameObject& managers, GameObject& hud) {
     auto& special = scene.CreateObject("Mining Special", &managers).AddComponent<MiningSpecial>();
     auto& ads = scene.CreateObject("Ad Manager", &managers).AddComponent<AdManager>();
     ads.androidGameID = "goldforge-android";
@@ -101,9 +115,9 @@ void buildBoosts(Scene& scene) {
     ads.boostSeconds = 120;
     scene.CreateObject("Idle Manager", &managers).AddComponent<IdleManager>();
 
-    GameObject& hud = *scene.findObject("HUD");
-    buildSpecialBoard(scene, hud, special);
-    buildAdBoost(scene, hud);
+    const SpecialBoard board = buildSpecialBoard(scene, hud, special);
+    const AdBoost ad = buildAdBoost(scene, hud);
+    return {board.board, board.button, board.lit, board.bell, ad.button, ad.lit};
 }
 
 }  // namespace gf

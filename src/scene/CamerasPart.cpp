@@ -7,7 +7,7 @@
 
 namespace gf {
 
-void buildCameras(Scene& scene, SceneWiring& wiring) {
+Cameras buildCameras(Scene& scene) {
     using namespace SceneLayout;
     GameObject& world = scene.CreateObject("Main Camera");
     world.setLocalPosition({0, viewTop - viewHalfHeight, -10});
@@ -24,7 +24,6 @@ void buildCameras(Scene& scene, SceneWiring& wiring) {
     // Close enough to see a dwarf's face; the whole width of the world at the farthest.
     pan.minSize = 3.0f;
     pan.maxSize = viewHalfHeight;
-    wiring.worldCamera = &camera;
 
     GameObject& hud = scene.CreateObject("HUD Camera");
     hud.setLayer(1);
@@ -33,14 +32,12 @@ void buildCameras(Scene& scene, SceneWiring& wiring) {
     hudCamera.orthographicSize = viewHalfHeight;
     hudCamera.layer = 1;
     hudCamera.depth = 1;
-    wiring.hudCamera = &hudCamera;
+    return {camera, hudCamera};
 }
 
-void linkCameraGestures(SceneWiring& wiring) {
-    // A swipe along the train or the belt speeds it up; it must not also throw the view down the shaft.
-    wiring.worldCamera->gameObject().GetComponent<PanZoomController>()->gestureAreas = {
-        wiring.train->gameObject().GetComponent<BoxCollider>(),
-        wiring.belt->gameObject().GetComponent<BoxCollider>()};
+void linkCameraGestures(Camera& worldCamera, MinecartTrain& train, ConveyorBelt& belt) {
+    worldCamera.gameObject().GetComponent<PanZoomController>()->gestureAreas = {
+        train.gameObject().GetComponent<BoxCollider>(), belt.gameObject().GetComponent<BoxCollider>()};
 }
 
 }  // namespace gf

@@ -37,7 +37,7 @@ float nameScale() {
     return fullSize <= roomPixels ? 1.0f : 0.75f;
 }
 
-void buildBuyDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
+BuyDialogControls buildBuyDialog(Scene& scene, const Cameras& cameras, GameObject& managers) {
     GameObject& window = windowRoot(scene, "Buy Dwarf Window", "buyPanel");
     auto& dialog = managers.AddComponent<BuyDorfDialogue>();
     dialog.window = &window;
@@ -45,8 +45,8 @@ void buildBuyDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     // wherever the row being filled stays in sight.
     auto& placement = managers.AddComponent<BuyDialogPlacement>();
     placement.window = &window;
-    placement.worldCamera = wiring.worldCamera;
-    placement.hudCamera = wiring.hudCamera;
+    placement.worldCamera = &cameras.world;
+    placement.hudCamera = &cameras.hud;
     placement.freeTop = HudLayout::freeTop;
     placement.freeBottom = HudLayout::freeBottom;
     placement.windowHalfHeight = 2.35f;
@@ -75,12 +75,12 @@ void buildBuyDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     dialog.buttonOff = &no;
     dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10,
                                      TextAnchor::Center, Ui::windowContent + 1);
-    uiButton(scene, "Close", window, {3.3f, 1.75f, 0}, "buttonClose", {0.9f, 0.9f},
-             [&dialog] { dialog.No(); });
-    wiring.buyWindow = &window;
+    GameObject& close = uiButton(scene, "Close", window, {3.3f, 1.75f, 0}, "buttonClose", {0.9f, 0.9f},
+                                 [&dialog] { dialog.No(); });
+    return {window, yes, close};
 }
 
-void buildUpgradeDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
+UpgradeDialogControls buildUpgradeDialog(Scene& scene, GameObject& managers) {
     GameObject& window = windowRoot(scene, "Forge Master Window", "windowPanel");
     // Below the master, so his level and his look stay in sight as they change.
     window.setLocalPosition({0, -1.9f, 0});
@@ -117,6 +117,7 @@ void buildUpgradeDialog(Scene& scene, SceneWiring& wiring, GameObject& managers)
     dialog.labelSkin = &addLabel(scene, "Worn", &window, {-1.8f, -0.95f, 0}, Palette::inkText, 16,
                                  TextAnchor::Left, Ui::windowContent);
     dialog.labelSkin->pixelScale = 0.75f;
+    std::vector<GameObject*> wardrobeEntries;
     for (int i = 0; i < ForgeMasterSkin::count; ++i) {
         const ForgeMasterSkinType type = static_cast<ForgeMasterSkinType>(i + 1);
         GameObject& entryObject = uiButton(scene, "Skin " + std::to_string(i), window,
@@ -132,43 +133,46 @@ void buildUpgradeDialog(Scene& scene, SceneWiring& wiring, GameObject& managers)
             &uiSprite(scene, "Selection", entryObject, {0, 0, 0}, "skinSelection", Ui::windowContent + 1);
         entryObject.GetComponent<UIButton>()->onClick = {[&entry] { entry.Select(); }};
         dialog.skins.push_back(&entry);
+        wardrobeEntries.push_back(&entryObject);
     }
-    uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
-             [&dialog] { dialog.Hide(); });
-    wiring.upgradeWindow = &window;
+    GameObject& close = uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
+                                 [&dialog] { dialog.Hide(); });
+    return {window, yes, close, *dialog.labelPriceOff, std::move(wardrobeEntries)};
 }
 
-void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
+// The windows of the main menu, the menu's own first.
+std::vector<GameObject*> buildMainMenu(Scene& scene, const Managers& managers, GameObject& hud) {
     GameObject& window = windowRoot(scene, "Main Menu", "menuPanel");
-    auto& menu = managers.AddComponent<MainMenu>();
+    auto& menu = managers.object.AddComponent<MainMenu>();
     menu.window = &window;
-    addLabel(scene, "Title", &window, {0, 3.3f, 0}, Palette::goldText, 12, TextAnchor::Center,
-             Ui::windowContent)
-        .pixelScale = 1.5f;
+    TextLabel& title = addLabel(scene, "Title", &window, {0, 3.3f, 0}, Palette::goldText, 12,
+                                TextAnchor::Center, Ui::windowContent);
+    title.pixelScale = 1.5f;
     TextLabel& motto = addLabel(scene, "Motto", &window, {0, 2.4f, 0}, Palette::paleText, 20,
                                 TextAnchor::Center, Ui::windowContent);
     motto.text = "DIG. HAUL. HAMMER.";
     motto.pixelScale = 0.75f;
-    window.find("Title")->GetComponent<TextLabel>()->text = "GOLDFORGE";
+    title.text = "GOLDFORGE";
     Vec2 wide{5.0f, 1.0f};
     GameObject& resume =
         uiButton(scene, "Resume", window, {0, 1.2f, 0}, "buttonWide", wide, [&menu] { menu.Hide(); });
     addLabel(scene, "Label", &resume, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "BACK TO WORK";
-    DwarfologyDialogue& book = buildDwarfology(scene, wiring, managers, menu);
+    DwarfologyDialogue& book = buildDwarfology(scene, managers.object, menu);
     labelledButton(scene, "Dwarfology", window, {0, 0.05f, 0}, "buttonWide", wide, "DWARFOLOGY",
                    [&menu, &book] {
                        menu.Hide();
                        book.Show();
                    });
-    StatisticsMenu& statistics = buildStatistics(scene, wiring, managers, menu);
+    StatisticsMenu& statistics = buildStatistics(scene, managers.object, menu);
     labelledButton(scene, "Statistics", window, {0, -1.1f, 0}, "buttonWide", wide, "STATISTICS",
                    [&menu, &statistics] {
                        menu.Hide();
                        statistics.Show();
                    });
-    SettingsMenu& settings = buildSettings(scene, wiring, managers, menu);
+    const SettingsWindows settingsWindows = buildSettings(scene, managers.object, managers.reset, menu);
+    SettingsMenu& settings = settingsWindows.settings;
     labelledButton(scene, "Settings", window, {0, -2.25f, 0}, "buttonWide", wide, "SETTINGS",
                    [&menu, &settings] {
                        menu.Hide();
@@ -193,12 +197,11 @@ void buildMainMenu(Scene& scene, SceneWiring& wiring, GameObject& managers) {
     }
     menu.notice = &notice;
 
-    GameObject* hud = scene.findObject("HUD");
-    GameObject& open = uiButton(scene, "Menu Button", *hud, HudLayout::menuButton, "buttonMenu", {1.2f, 1.2f},
+    GameObject& open = uiButton(scene, "Menu Button", hud, HudLayout::menuButton, "buttonMenu", {1.2f, 1.2f},
                                 [&menu] { menu.Show(); });
     open.GetComponent<Sprite>()->sortingOrder = Ui::front;
     open.GetComponent<TouchableItem>()->priority = Ui::hudTouch;
-    wiring.menuWindow = &window;
+    return {&window, settings.window, &settingsWindows.reset, book.window, statistics.window};
 }
 // The offer, with room to spare on its button.
 void adCaption(Scene& scene, GameObject& button, Color color) {
@@ -208,7 +211,7 @@ void adCaption(Scene& scene, GameObject& button, Color color) {
     label.pixelScale = 0.75f;
 }
 
-void buildIdleRewardDialog(Scene& scene, SceneWiring& wiring, GameObject& managers) {
+IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers) {
     GameObject& window = windowRoot(scene, "Idle Reward Window", "windowPanel");
     window.setLocalPosition({0, 0.5f, 0});
     auto& dialog = managers.AddComponent<IdleRewardDialogue>();
@@ -234,30 +237,31 @@ void buildIdleRewardDialog(Scene& scene, SceneWiring& wiring, GameObject& manage
     GameObject& grey = uiSprite(scene, "No Ad", window, {0, -1.85f, 0}, "buttonWideOff", Ui::windowContent);
     dialog.buttonOff = &grey;
     adCaption(scene, grey, Palette::paleText);
-    uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
-             [&dialog] { dialog.Hide(); });
-    wiring.idleWindow = &window;
+    GameObject& close = uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
+                                 [&dialog] { dialog.Hide(); });
+    return {window, watch, close};
 }
 }  // namespace
 
-void buildDialogs(Scene& scene, SceneWiring& wiring) {
-    GameObject& managers = *scene.findObject("Managers");
-    buildBuyDialog(scene, wiring, managers);
-    buildUpgradeDialog(scene, wiring, managers);
-    buildMainMenu(scene, wiring, managers);
-    buildIdleRewardDialog(scene, wiring, managers);
+Dialogs buildDialogs(Scene& scene, const Cameras& cameras, const Managers& managers, GameObject& hud,
+                     const std::vector<GameObject*>& shopWindows) {
+    const BuyDialogControls buy = buildBuyDialog(scene, cameras, managers.object);
+    UpgradeDialogControls upgrade = buildUpgradeDialog(scene, managers.object);
+    const std::vector<GameObject*> menuWindows = buildMainMenu(scene, managers, hud);
+    const IdleDialogControls idle = buildIdleRewardDialog(scene, managers.object);
 
-    GameObject& camera = wiring.worldCamera->gameObject();
-    auto& pan = camera.AddComponent<PanCam>();
-    pan.windows = {wiring.buyWindow,   wiring.upgradeWindow,    wiring.menuWindow, wiring.settingsWindow,
-                   wiring.resetWindow, wiring.dwarfologyWindow, wiring.idleWindow, wiring.statisticsWindow};
-    pan.windows.insert(pan.windows.end(), wiring.shopWindows.begin(), wiring.shopWindows.end());
+    auto& pan = cameras.world.gameObject().AddComponent<PanCam>();
+    pan.windows = {&buy.window, &upgrade.window};
+    pan.windows.insert(pan.windows.end(), menuWindows.begin(), menuWindows.end());
+    pan.windows.push_back(&idle.window);
+    pan.windows.insert(pan.windows.end(), shopWindows.begin(), shopWindows.end());
 
     // Keeps a box from the top of the world to just past the top edge of the view.
     GameObject& blocker = scene.CreateObject("View Top Blocker");
     blocker.setLocalPosition({0, SceneLayout::skyTop, 0});
     blocker.AddComponent<BoxCollider>().size = {9, 1, 0};
-    blocker.AddComponent<DorfcamBlocker>().camera = wiring.worldCamera;
+    blocker.AddComponent<DorfcamBlocker>().camera = &cameras.world;
+    return {buy, std::move(upgrade), idle};
 }
 
 }  // namespace gf

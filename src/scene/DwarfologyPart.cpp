@@ -37,7 +37,7 @@ TemplateRef rowTemplate() {
 }
 }  // namespace
 
-DwarfologyDialogue& buildDwarfology(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu) {
+DwarfologyDialogue& buildDwarfology(Scene& scene, GameObject& managers, MainMenu& menu) {
     GameObject& window = windowRoot(scene, "Dwarfology Window", "menuPanel");
     auto& book = managers.AddComponent<DwarfologyDialogue>();
     book.window = &window;
@@ -71,7 +71,6 @@ DwarfologyDialogue& buildDwarfology(Scene& scene, SceneWiring& wiring, GameObjec
         book.Hide();
         menu.Show();
     });
-    wiring.dwarfologyWindow = &window;
     return book;
 }
 

@@ -48,7 +48,7 @@ TemplateRef ingotTemplate() {
 }
 }  // namespace
 
-void buildForge(Scene& scene, SceneWiring& wiring) {
+ForgeWorks buildForge(Scene& scene, Camera& worldCamera, CardManager& cards, const TemplateRef& floatingText) {
     using namespace SceneLayout;
     GameObject& surface = scene.CreateObject("Surface Works");
 
@@ -65,14 +65,13 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
     auto& belt = beltObject.AddComponent<ConveyorBelt>();
     belt.speed = 5.0f;
     belt.defaultFPS = 7.0f;
-    belt.camera = wiring.worldCamera;
+    belt.camera = &worldCamera;
     // The belt is some 320 pixels long on screen at the widest view: a quick stroke along most of it
     // counts (at closer zooms it only gets longer on screen).
     belt.swipe.minSwipeDistance = 180;
     belt.spawnPoint = &point(scene, "Ingot Spawn", &surface, {ingotStartX, ingotY, 0});
     belt.despawnPoint = &point(scene, "Ingot Despawn", &surface, {ingotEndX, ingotY, 0});
     belt.ingotPrefab = ingotTemplate();
-    wiring.belt = &belt;
 
     GameObject& masterObject = scene.CreateObject("Forge Master", &surface);
     masterObject.setLocalPosition({masterX, ground, 0});
@@ -83,7 +82,7 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
     master.forgeAnimator = &forgeAnimator;
     master.belt = &belt;
     master.defaultFPS = ClipBook::forgeMasterFps;
-    wiring.cards->rules.forgeLevels = master.maxLevel - 1;
+    cards.rules.forgeLevels = master.maxLevel - 1;
     auto& touch = masterObject.AddComponent<TouchableItem>();
     touch.size = {1.5f, 1.5f};
     masterObject.AddComponent<BoxCollider>().center = {0, 0.75f, 0};
@@ -92,8 +91,9 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
     // Beside the level caption over his head.
     auto& upgradeMarker = masterObject.AddComponent<ForgeUpgradeMarker>();
     upgradeMarker.master = &master;
-    upgradeMarker.marker =
-        &addSprite(scene, "Upgrade Marker", &masterObject, {1.4f, 1.35f, 0}, "upgradeArrow", Layer::texts);
+    GameObject& marker =
+        addSprite(scene, "Upgrade Marker", &masterObject, {1.4f, 1.35f, 0}, "upgradeArrow", Layer::texts);
+    upgradeMarker.marker = &marker;
 
     addSprite(scene, "Coffer", &surface, {cofferX, ground, 0}, "coffer", Layer::buildings + 2);
 
@@ -104,12 +104,13 @@ void buildForge(Scene& scene, SceneWiring& wiring) {
     forgeEffects.gainEnd = &point(scene, "Gain End", &surface, {forgeX - 0.3f, ground + 2.1f, 0});
     forgeEffects.lossStart = &point(scene, "Loss Start", &surface, {ingotStartX + 0.7f, ground + 0.95f, 0});
     forgeEffects.lossEnd = &point(scene, "Loss End", &surface, {ingotStartX + 0.85f, ground + 2.1f, 0});
-    forgeEffects.textPrefab = wiring.floatingText;
+    forgeEffects.textPrefab = floatingText;
 
     auto& cofferEffect = scene.CreateObject("Coffer Deposit", &surface).AddComponent<CofferDeposit>();
     cofferEffect.start = &point(scene, "Coffer Text Start", &surface, {cofferX, ground + 1.6f, 0});
     cofferEffect.end = &point(scene, "Coffer Text End", &surface, {cofferX, ground + 2.8f, 0});
-    cofferEffect.textPrefab = wiring.floatingText;
+    cofferEffect.textPrefab = floatingText;
+    return {belt, masterObject, marker};
 }
 
 }  // namespace gf

@@ -91,7 +91,7 @@ void buildReadoutStrip(Scene& scene, GameObject& hud) {
 }
 }  // namespace
 
-void buildHud(Scene& scene, SceneWiring& wiring) {
+GameObject& buildHud(Scene& scene) {
     using namespace SceneLayout;
     GameObject& hud = scene.CreateObject("HUD");
     hud.setLayer(1);
@@ -143,7 +143,7 @@ void buildHud(Scene& scene, SceneWiring& wiring) {
         check.test = "0123456789.-KM";
         check.text = &text;
     }
-    (void)wiring;
+    return hud;
 }
 
 }  // namespace gf

@@ -43,20 +43,20 @@ TemplateRef soundTemplate(const std::string& sound) {
 }
 }  // namespace
 
-void buildManagers(Scene& scene, SceneWiring& wiring) {
+Managers buildManagers(Scene& scene) {
     GameObject& managers = scene.CreateObject("Managers");
     managers.AddComponent<GoldManager>();
     auto& cards = managers.AddComponent<CardManager>();
     cards.dbFile = chosenCardList();
     cards.drawCosts = drawCosts;
     cards.rules.descriptionLength = SceneLayout::cardDescriptionLength;
-    wiring.cards = &cards;  // the forge and the mines add what the deck may grant of them
     managers.AddComponent<PlayStatistics>();
     auto& pool = managers.AddComponent<Spawnery>();
     for (const char* name : soundNames) pool.prefabPool.push_back(soundTemplate(name));
     scene.CreateObject("Sound Effects", &managers).AddComponent<SfxManager>();
-    scene.CreateObject("Reset", &managers).AddComponent<ClearSaveDataButton>();
+    auto& reset = scene.CreateObject("Reset", &managers).AddComponent<ClearSaveDataButton>();
     managers.AddComponent<AppScreenshotter>();
+    return {managers, cards, reset};
 }
 
 }  // namespace gf

@@ -65,15 +65,17 @@ GameObject& buyMarker(Scene& scene, GameObject& slot) {
 }
 }  // namespace
 
-void buildMineRows(Scene& scene, SceneWiring& wiring) {
+std::vector<GameObject*> buildMineRows(Scene& scene, CardManager& cards, MinecartTrain& train,
+                                       const TemplateRef& floatingText) {
     using namespace SceneLayout;
     GameObject& mines = scene.CreateObject("Mines");
     auto& roster = mines.AddComponent<DwarfManager>();
     roster.minesParent = &mines;
-    wiring.cards->rules.mineSlots = rows * minesPerRow;
+    cards.rules.mineSlots = rows * minesPerRow;
     auto& feedback = mines.AddComponent<HireFeedback>();
-    feedback.textPrefab = wiring.floatingText;
+    feedback.textPrefab = floatingText;
     feedback.burstPrefab = burstTemplate();
+    std::vector<GameObject*> markers;
     DorfMine* previous = nullptr;
     for (int row = 0; row < rows; ++row) {
         GameObject& rowObject = scene.CreateObject("Row " + std::to_string(row), &mines);
@@ -98,13 +100,15 @@ void buildMineRows(Scene& scene, SceneWiring& wiring) {
             mine.buySprite = &marker;
             mine.dorfPrefab = dwarf;
             mine.parent = previous;
-            mine.train = wiring.train;
+            mine.train = &train;
             mine.dorfTarget = &digSpot;
             mine.isLast = position == minesPerRow - 1;
             marker.GetComponent<BuyMarker>()->mine = &mine;
             previous = &mine;
+            markers.push_back(&marker);
         }
     }
+    return markers;
 }
 
 }  // namespace gf

@@ -35,25 +35,30 @@ GameObject& uiButton(Scene& scene, const std::string& name, GameObject& parent, 
     return object;
 }
 
-void buildMiningScene(Scene& scene) {
+MiningControls buildMiningScene(Scene& scene) {
     Scene::Batch batch(scene);
-    SceneWiring wiring;
-    wiring.floatingText = makeFloatingTextTemplate();
-    buildCameras(scene, wiring);
+    const TemplateRef floatingText = makeFloatingTextTemplate();
+    const Cameras cameras = buildCameras(scene);
     buildBackdrop(scene);
-    buildManagers(scene, wiring);
-    buildTrain(scene, wiring);
-    buildForge(scene, wiring);
-    buildMineRows(scene, wiring);
-    buildHud(scene, wiring);
-    buildBoosts(scene);
-    buildShop(scene, wiring);
-    buildDialogs(scene, wiring);
-    linkCameraGestures(wiring);
+    const Managers managers = buildManagers(scene);
+    MinecartTrain& train = buildTrain(scene);
+    const ForgeWorks forge = buildForge(scene, cameras.world, managers.cards, floatingText);
+    std::vector<GameObject*> buyMarkers = buildMineRows(scene, managers.cards, train, floatingText);
+    GameObject& hud = buildHud(scene);
+    BoostControls boosts = buildBoosts(scene, managers.object, hud);
+    ShopControls shop = buildShop(scene, managers.object, boosts.board);
+    Dialogs dialogs = buildDialogs(scene, cameras, managers, hud, shop.windows);
+    linkCameraGestures(cameras.world, train, forge.belt);
+    return {forge.master,         forge.upgradeMarker,       std::move(buyMarkers),
+            boosts,               std::move(shop),           dialogs.buy,
+            std::move(dialogs.upgrade), dialogs.idle};
 }
 
-void registerMiningScene() {
-    SceneManager::Register(miningSceneName, buildMiningScene);
+void registerMiningScene(std::function<void(const MiningControls&)> built) {
+    SceneManager::Register(miningSceneName, [built = std::move(built)](Scene& scene) {
+        const MiningControls controls = buildMiningScene(scene);
+        if (built) built(controls);
+    });
 }
 
 }  // namespace gf

@@ -8,11 +8,13 @@
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "kit/SpecialText.h"
+#include "scene/MiningControls.h"
 
 namespace gf {
 
 class Camera;
 class CardManager;
+class ClearSaveDataButton;
 class ConveyorBelt;
 class DwarfologyDialogue;
 class MainMenu;
@@ -20,23 +22,23 @@ class MinecartTrain;
 class SettingsMenu;
 class StatisticsMenu;
 
-// What the parts of the "Mining" scene hand each other while it is built.
-struct SceneWiring {
-    GameObject* buyWindow = nullptr;
-    GameObject* menuWindow = nullptr;
-    GameObject* upgradeWindow = nullptr;
-    GameObject* settingsWindow = nullptr;
-    GameObject* statisticsWindow = nullptr;
-    GameObject* resetWindow = nullptr;
-    GameObject* dwarfologyWindow = nullptr;
-    GameObject* idleWindow = nullptr;
-    Camera* worldCamera = nullptr;
-    Camera* hudCamera = nullptr;
-    MinecartTrain* train = nullptr;
-    ConveyorBelt* belt = nullptr;
-    CardManager* cards = nullptr;
-    std::vector<GameObject*> shopWindows;  // the shop, its card lists and the drawn card
-    TemplateRef floatingText;
+// What the parts of the "Mining" scene make and hand to the parts built after them. Each part takes
+// what it needs as parameters, so the order they are built in is the order that compiles.
+struct Cameras {
+    Camera& world;
+    Camera& hud;
+};
+
+struct Managers {
+    GameObject& object;  // the game's managers sit on it and its children
+    CardManager& cards;  // the forge and the mines add what the deck may grant of them
+    ClearSaveDataButton& reset;
+};
+
+struct ForgeWorks {
+    ConveyorBelt& belt;
+    GameObject& master;
+    GameObject& upgradeMarker;
 };
 
 // Makes an object with a sprite: the shape of most of the scene.
@@ -49,24 +51,38 @@ TextLabel& addLabel(Scene& scene, const std::string& name, GameObject* parent, V
 SpecialText& addGlyphText(Scene& scene, GameObject& object, SpecialTextSize size,
                           SpecialTextAlignment alignment, int positions, int sortingOrder);
 
-void buildCameras(Scene& scene, SceneWiring& wiring);
+Cameras buildCameras(Scene& scene);
 void buildBackdrop(Scene& scene);
-void buildManagers(Scene& scene, SceneWiring& wiring);
-void buildTrain(Scene& scene, SceneWiring& wiring);
-void buildForge(Scene& scene, SceneWiring& wiring);
-void buildMineRows(Scene& scene, SceneWiring& wiring);
-void buildHud(Scene& scene, SceneWiring& wiring);
-void buildBoosts(Scene& scene);
-void buildDialogs(Scene& scene, SceneWiring& wiring);
-// The settings window and the question in front of the reset; closing goes back to the menu.
-SettingsMenu& buildSettings(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu);
-// The player's history; closing goes back to the menu.
-StatisticsMenu& buildStatistics(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu);
-// The dwarf book; closing goes back to the menu.
-DwarfologyDialogue& buildDwarfology(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu);
-// The shop with the Deck of Boons and the abilities, its card windows, and its button in the HUD.
-void buildShop(Scene& scene, SceneWiring& wiring);
-void linkCameraGestures(SceneWiring& wiring);
+Managers buildManagers(Scene& scene);
+MinecartTrain& buildTrain(Scene& scene);
+ForgeWorks buildForge(Scene& scene, Camera& worldCamera, CardManager& cards, const TemplateRef& floatingText);
+// Returns the buy markers, one per mine, in the order the mines are bought.
+std::vector<GameObject*> buildMineRows(Scene& scene, CardManager& cards, MinecartTrain& train,
+                                       const TemplateRef& floatingText);
+// Returns the HUD's root.
+GameObject& buildHud(Scene& scene);
+BoostControls buildBoosts(Scene& scene, GameObject& managers, GameObject& hud);
+// The shop with the Deck of Boons and the abilities, its card windows, and its button on the board.
+ShopControls buildShop(Scene& scene, GameObject& managers, GameObject& board);
+// The windows the main menu opens; each closes back to the menu.
+DwarfologyDialogue& buildDwarfology(Scene& scene, GameObject& managers, MainMenu& menu);
+StatisticsMenu& buildStatistics(Scene& scene, GameObject& managers, MainMenu& menu);
+struct SettingsWindows {
+    SettingsMenu& settings;
+    GameObject& reset;  // the question's window
+};
+SettingsWindows buildSettings(Scene& scene, GameObject& managers, ClearSaveDataButton& reset, MainMenu& menu);
+struct Dialogs {
+    BuyDialogControls buy;
+    UpgradeDialogControls upgrade;
+    IdleDialogControls idle;
+};
+// The dialogs, the main menu and its button on the HUD; the world camera stands still while any window
+// is open, the shop's among them.
+Dialogs buildDialogs(Scene& scene, const Cameras& cameras, const Managers& managers, GameObject& hud,
+                     const std::vector<GameObject*>& shopWindows);
+// A swipe along the train or the belt speeds it up; it must not also throw the view down the shaft.
+void linkCameraGestures(Camera& worldCamera, MinecartTrain& train, ConveyorBelt& belt);
 TemplateRef makeFloatingTextTemplate();
 
 // Drawing order of the world, back to front.

@@ -25,7 +25,7 @@ GameObject& toggleRow(Scene& scene, const std::string& name, GameObject& window,
 }
 
 // The question in front of the reset: one mistaken tap on the settings must not wipe a game.
-ConfirmDialogue& buildResetQuestion(Scene& scene, SceneWiring& wiring, GameObject& managers) {
+ConfirmDialogue& buildResetQuestion(Scene& scene, GameObject& managers, ClearSaveDataButton& reset) {
     GameObject& window = windowRoot(scene, "Reset Window", "windowPanel");
     window.setLocalPosition({0, 0.5f, 0});
     auto& question = managers.AddComponent<ConfirmDialogue>();
@@ -39,7 +39,6 @@ ConfirmDialogue& buildResetQuestion(Scene& scene, SceneWiring& wiring, GameObjec
     detail.text = "GOLD, MINES, FORGE LEVELS AND COSTUMES ARE GONE FOR GOOD. YOUR SETTINGS STAY.";
     detail.pixelScale = 0.75f;
     detail.wrapWidth = 6.0f;
-    auto& reset = *scene.findObject("Reset")->GetComponent<ClearSaveDataButton>();
     question.onYes = [&reset] { reset.DeleteSaveData(); };
     labelledButton(scene, "Yes", window, {-1.7f, -1.85f, 0}, "buttonDangerSmall", {3.0f, 1.0f}, "YES",
                    [&question] { question.Yes(); });
@@ -47,12 +46,11 @@ ConfirmDialogue& buildResetQuestion(Scene& scene, SceneWiring& wiring, GameObjec
                    [&question] { question.No(); });
     uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
              [&question] { question.No(); });
-    wiring.resetWindow = &window;
     return question;
 }
 }  // namespace
 
-SettingsMenu& buildSettings(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu) {
+SettingsWindows buildSettings(Scene& scene, GameObject& managers, ClearSaveDataButton& reset, MainMenu& menu) {
     scene.CreateObject("Settings", &managers).AddComponent<SettingsManager>();
 
     GameObject& window = windowRoot(scene, "Settings Window", "menuPanel");
@@ -69,7 +67,7 @@ SettingsMenu& buildSettings(Scene& scene, SceneWiring& wiring, GameObject& manag
         scene, "Screen", window, 0.2f, "KEEP SCREEN ON", [&settings] { settings.ToggleSleep(); },
         settings.sleepOn, settings.sleepOff);
 
-    ConfirmDialogue& question = buildResetQuestion(scene, wiring, managers);
+    ConfirmDialogue& question = buildResetQuestion(scene, managers, reset);
     question.onNo = [&settings] { settings.Show(); };
     labelledButton(scene, "Start Over", window, {0, -2.4f, 0}, "buttonDanger", {5.0f, 1.0f}, "START OVER",
                    [&settings, &question] {
@@ -81,8 +79,7 @@ SettingsMenu& buildSettings(Scene& scene, SceneWiring& wiring, GameObject& manag
         settings.Hide();
         menu.Show();
     });
-    wiring.settingsWindow = &window;
-    return settings;
+    return {settings, *question.window};
 }
 
 }  // namespace gf

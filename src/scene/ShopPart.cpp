@@ -105,7 +105,12 @@ Rows& buildCardRows(Scene& scene, GameObject& managers, const std::string& name,
     return rows;
 }
 
-void buildDrawWindow(Scene& scene, GameObject& managers) {
+struct DrawWindow {
+    GameObject& window;
+    GameObject& putAway;
+};
+
+DrawWindow buildDrawWindow(Scene& scene, GameObject& managers) {
     GameObject& window =
         stackedWindow(scene, "Card Draw Window", "windowPanel", Stack::cardOrder, Stack::cardPriority);
     window.setLocalPosition({0, 0.5f, 0});
@@ -133,9 +138,11 @@ void buildDrawWindow(Scene& scene, GameObject& managers) {
     caption(scene, "Hint", tap, {1.25f, -2.1f, 0}, "TAP TO CLOSE", Palette::inkText, 0.75f,
             Stack::cardOrder + 10);
     draw.tapWindow = &tap;
+    return {window, tap};
 }
 
-void buildAbilities(Scene& scene, GameObject& content) {
+std::vector<AbilityControl> buildAbilities(Scene& scene, GameObject& content) {
+    std::vector<AbilityControl> controls;
     for (int i = 0; i < static_cast<int>(abilities.size()); ++i) {
         const float x = i % 2 == 0 ? -1.85f : 1.85f;
         const float y = 1.45f - 1.6f * static_cast<float>(i / 2);
@@ -156,7 +163,9 @@ void buildAbilities(Scene& scene, GameObject& content) {
         GameObject& off = uiSprite(scene, "Owned", cell, {0, -0.3f, 0}, "buttonOff", Ui::windowContent);
         caption(scene, "Label", off, {0, -0.1f, 0}, "OWNED", Palette::paleText, 0.75f, Ui::windowContent + 1);
         item.buttonOff = &off;
+        controls.push_back({item, on});
     }
+    return controls;
 }
 
 // The costumes for sale: pick one to see its name and price, then buy it.
@@ -197,14 +206,13 @@ void buildSkins(Scene& scene, GameObject& content, ShopContent& goods) {
 
 }  // namespace
 
-void buildShop(Scene& scene, SceneWiring& wiring) {
-    GameObject& managers = *scene.findObject("Managers");
+ShopControls buildShop(Scene& scene, GameObject& managers, GameObject& board) {
     GameObject& window = windowRoot(scene, "Shop Window", "shopPanel");
     window.setLocalPosition({0, -0.3f, 0});
     auto& shop = managers.AddComponent<ShopMenu>();
     shop.window = &window;
-    uiButton(scene, "Close", window, {3.55f, 6.05f, 0}, "buttonClose", {0.9f, 0.9f},
-             [&shop] { shop.Hide(); });
+    GameObject& close = uiButton(scene, "Close", window, {3.55f, 6.05f, 0}, "buttonClose", {0.9f, 0.9f},
+                                 [&shop] { shop.Hide(); });
 
     // The tab's looks; with one tab the unselected look is never shown, but it is there for the next.
     shop.tabGoldOn = &uiSprite(scene, "Gold Tab", window, {-2.4f, 5.75f, 0}, "tabOn", Ui::windowContent);
@@ -243,17 +251,25 @@ void buildShop(Scene& scene, SceneWiring& wiring) {
 
     caption(scene, "Abilities Title", content, {0, 2.35f, 0}, "ABILITIES", Palette::inkText, 1.0f,
             Ui::windowContent);
-    buildAbilities(scene, content);
+    std::vector<AbilityControl> abilityControls = buildAbilities(scene, content);
     buildSkins(scene, content, goods);
-    buildDrawWindow(scene, managers);
+    const DrawWindow card = buildDrawWindow(scene, managers);
 
     // On the board along the bottom, right of the bell, where a thumb finds it.
-    GameObject& board = *scene.findObject("Boost Board");
     GameObject& open = uiButton(
         scene, "Shop Button", board, HudLayout::shopButton, "buttonShop", {1.85f, 1.0f},
         [&shop] { shop.Show(); }, Ui::front, Ui::hudTouch);
     caption(scene, "Label", open, {0.25f, -0.15f, 0}, "SHOP", Palette::inkText, 0.75f, Ui::front + 1);
-    wiring.shopWindows = {&window, deck.window, drawn.window, scene.findObject("Card Draw Window")};
+    return {window,
+            open,
+            close,
+            draw,
+            std::move(abilityControls),
+            goods.masterSkins,
+            *goods.buttonSkinOn,
+            card.window,
+            card.putAway,
+            {&window, deck.window, drawn.window, &card.window}};
 }
 
 }  // namespace gf

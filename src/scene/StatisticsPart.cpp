@@ -11,7 +11,7 @@ Vec3 cellAt(int column, int row) {
 }
 }  // namespace
 
-StatisticsMenu& buildStatistics(Scene& scene, SceneWiring& wiring, GameObject& managers, MainMenu& menu) {
+StatisticsMenu& buildStatistics(Scene& scene, GameObject& managers, MainMenu& menu) {
     GameObject& window = windowRoot(scene, "Statistics Window", "menuPanel");
     auto& statistics = managers.AddComponent<StatisticsMenu>();
     statistics.window = &window;
@@ -47,7 +47,6 @@ StatisticsMenu& buildStatistics(Scene& scene, SceneWiring& wiring, GameObject& m
         statistics.Hide();
         menu.Show();
     });
-    wiring.statisticsWindow = &window;
     return statistics;
 }
 

@@ -16,7 +16,7 @@ TemplateRef goldPileTemplate() {
 }
 }  // namespace
 
-void buildTrain(Scene& scene, SceneWiring& wiring) {
+MinecartTrain& buildTrain(Scene& scene) {
     using namespace SceneLayout;
     GameObject& object = scene.CreateObject("Minecart Train");
     object.setLocalPosition({shaftX, trainTop, 0});
@@ -32,7 +32,7 @@ void buildTrain(Scene& scene, SceneWiring& wiring) {
     addSprite(scene, "Head", &object, {0, 0, 0}, "trainHead", Layer::carts);
     for (int k = 0; k < carts; ++k)
         addSprite(scene, "Cart " + std::to_string(k), &object, {0, -k * cartPitch, 0}, "cart", Layer::carts);
-    wiring.train = &train;
+    return train;
 }
 
 }  // namespace gf

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+namespace gf {
+
+class AbilityItem;
+class ForgeMasterSkin;
+class GameObject;
+class TextLabel;
+
+// What the build of the "Mining" scene hands out: the controls a player touches and the windows they
+// open, so that the autoplayer and the tests reach them as the scene made them, never by name.
+
+struct BoostControls {
+    GameObject& board;  // along the bottom of the screen
+    GameObject& specialButton;
+    GameObject& specialLit;  // shown while the bar is full
+    GameObject& bell;
+    GameObject& boostButton;
+    GameObject& boostLit;  // shown while the boost ad is ready
+};
+
+struct AbilityControl {
+    AbilityItem& item;
+    GameObject& unlock;
+};
+
+struct ShopControls {
+    GameObject& window;
+    GameObject& button;  // opens the shop, on the board
+    GameObject& close;
+    GameObject& draw;
+    std::vector<AbilityControl> abilities;
+    std::vector<ForgeMasterSkin*> skins;  // the costumes for sale, by index
+    GameObject& buySkin;
+    GameObject& cardWindow;  // the drawn card
+    GameObject& putCardAway;
+    std::vector<GameObject*> windows;  // the shop, its card lists and the drawn card
+};
+
+struct BuyDialogControls {
+    GameObject& window;
+    GameObject& buy;
+    GameObject& close;
+};
+
+struct UpgradeDialogControls {
+    GameObject& window;
+    GameObject& buy;
+    GameObject& close;
+    TextLabel& offer;                 // on the greyed button: the price, or that the top level is reached
+    std::vector<GameObject*> wardrobe;  // one entry per costume, by index
+};
+
+struct IdleDialogControls {
+    GameObject& window;
+    GameObject& watchAd;
+    GameObject& close;
+};
+
+struct MiningControls {
+    GameObject& forgeMaster;    // a tap opens the upgrade dialog
+    GameObject& upgradeMarker;  // shown while a level is affordable
+    std::vector<GameObject*> buyMarkers;  // one per mine, in the order the mines are bought
+    BoostControls boosts;
+    ShopControls shop;
+    BuyDialogControls buyDialog;
+    UpgradeDialogControls upgradeDialog;
+    IdleDialogControls idleDialog;
+};
+
+}  // namespace gf
