@@ -44,6 +44,21 @@ auto parsed(std::optional<T> Options::*field, Parse parse) {
     };
 }
 
+// "A-B" with A <= B, and no more seeds than a sweep lists.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> parseSeedRange(const std::string& text) {
+    const auto dash = text.find('-');
+    if (dash == std::string::npos) return std::nullopt;
+    const auto first = parseSeed(text.substr(0, dash)), last = parseSeed(text.substr(dash + 1));
+    if (!first || !last || *first > *last || *last - *first >= maxSweepSeeds) return std::nullopt;
+    return std::pair{*first, *last};
+}
+
+std::optional<unsigned> parseJobs(const std::string& text) {
+    const auto jobs = parseSeed(text);
+    if (!jobs || *jobs < 1 || *jobs > 1024) return std::nullopt;
+    return *jobs;
+}
+
 std::optional<RendererKind> parseRenderer(const std::string& text) {
     if (text == "software") return RendererKind::Software;
     if (text == "gpu") return RendererKind::Gpu;
@@ -124,15 +139,39 @@ const std::vector<OptionRow>& optionRows() {
          .value = Value::Path,
          .placeholder = "FILE",
          .needs = "a PNG file path",
-         .help = "headless: write a chart of the run's economy as a PNG file",
+         .help = "headless: write a chart of the run's economy as a PNG file (with --seeds, of the whole "
+                 "sweep)",
          .read = path(&Options::report)},
         {.name = "--timeline",
          .value = Value::Path,
          .placeholder = "FILE",
-         .needs = "a CSV file path",
+         .needs = "a CSV file path (a folder with --seeds)",
          .help = "headless: write every purchase, grant of gold and minute's income as CSV rows "
-                 "(seconds,kind,what,amount,gold)",
+                 "(seconds,kind,what,amount,gold); with --seeds FILE is a folder, and each seed writes "
+                 "FILE/seed-N.csv",
          .read = path(&Options::timeline)},
+        {.name = "--seeds",
+         .value = Value::Text,
+         .placeholder = "A-B",
+         .needs = "a range of seeds such as 1-8",
+         .refusal = "is not a range A-B of whole numbers with A at most B, " + std::to_string(maxSweepSeeds) +
+                    " seeds at most",
+         .help = "headless: a sweep; each seed from A to B plays its own new game and prints its summary, "
+                 "with a seed field, in seed order",
+         .read = parsed(&Options::seeds, parseSeedRange)},
+        {.name = "--save-dir",
+         .value = Value::Path,
+         .placeholder = "DIR",
+         .needs = "a folder path",
+         .help = "the sweep's saves, DIR/seed-N.db, which must not be there yet",
+         .read = path(&Options::saveDir)},
+        {.name = "--jobs",
+         .value = Value::Text,
+         .placeholder = "J",
+         .needs = "a number of games at a time",
+         .refusal = "is not a number of games at a time from 1 to 1024",
+         .help = "games of the sweep at a time (default: the machine's cores)",
+         .read = parsed(&Options::jobs, parseJobs)},
         {.name = "--export",
          .value = Value::Path,
          .placeholder = "FILE",
@@ -179,6 +218,15 @@ const std::vector<OptionRule>& optionRules() {
          "--report is for headless runs; add --headless"},
         {[](const Options& o) { return o.timeline && !o.headless; },
          "--timeline is for headless runs; add --headless"},
+        {[](const Options& o) { return o.seeds && !o.headless; },
+         "--seeds is for headless runs; add --headless"},
+        {[](const Options& o) { return o.seeds && !o.saveDir; },
+         "--seeds needs --save-dir DIR, where each seed plays a new game"},
+        {[](const Options& o) { return o.seeds && (o.seed || o.save); },
+         "--seeds gives each game its seed and its save: leave out --seed and --save"},
+        {[](const Options& o) { return o.saveDir && !o.seeds; },
+         "--save-dir is for a sweep; add --seeds A-B"},
+        {[](const Options& o) { return o.jobs && !o.seeds; }, "--jobs is for a sweep; add --seeds A-B"},
         {[](const Options& o) { return o.exportTo && o.importFrom; },
          "--export and --import are two runs; give one"},
         {[](const Options& o) {

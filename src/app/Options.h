@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/RendererKind.h"
@@ -12,6 +13,9 @@ namespace gf {
 
 // Ten years of game time: the frame counter holds far more, and nobody plays longer in one run.
 inline constexpr double maxSeconds = 10 * 365.25 * 24 * 3600;
+
+// A sweep's seeds are listed before they play: a range too long for any machine is refused outright.
+inline constexpr std::uint32_t maxSweepSeeds = 10'000;
 
 struct Options {
     bool help = false;
@@ -34,6 +38,10 @@ struct Options {
     std::optional<std::filesystem::path> importFrom;
     std::optional<std::filesystem::path> report;    // headless: the economy chart, as a PNG file
     std::optional<std::filesystem::path> timeline;  // headless: every purchase, grant and minute, as CSV
+    // A sweep: each seed from the first to the last plays its own new game in the save folder.
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> seeds;
+    std::optional<std::filesystem::path> saveDir;
+    std::optional<unsigned> jobs;  // games of the sweep at a time; the machine's cores by default
     std::optional<RendererKind> renderer;
 };
 

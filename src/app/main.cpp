@@ -5,6 +5,7 @@
 
 #include "app/GameRun.h"
 #include "app/Options.h"
+#include "app/SweepRun.h"
 #include "platform/RendererProbe.h"
 
 int main(int argc, char** argv) {
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
         std::cout << "goldforge " << GOLDFORGE_VERSION << "\n";
         return 0;
     }
+    if (options.seeds) return gf::runSweep(options, args);
     return gf::runGame(options, started);
 }

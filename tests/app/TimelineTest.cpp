@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -18,11 +17,6 @@ namespace gf {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<TimelineRow> rowsOf(const std::string& text) {
     std::istringstream in(text);
@@ -55,8 +49,8 @@ TEST(TimelineTest, EveryGoldOfAnAutoplayedRunIsAccountedForAndTheSameRunWritesTh
     const std::vector<std::string> run = {"--seconds", "900", "--away", "7.5", "--ads"};
     ASSERT_EQ(playWithTimeline(folder / "a.db", folder / "a.csv", run).code, 0);
     ASSERT_EQ(playWithTimeline(folder / "b.db", folder / "b.csv", run).code, 0);
-    const std::string text = readText(folder / "a.csv");
-    EXPECT_EQ(text, readText(folder / "b.csv"));
+    const std::string text = readFile(folder / "a.csv");
+    EXPECT_EQ(text, readFile(folder / "b.csv"));
 
     const std::map<std::string, std::set<std::string>> whats = {
         {"purchase", {"mine", "forge_level", "card", "ability", "skin"}},
@@ -107,8 +101,8 @@ TEST(TimelineTest, TheRunThatBuysTheLastThingSaysItIsCompleteOnce) {
                                {"--seconds", "30", "--cards", (folder / "cards.xml").string()})
                   .code,
               0);
-    const std::vector<TimelineRow> rows = rowsOf(readText(folder / "t.csv"));
-    ASSERT_EQ(rows.size(), 2u) << readText(folder / "t.csv");
+    const std::vector<TimelineRow> rows = rowsOf(readFile(folder / "t.csv"));
+    ASSERT_EQ(rows.size(), 2u) << readFile(folder / "t.csv");
     EXPECT_EQ(rows[0].kind + " " + rows[0].what, "purchase skin");
     EXPECT_EQ(rows[1].kind, "complete");
     EXPECT_EQ(rows[1].seconds, rows[0].seconds);

@@ -1,0 +1,124 @@
+#include "app/SweepRun.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <system_error>
+#include <thread>
+
+#include "app/SeedSweep.h"
+#include "app/SweepChart.h"
+#include "platform/ChildProcess.h"
+#include "platform/PngFile.h"
+
+namespace gf {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The arguments of one seed's lone game: the sweep's own, less those only the sweep reads (each with
+// its value), and the seed's own seed, save and timeline.
+std::vector<std::string> loneArguments(const std::vector<std::string>& sweep, const SeedGame& game) {
+    static const std::set<std::string> sweepOnly = {"--seeds", "--save-dir", "--jobs", "--timeline",
+                                                    "--report"};
+    std::vector<std::string> args = {"/proc/self/exe"};
+    for (std::size_t i = 0; i < sweep.size(); ++i) {
+        if (sweepOnly.count(sweep[i]))
+            ++i;
+        else
+            args.push_back(sweep[i]);
+    }
+    args.insert(args.end(), {"--seed", std::to_string(game.seed), "--save", game.save.string()});
+    if (!game.timeline.empty()) args.insert(args.end(), {"--timeline", game.timeline.string()});
+    return args;
+}
+
+SeedOutcome playInChildProcess(const std::vector<std::string>& sweep, const SeedGame& game) {
+    ChildProcess::Result child = ChildProcess::run(loneArguments(sweep, game));
+    if (!child.error.empty())
+        std::cerr << "goldforge: seed " << game.seed << ": " << child.error << std::endl;
+    const auto end = child.out.find('\n');
+    return {child.status, child.out.substr(0, end)};
+}
+
+// The summary line with the seed as its first field.
+std::string withSeed(const std::string& summary, std::uint32_t seed) {
+    const auto brace = summary.find('{');
+    if (brace == std::string::npos) return summary;
+    return summary.substr(0, brace + 1) + "\"seed\": " + std::to_string(seed) + ", " +
+           summary.substr(brace + 1);
+}
+
+bool makeFolder(const fs::path& folder, const char* option) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) return true;
+    std::cerr << "goldforge: " << option << ": cannot make the folder " << folder.string() << ": "
+              << error.message() << std::endl;
+    return false;
+}
+
+int drawReport(const std::vector<SeedGame>& games, const fs::path& file) {
+    std::vector<SeedTimeline> timelines;
+    for (const SeedGame& game : games) {
+        std::ifstream in(game.timeline, std::ios::binary);
+        TimelineRead read = readTimeline(in);
+        if (!read.error.empty()) {
+            std::cerr << "goldforge: --report: the timeline " << game.timeline.string() << " does not read, "
+                      << read.error << std::endl;
+            return 1;
+        }
+        timelines.push_back({game.seed, std::move(read.rows)});
+    }
+    std::string error;
+    if (writePng(drawSweepChart(timelines), file, error)) return 0;
+    std::cerr << "goldforge: cannot write the report " << file.string() << ": " << error << std::endl;
+    return 1;
+}
+
+}  // namespace
+
+int runSweep(const Options& options, const std::vector<std::string>& arguments) {
+    const auto [first, last] = *options.seeds;
+    const fs::path& saves = *options.saveDir;
+    // The report is drawn from the timelines, so it has them written beside the saves if need be.
+    const std::optional<fs::path> timelines = options.timeline ? options.timeline
+                                              : options.report ? options.saveDir
+                                                               : std::nullopt;
+    if (!makeFolder(saves, "--save-dir") || (timelines && !makeFolder(*timelines, "--timeline"))) return 1;
+
+    std::vector<SeedGame> games;
+    for (std::uint64_t seed = first; seed <= last; ++seed) {
+        const std::string name = "seed-" + std::to_string(seed);
+        SeedGame game{static_cast<std::uint32_t>(seed), saves / (name + ".db"), {}};
+        if (timelines) game.timeline = *timelines / (name + ".csv");
+        std::error_code error;
+        if (fs::exists(game.save, error) || error) {
+            std::cerr << "goldforge: --save-dir: " << game.save.string()
+                      << " is there already; each seed of a sweep plays a new game, so give a new folder"
+                      << std::endl;
+            return 1;
+        }
+        games.push_back(std::move(game));
+    }
+
+    int status = 0;
+    const unsigned jobs = options.jobs.value_or(std::max(1u, std::thread::hardware_concurrency()));
+    SeedSweep::play(
+        games, jobs, [&](const SeedGame& game) { return playInChildProcess(arguments, game); },
+        [&](const SeedGame& game, const SeedOutcome& outcome) {
+            if (outcome.status == 0 && outcome.summary.starts_with("{")) {
+                std::cout << withSeed(outcome.summary, game.seed) << std::endl;
+                return;
+            }
+            std::cerr << "goldforge: seed " << game.seed << " ended with status " << outcome.status
+                      << std::endl;
+            status = 1;
+        });
+    if (status == 0 && options.report) status = drawReport(games, *options.report);
+    return status;
+}
+
+}  // namespace gf

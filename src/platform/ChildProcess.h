@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gf {
+
+// A command run to its end as a child process, its standard output collected and its standard error
+// left on ours.
+struct ChildProcess {
+    struct Result {
+        int status = -1;  // the exit code; 128 + the signal when a signal ended it; -1 when it never ran
+        std::string out;
+        std::string error;  // why it never ran
+    };
+    static Result run(const std::vector<std::string>& command);
+};
+
+}  // namespace gf
