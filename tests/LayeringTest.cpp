@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // wrong include still compiles. This reads the includes instead, folder by folder.
 struct FolderRule {
     std::set<std::string> folders;  // whose headers the folder may include
-    std::set<std::string> reaches;  // single headers of other game folders, reached directly by design
+    std::set<std::string> reaches{};  // single headers of other game folders, reached directly by design
     bool outsideLibraries = false;
 };
 

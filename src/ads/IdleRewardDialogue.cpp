@@ -56,7 +56,7 @@ void IdleRewardDialogue::showAmount(long long amount) {
     // The ledger stops at the largest balance, and so does the shown sum.
     const auto shown = static_cast<std::int32_t>(std::clamp<long long>(
         amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    if (labelGold) labelGold->text = "$" + RT::ShorthandInt(shown);
+    if (labelGold) labelGold->text = '$' + RT::ShorthandInt(shown);
 }
 
 }  // namespace gf

@@ -35,7 +35,7 @@ std::string manPage(const std::string& version) {
         if (!row.alias.empty()) page += "\\fB" + roffText(row.alias) + "\\fR, ";
         page += "\\fB" + roffText(row.name) + "\\fR";
         if (!row.placeholder.empty()) page += " \\fI" + roffText(row.placeholder) + "\\fR";
-        page += "\n" + roffText(row.help) + "\n";
+        page += '\n' + roffText(row.help) + '\n';
     }
     for (const HelpNote& note : helpNotes()) {
         std::string heading = note.heading;

@@ -109,7 +109,7 @@ std::vector<Card> CardManager::CardsInDeck() const {
     for (const Card& card : _database.Cards)
         if (card.RandomDraw) left.push_back(card);
     for (const auto& [id, count] : _drawnCards) {
-        auto copy = std::find_if(left.begin(), left.end(), [id](const Card& c) { return c.ID == id; });
+        auto copy = std::find_if(left.begin(), left.end(), [id = id](const Card& c) { return c.ID == id; });
         if (copy == left.end()) continue;
         const std::int64_t remaining = static_cast<std::int64_t>(copy->Amount) - count;
         if (remaining <= 0)
@@ -124,7 +124,7 @@ std::vector<Card> CardManager::DrawnCards() const {
     std::vector<Card> drawn;
     for (const auto& [id, count] : _drawnCards) {
         auto card = std::find_if(_database.Cards.begin(), _database.Cards.end(),
-                                 [id](const Card& c) { return c.ID == id; });
+                                 [id = id](const Card& c) { return c.ID == id; });
         if (card == _database.Cards.end()) continue;
         drawn.push_back(*card);
         drawn.back().Amount = count;

@@ -26,7 +26,7 @@ void arenaFree(void* block, std::size_t size) {
     if (pooled)
         arena().deallocate(block, size);
     else
-        ::operator delete(block, size);
+        ::operator delete(block);
 }
 
 }  // namespace gf

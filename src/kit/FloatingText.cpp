@@ -22,7 +22,7 @@ void FloatingText::Launch(const Template& textPrefab, GameObject& from, const Ga
 
 namespace {
 std::string shown(int value) {
-    return value > 0 ? "+" + RT::ShorthandInt(value) : RT::ShorthandInt(value);
+    return value > 0 ? '+' + RT::ShorthandInt(value) : RT::ShorthandInt(value);
 }
 }  // namespace
 

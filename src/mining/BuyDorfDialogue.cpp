@@ -56,7 +56,7 @@ void BuyDorfDialogue::No() {
 }
 
 void BuyDorfDialogue::ShowPriceAndCount() {
-    const std::string price = "$" + RT::ShorthandInt(_price);
+    const std::string price = '$' + RT::ShorthandInt(_price);
     labelPriceOn->text = price;
     labelPriceOff->text = price;
     // A slot's place in its row is how many of the row's slots are already owned.

@@ -40,7 +40,7 @@ void BuyMarker::Update(float dt) {
     // The roster sets the price as it starts, which may be after this marker started.
     if (priceLabel && mine->price != _shownPrice) {
         _shownPrice = mine->price;
-        priceLabel->text = "$" + RT::ShorthandInt(_shownPrice);
+        priceLabel->text = '$' + RT::ShorthandInt(_shownPrice);
     }
     const bool lit = affordable();
     if (sign) sign->spriteName = lit ? litSprite : plainSprite;

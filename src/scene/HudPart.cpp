@@ -37,7 +37,7 @@ SpecialText& addGlyphText(Scene& scene, GameObject& object, SpecialTextSize size
         glyph.setLayer(object.layer());
         auto& animator = glyph.AddComponent<SpriteAnimator>();
         animator.library = ClipBook::glyphs();
-        animator.defaultClip = "X";
+        animator.defaultClip = 'X';
         text.sprites.push_back(&animator);
     }
     return text;

@@ -27,7 +27,7 @@ void BuyForgeMasterDialogue::Show(int price, bool maxLevel) {
     _maxLevel = maxLevel;
     _price = price;
     window->SetActive(true);
-    labelPriceOn->text = "$" + RT::ShorthandInt(price);
+    labelPriceOn->text = '$' + RT::ShorthandInt(price);
     labelPriceOff->text = maxLevel ? "MAX LEVEL" : labelPriceOn->text;
     // Widened: an edited save may hold the largest level there is.
     const std::int64_t shownLevel = static_cast<std::int64_t>(SD::Load(SD::KEY_FORGEMASTERLV, 0)) + 1;

@@ -27,7 +27,7 @@ void DwarfologyItemObject::Hide() {
     hidden->SetActive(true);
     dorfSprite->gameObject().SetActive(false);
     labelName->text = "?????";
-    labelCapacity->text = "-";
+    labelCapacity->text = '-';
     labelDescription->text = "";
 }
 

@@ -53,7 +53,7 @@ void IncomeRate::show() {
     const double perSecond = rate();
     // Early on the income is a fraction of a gold a second; a tenth shows that it is moving.
     _text->text =
-        "+" +
+        '+' +
         (perSecond < 10
              ? RT::FormatNumber(perSecond, 1)
              : RT::ShorthandInt(static_cast<std::int32_t>(std::min(std::lround(perSecond), 2147483647L)))) +

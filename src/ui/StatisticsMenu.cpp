@@ -18,8 +18,8 @@ namespace {
 // Amounts past what the short form takes are counted in millions, as the short form counts a billion.
 std::string gold(std::int64_t amount) {
     if (amount <= std::numeric_limits<std::int32_t>::max())
-        return "$" + RT::ShorthandInt(static_cast<std::int32_t>(std::max<std::int64_t>(amount, 0)));
-    return "$" + RT::FormatNumber(static_cast<double>(amount / 1'000'000), 0) + "M";
+        return '$' + RT::ShorthandInt(static_cast<std::int32_t>(std::max<std::int64_t>(amount, 0)));
+    return '$' + RT::FormatNumber(static_cast<double>(amount / 1'000'000), 0) + "M";
 }
 
 std::string duration(std::int64_t seconds) {

@@ -60,7 +60,9 @@ TEST(FramePaceTest, OutOfFocusHalvesTheDrawingAtTheSamePaceAndOutOfSightNothingR
         EXPECT_EQ(second.steps, phase.stepsPerSecond) << phase.window;
         EXPECT_EQ(second.draws, phase.drawsPerSecond) << phase.window;
         // Watched or not, a wall second plays a game second.
-        if (second.steps > 0) EXPECT_FLOAT_EQ(second.steps * fixedFrame, 1.0f) << phase.window;
+        if (second.steps > 0) {
+            EXPECT_FLOAT_EQ(second.steps * fixedFrame, 1.0f) << phase.window;
+        }
     }
 }
 

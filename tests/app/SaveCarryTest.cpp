@@ -33,9 +33,9 @@ std::string gold(const std::string& summary) {
 // The save leaves one machine and arrives on another through the program itself, as a player does it.
 TEST(SaveCarryTest, ExportAndImportThroughTheProgram) {
     TempFolder folder;
-    const std::string home = "'" + (folder / "home.db").string() + "'";
-    const std::string away = "'" + (folder / "away.db").string() + "'";
-    const std::string carried = "'" + (folder / "carried.db").string() + "'";
+    const std::string home = '\'' + (folder / "home.db").string() + "'";
+    const std::string away = '\'' + (folder / "away.db").string() + "'";
+    const std::string carried = '\'' + (folder / "carried.db").string() + "'";
     const ProgramRun played = goldforge("--headless --seconds 120 --seed 3 --save " + home);
     ASSERT_EQ(played.status, 0) << played.output;
 

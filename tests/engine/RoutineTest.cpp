@@ -143,8 +143,9 @@ TEST_F(RoutineTest, ARoutinesLocalsAreDestroyedWhenItIsKilledOrEnds) {
         {"deactivated its own object", true, [](Scene&, Guarded&) {}, 1, 1},
     };
     for (const Case& c : cases) {
-        Scene local;
+        // Before the scene: a routine still waiting is destroyed with the scene and counts then.
         int undone = 0;
+        Scene local;
         auto& guarded = local.CreateObject(c.what).AddComponent<Guarded>();
         guarded.undone = &undone;
         guarded.stopOwnObject = c.stopOwnObject;

@@ -18,7 +18,7 @@ TEST(TextureAtlasTest, PacksPicturesWithoutOverlapAndSpillsOntoMorePages) {
     ASSERT_NE(sdl, nullptr);
     std::map<std::string, Image> images;
     for (int i = 0; i < 60; ++i)
-        images["p" + std::to_string(i)] = Image(300 + (i % 7) * 20, 200 + (i % 5) * 30);
+        images['p' + std::to_string(i)] = Image(300 + (i % 7) * 20, 200 + (i % 5) * 30);
     images["huge"] = Image(5000, 4);
     images["empty"] = Image();
     TextureAtlas atlas;
@@ -29,11 +29,11 @@ TEST(TextureAtlasTest, PacksPicturesWithoutOverlapAndSpillsOntoMorePages) {
     EXPECT_EQ(atlas.find("huge"), nullptr);
     EXPECT_EQ(atlas.find("empty"), nullptr);
     for (int i = 0; i < 60; ++i) {
-        const AtlasSprite* a = atlas.find("p" + std::to_string(i));
+        const AtlasSprite* a = atlas.find('p' + std::to_string(i));
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->rect.w, images["p" + std::to_string(i)].width);
+        EXPECT_EQ(a->rect.w, images['p' + std::to_string(i)].width);
         for (int j = 0; j < i; ++j) {
-            const AtlasSprite* b = atlas.find("p" + std::to_string(j));
+            const AtlasSprite* b = atlas.find('p' + std::to_string(j));
             SDL_Rect overlap;
             EXPECT_FALSE(a->texture == b->texture && SDL_IntersectRect(&a->rect, &b->rect, &overlap))
                 << i << " " << j;
