@@ -129,12 +129,13 @@ int play(const Options& options, std::chrono::steady_clock::time_point started) 
         timeline.emplace(timelineFile);
     }
 
-    registerMiningScene();
+    std::optional<MiningControls> controls;
+    registerMiningScene([&controls](const MiningControls& built) { controls.emplace(built); });
     SceneManager::LoadNow(miningSceneName);
 
     Autoplayer autoplayer;
     auto autoplay = [&](double gameSeconds) {
-        if (options.autoplay) autoplayer.update(gameSeconds);
+        if (options.autoplay) autoplayer.update(gameSeconds, *controls);
     };
     int status = 0;
     if (options.headless) {

@@ -11,6 +11,7 @@ class NoAdsService final : public AdsService {
     void initialize(const std::string&, bool) override {}
     bool isReady(const std::string&) const override { return false; }
     void show(const std::string&) override {}
+    bool showing() const override { return false; }
 };
 
 NoAdsService& silent() {

@@ -30,6 +30,8 @@ class AdsService {
     virtual void initialize(const std::string& gameId, bool testMode) = 0;
     virtual bool isReady(const std::string& placement) const = 0;
     virtual void show(const std::string& placement) = 0;
+    // Whether an ad is in front of the game now, taking every touch.
+    virtual bool showing() const = 0;
 
     static AdsService& current();
     // The caller keeps the service alive while it is installed; nullptr puts back the silent one.

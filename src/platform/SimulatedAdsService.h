@@ -33,7 +33,7 @@ class SimulatedAdsService final : public AdsService {
     bool isReady(const std::string& placement) const override;
     void show(const std::string& placement) override;
 
-    bool showing() const { return !_showing.empty(); }
+    bool showing() const override { return !_showing.empty(); }
     // The skip control of the card.
     void skip();
     // Runs the countdown and hands out the reports; called by the service's own object every frame.

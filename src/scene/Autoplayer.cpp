@@ -5,8 +5,7 @@
 
 #include "cards/CardManager.h"
 #include "core/SD.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/AdsService.h"
 #include "engine/Sprite.h"
 #include "engine/TouchableItem.h"
 #include "shop/AbilityItem.h"
@@ -37,160 +36,132 @@ const std::vector<Autoplayer::Move> Autoplayer::moves = {
     &Autoplayer::buyTheNextMine,
 };
 
-void Autoplayer::update(double gameSeconds) {
+void Autoplayer::update(double gameSeconds, const MiningControls& controls) {
     const long second = static_cast<long>(std::floor(gameSeconds));
     while (_seconds < second) {
         ++_seconds;
-        think();
+        think(controls);
     }
 }
 
-void Autoplayer::think() {
+void Autoplayer::think(const MiningControls& controls) {
     _forgeStock.push_back(SD::Load(SD::KEY_FORGE, 0));
     if (_forgeStock.size() > catchUpSeconds + 1) _forgeStock.pop_front();
-    putTheCardAway();
+    putTheCardAway(controls);
     for (Move move : moves)
-        if ((this->*move)()) return;
+        if ((this->*move)(controls)) return;
 }
 
-bool Autoplayer::sitThroughTheAd() {
-    return shown(named("Ad Card"));
+bool Autoplayer::sitThroughTheAd(const MiningControls&) {
+    return AdsService::current().showing();
 }
 
-bool Autoplayer::answerTheGreeting() {
-    GameObject* window = named("Idle Reward Window");
-    if (!shown(window)) {
+bool Autoplayer::answerTheGreeting(const MiningControls& controls) {
+    const IdleDialogControls& greeting = controls.idleDialog;
+    if (!shown(&greeting.window)) {
         _greetedAt = -1;
         _greetingAdTaken = false;
         return false;
     }
     if (_greetedAt < 0) _greetedAt = _seconds;
-    if (!_greetingAdTaken && touch(window->find("Watch Ad"))) {
+    if (!_greetingAdTaken && touch(&greeting.watchAd)) {
         _greetingAdTaken = true;
         return true;
     }
-    if (_greetingAdTaken || _seconds - _greetedAt >= greetingPatience) touch(window->find("Close"));
+    if (_greetingAdTaken || _seconds - _greetedAt >= greetingPatience) touch(&greeting.close);
     return true;
 }
 
-bool Autoplayer::clickTheFullSpecialBar() {
-    GameObject* button = named("Special Button");
-    if (button && shown(button->find("Lit"))) touch(button);
+bool Autoplayer::clickTheFullSpecialBar(const MiningControls& controls) {
+    if (shown(&controls.boosts.specialLit)) touch(&controls.boosts.specialButton);
     return false;
 }
 
-bool Autoplayer::ringTheBellNowAndThen() {
-    if (_seconds % bellEvery == 0) touch(named("Bell"));
+bool Autoplayer::ringTheBellNowAndThen(const MiningControls& controls) {
+    if (_seconds % bellEvery == 0) touch(&controls.boosts.bell);
     return false;
 }
 
-bool Autoplayer::watchTheBoostAd() {
-    GameObject* button = named("Boost Button");
-    return button && shown(button->find("Lit")) && touch(button);
+bool Autoplayer::watchTheBoostAd(const MiningControls& controls) {
+    return shown(&controls.boosts.boostLit) && touch(&controls.boosts.boostButton);
 }
 
-bool Autoplayer::levelTheForge() {
+bool Autoplayer::levelTheForge(const MiningControls& controls) {
     const bool behind = _forgeStock.size() > catchUpSeconds && _forgeStock.back() > _forgeStock.front();
     if (!behind) return false;
-    GameObject* master = named("Forge Master");
     // The marker by the master says a level is affordable; without it, look at what the dialog offers.
-    const bool affordable = master && shown(master->find("Upgrade Marker"));
-    if (!touch(master)) return false;
-    GameObject* window = named("Forge Master Window");
-    if (!shown(window)) return false;
-    if (affordable && touch(window->find("Buy"))) return true;
-    const auto* offer = window->find("Cannot Buy")->find("Price")->GetComponent<TextLabel>();
-    const bool topLevel = offer->text == "MAX LEVEL";
-    touch(window->find("Close"));
+    const bool affordable = shown(&controls.upgradeMarker);
+    if (!touch(&controls.forgeMaster)) return false;
+    const UpgradeDialogControls& dialog = controls.upgradeDialog;
+    if (!shown(&dialog.window)) return false;
+    if (affordable && touch(&dialog.buy)) return true;
+    const bool topLevel = dialog.offer.text == "MAX LEVEL";
+    touch(&dialog.close);
     // At the top level there is nothing to save for: mines are the only way on.
     return !topLevel;
 }
 
-bool Autoplayer::buyTheNextMine() {
-    GameObject* mines = named("Mines");
-    if (!mines) return false;
+bool Autoplayer::buyTheNextMine(const MiningControls& controls) {
     GameObject* marker = nullptr;
-    for (GameObject* row : mines->children()) {
-        for (GameObject* slot : row->children()) {
-            if (GameObject* buy = slot->find("Buy"); shown(buy)) {
-                marker = buy;
-                break;
-            }
+    for (GameObject* buy : controls.buyMarkers)
+        if (shown(buy)) {
+            marker = buy;
+            break;
         }
-        if (marker) break;
-    }
     if (!touch(marker)) return false;
-    GameObject* window = named("Buy Dwarf Window");
-    if (!shown(window)) return false;
-    const bool bought = touch(window->find("Buy"));
+    const BuyDialogControls& dialog = controls.buyDialog;
+    if (!shown(&dialog.window)) return false;
+    const bool bought = touch(&dialog.buy);
     // Buying the last mine of a row closes the dialog by itself.
-    if (shown(window)) touch(window->find("Close"));
+    if (shown(&dialog.window)) touch(&dialog.close);
     return bought;
 }
 
-void Autoplayer::putTheCardAway() {
-    if (GameObject* card = named("Card Draw Window"); shown(card)) touch(card->find("Tap To Close"));
+void Autoplayer::putTheCardAway(const MiningControls& controls) {
+    if (shown(&controls.shop.cardWindow)) touch(&controls.shop.putCardAway);
 }
 
-bool Autoplayer::inTheShop(const std::vector<GameObject*>& controls) {
-    GameObject* shop = named("Shop Window");
-    if (!touch(named("Shop Button")) || !shown(shop)) return false;
+bool Autoplayer::inTheShop(const ShopControls& shop, const std::vector<GameObject*>& controls) {
+    if (!touch(&shop.button) || !shown(&shop.window)) return false;
     bool done = true;
     for (GameObject* control : controls) done = done && touch(control);
-    touch(shop->find("Close"));
+    touch(&shop.close);
     return done;
 }
 
-bool Autoplayer::drawACard() {
+bool Autoplayer::drawACard(const MiningControls& controls) {
     const CardManager* deck = CardManager::Instance;
     const int price = deck ? deck->GetCost() : -1;
     if (!plenty(price, drawShare)) return false;
-    GameObject* goods = named("Gold Content");
-    return goods && inTheShop({goods->find("Draw")});
+    return inTheShop(controls.shop, {&controls.shop.draw});
 }
 
-bool Autoplayer::buyAnAbility() {
-    GameObject* goods = named("Gold Content");
-    if (!goods) return false;
-    const AbilityItem* cheapest = nullptr;
-    for (GameObject* child : goods->children())
-        if (const auto* ability = child->GetComponent<AbilityItem>();
-            ability && !SD::Exists(SD::KEY_ABILITY + std::to_string(ability->index)) &&
-            (!cheapest || ability->cost < cheapest->cost))
-            cheapest = ability;
-    if (!cheapest || !plenty(cheapest->cost, luxuryShare)) return false;
-    return inTheShop({cheapest->gameObject().find("Unlock")});
+bool Autoplayer::buyAnAbility(const MiningControls& controls) {
+    const AbilityControl* cheapest = nullptr;
+    for (const AbilityControl& ability : controls.shop.abilities)
+        if (!SD::Exists(SD::KEY_ABILITY + std::to_string(ability.item.index)) &&
+            (!cheapest || ability.item.cost < cheapest->item.cost))
+            cheapest = &ability;
+    if (!cheapest || !plenty(cheapest->item.cost, luxuryShare)) return false;
+    return inTheShop(controls.shop, {&cheapest->unlock});
 }
 
-bool Autoplayer::buyACostume() {
-    GameObject* goods = named("Gold Content");
-    if (!goods) return false;
+bool Autoplayer::buyACostume(const MiningControls& controls) {
     const ForgeMasterSkin* cheapest = nullptr;
-    for (GameObject* child : goods->children())
-        if (const auto* skin = child->GetComponent<ForgeMasterSkin>();
-            skin && !ForgeMasterSkin::Owned(skin->index) && (!cheapest || skin->cost < cheapest->cost))
-            cheapest = skin;
+    for (const ForgeMasterSkin* skin : controls.shop.skins)
+        if (!ForgeMasterSkin::Owned(skin->index) && (!cheapest || skin->cost < cheapest->cost)) cheapest = skin;
     if (!cheapest || !plenty(cheapest->cost, luxuryShare)) return false;
-    const std::string entry = cheapest->gameObject().name();
     // A second touch on the picked entry would clear the pick.
-    std::vector<GameObject*> controls = {&cheapest->gameObject(), goods->find("Buy Skin")};
-    if (cheapest->isSelected()) controls.erase(controls.begin());
-    if (!inTheShop(controls)) return false;
+    std::vector<GameObject*> picks = {&cheapest->gameObject(), &controls.shop.buySkin};
+    if (cheapest->isSelected()) picks.erase(picks.begin());
+    if (!inTheShop(controls.shop, picks)) return false;
     // A new costume goes on at once: the master's wardrobe, the entry, and the dialog closed again.
-    GameObject* window = named("Forge Master Window");
-    if (touch(named("Forge Master")) && shown(window)) {
-        touch(window->find(entry));
-        touch(window->find("Close"));
+    const UpgradeDialogControls& dialog = controls.upgradeDialog;
+    if (touch(&controls.forgeMaster) && shown(&dialog.window)) {
+        touch(dialog.wardrobe[static_cast<std::size_t>(cheapest->index)]);
+        touch(&dialog.close);
     }
     return true;
-}
-
-GameObject* Autoplayer::named(const std::string& name) {
-    if (GameObject* known = _found[name].get()) return known;
-    Scene* scene = SceneManager::active();
-    GameObject* object = scene ? scene->findObject(name) : nullptr;
-    _found[name] = ObjectHandle(object);
-    return object;
 }
 
 bool Autoplayer::touch(GameObject* control) {

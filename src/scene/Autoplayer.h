@@ -1,11 +1,10 @@
 #pragma once
 
 #include <deque>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "scene/MiningControls.h"
 
 namespace gf {
 
@@ -14,41 +13,41 @@ namespace gf {
 // it weighs its moves in order and makes the first that applies.
 class Autoplayer {
   public:
-    // Called after every frame with the game seconds played so far.
-    void update(double gameSeconds);
+    // Called after every frame with the game seconds played so far and the controls of the scene's
+    // latest build.
+    void update(double gameSeconds, const MiningControls& controls);
 
   private:
     // A move either spends this second (it acted, or it saves gold for itself) or leaves it to the next.
-    using Move = bool (Autoplayer::*)();
+    using Move = bool (Autoplayer::*)(const MiningControls&);
     // What a steady player weighs each second, first things first.
     static const std::vector<Move> moves;
 
-    void think();
+    void think(const MiningControls& controls);
     // An ad on screen takes every touch: the player sits through it.
-    bool sitThroughTheAd();
+    bool sitThroughTheAd(const MiningControls& controls);
     // Back from time away: take the ad that pays the reward again, once it is offered; close the
     // greeting when it is taken or has not come after a while.
-    bool answerTheGreeting();
+    bool answerTheGreeting(const MiningControls& controls);
     // Free speed-ups, taken as they come; they leave the second to the next move.
-    bool clickTheFullSpecialBar();
-    bool ringTheBellNowAndThen();
+    bool clickTheFullSpecialBar(const MiningControls& controls);
+    bool ringTheBellNowAndThen(const MiningControls& controls);
     // The boost ad, whenever it is lit.
-    bool watchTheBoostAd();
+    bool watchTheBoostAd(const MiningControls& controls);
     // While the forge falls behind the train (it holds more than 30 s ago), save for the next level.
-    bool levelTheForge();
-    bool buyTheNextMine();
+    bool levelTheForge(const MiningControls& controls);
+    bool buyTheNextMine(const MiningControls& controls);
     // A draw from the Deck of Boons while its price is well within reach.
-    bool drawACard();
+    bool drawACard(const MiningControls& controls);
     // Out of plenty, the cheapest ability not owned yet, then the cheapest costume, worn at once.
-    bool buyAnAbility();
-    bool buyACostume();
+    bool buyAnAbility(const MiningControls& controls);
+    bool buyACostume(const MiningControls& controls);
 
     // Closes the drawn card once it has turned, as a player taps it away.
-    void putTheCardAway();
+    void putTheCardAway(const MiningControls& controls);
     // Opens the shop and makes the purchase through its controls; false when it could not.
-    bool inTheShop(const std::vector<GameObject*>& controls);
+    static bool inTheShop(const ShopControls& shop, const std::vector<GameObject*>& controls);
 
-    GameObject* named(const std::string& name);
     // A tap on a control that is on screen; false when it is hidden or gone.
     static bool touch(GameObject* control);
     static bool shown(GameObject* object) { return object && object->activeInHierarchy(); }
@@ -56,8 +55,7 @@ class Autoplayer {
     long _seconds = 0;
     long _greetedAt = -1;  // the second the greeting was first seen, -1 while none is open
     bool _greetingAdTaken = false;
-    std::deque<int> _forgeStock;                 // one reading a second, the oldest first
-    std::map<std::string, ObjectHandle> _found;  // a reloaded scene makes these stale; looked up again
+    std::deque<int> _forgeStock;  // one reading a second, the oldest first
 };
 
 }  // namespace gf

@@ -28,6 +28,7 @@ struct FakeAdsService final : AdsService {
     }
     bool isReady(const std::string& placement) const override { return ready.count(placement) != 0; }
     void show(const std::string& placement) override { shown.push_back(placement); }
+    bool showing() const override { return false; }
 
     void finish(const std::string& placement, AdShowResult result) {
         if (listener) listener->OnAdsFinished(placement, result);

@@ -95,7 +95,7 @@ class AutoplayTest : public SceneTest {
     void autoplay(double seconds) {
         for (long i = std::lround(seconds / frame); i > 0; --i) {
             SceneManager::Step(frame);
-            player.update(Time::time());
+            player.update(Time::time(), *controls);
         }
     }
     Autoplayer player;

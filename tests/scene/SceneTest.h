@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/SD.h"
@@ -32,7 +33,7 @@ class SceneTest : public ::testing::Test {
     }
 
     void load() {
-        registerMiningScene();
+        registerMiningScene([this](const MiningControls& built) { controls.emplace(built); });
         SceneManager::LoadNow(miningSceneName);
     }
     void play(double seconds) {
@@ -51,6 +52,7 @@ class SceneTest : public ::testing::Test {
     }
 
     MemorySaveStore store;
+    std::optional<MiningControls> controls;  // of the latest build
 };
 
 }  // namespace gf
