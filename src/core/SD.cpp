@@ -60,6 +60,7 @@ const SaveKeyTypes& SD::keyTypes() {
                                      {KEY_CARDS, SaveType::IntDictionary},
                                      {KEY_BELL, SaveType::Int32},
                                      {KEY_LASTAD, SaveType::Int64},
+                                     {KEY_FULLSCREEN, SaveType::Bool},
                                      {KEY_STATS_TIMEPLAYED, SaveType::Int64},
                                      {KEY_STATS_GOLDEARNED, SaveType::Int64},
                                      {KEY_STATS_BESTGPS, SaveType::Int32},

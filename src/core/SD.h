@@ -30,6 +30,8 @@ class SD {
     static constexpr const char* KEY_CARDS = "cards";
     static constexpr const char* KEY_BELL = "bellPower";
     static constexpr const char* KEY_LASTAD = "lastAd";
+    // A desktop setting, kept through a reset like the other settings: the window fills the screen.
+    static constexpr const char* KEY_FULLSCREEN = "fullScreen";
 
     // The player's history (PlayStatistics). Gold sums and times are 64-bit; the start is a wall-clock
     // point in time.

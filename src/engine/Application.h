@@ -28,6 +28,15 @@ class Application {
     // How the front end puts a timeout into effect; it is handed the current one when it opens.
     static inline std::function<void(int timeout)> applySleepTimeout = [](int) {};
 
+    // The window fills the screen instead of standing on the desktop.
+    static bool fullScreen() { return _fullScreen; }
+    static void setFullScreen(bool on) {
+        _fullScreen = on;
+        applyFullScreen(on);
+    }
+    // How the front end puts it into effect; it is handed the current choice when it opens.
+    static inline std::function<void(bool on)> applyFullScreen = [](bool) {};
+
     // Returns false when the platform cannot open links.
     static inline std::function<bool(const std::string& url)> openURL = [](const std::string&) {
         return false;
@@ -36,6 +45,7 @@ class Application {
 
   private:
     static inline int _sleepTimeout = -1;
+    static inline bool _fullScreen = false;
 };
 
 }  // namespace gf

@@ -14,7 +14,8 @@ struct Touch {
     Vec2 position;  // screen pixels, origin bottom-left, y up
 };
 
-enum class Key { Z, X, C, S, Escape, Space };
+// FullScreen is the desktop's own chord for it (F11, or Alt+Enter), not one key.
+enum class Key { Z, X, C, S, Escape, Space, FullScreen };
 
 // What the player does in this frame. The front end (or a test) fills it before the frame is stepped;
 // the frame loop clears what lasts one frame only when the frame ends.

@@ -168,6 +168,8 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
     Application::openURL = &SdlFrontEnd::openURL;
     Application::applySleepTimeout = &SdlFrontEnd::applySleepTimeout;
     applySleepTimeout(Application::sleepTimeout());
+    Application::applyFullScreen = [this](bool on) { setFullScreen(on); };
+    setFullScreen(Application::fullScreen());
     _frameStart = SDL_GetPerformanceCounter();
     return true;
 }
@@ -177,6 +179,7 @@ void SdlFrontEnd::close() {
         Application::captureScreenshot = [](const std::string&) {};
         Application::openURL = [](const std::string&) { return false; };
         Application::applySleepTimeout = [](int) {};
+        Application::applyFullScreen = [](bool) {};
     }
     _audio.close();
     _sceneRenderer.reset();
@@ -229,6 +232,19 @@ void SdlFrontEnd::present() {
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(_renderer, &bar);
     SDL_RenderCopy(_renderer, _screen, nullptr, &target);
     SDL_RenderPresent(_renderer);
+}
+
+// The desktop's size rather than a video mode of its own: no mode switch, no flicker, and the
+// letterbox keeps the picture's shape.
+void SdlFrontEnd::setFullScreen(bool on) {
+    if (!_window || fullScreen() == on) return;
+    if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::warning(std::string("[SdlFrontEnd] Cannot ") + (on ? "fill the screen" : "leave full screen") +
+                     ": " + SDL_GetError());
+}
+
+bool SdlFrontEnd::fullScreen() const {
+    return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlFrontEnd::waitForNextFrame(int frames) {

@@ -50,6 +50,10 @@ class SdlFrontEnd {
     // rest, for where vsync is not really waiting.
     void waitForNextFrame(int frames = 1);
 
+    // Fills the screen with the window, or puts it back on the desktop as it was.
+    void setFullScreen(bool on);
+    bool fullScreen() const;
+
     // The video driver draws into memory only (asked for by name: tests, screenshots): nobody watches,
     // so there is no frame rate to hold.
     bool drawsOffscreen() const { return _offscreen; }

@@ -79,7 +79,7 @@ std::optional<bool> SdlInput::handle(const SDL_Event& event) {
                                toScreen(event.mgesture.x * _windowWidth, event.mgesture.y * _windowHeight));
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat) handleKey(event.key.keysym.sym);
+            if (!event.key.repeat) handleKey(event.key.keysym);
             break;
         default:
             break;
@@ -139,8 +139,8 @@ void SdlInput::handleFingerDown(const SDL_TouchFingerEvent& finger) {
     begin(at);
 }
 
-void SdlInput::handleKey(SDL_Keycode key) {
-    switch (key) {
+void SdlInput::handleKey(const SDL_Keysym& key) {
+    switch (key.sym) {
         case SDLK_z:
             Input::pressKey(Key::Z);
             break;
@@ -158,6 +158,13 @@ void SdlInput::handleKey(SDL_Keycode key) {
             break;
         case SDLK_SPACE:
             Input::pressKey(Key::Space);
+            break;
+        case SDLK_F11:
+            Input::pressKey(Key::FullScreen);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (key.mod & KMOD_ALT) Input::pressKey(Key::FullScreen);
             break;
         default:
             break;

@@ -45,7 +45,7 @@ class SdlInput {
   private:
     std::optional<bool> handleWindow(const SDL_WindowEvent& window);
     void handleFingerDown(const SDL_TouchFingerEvent& finger);
-    void handleKey(SDL_Keycode key);
+    void handleKey(const SDL_Keysym& key);
     Vec2 toScreen(float windowX, float windowY) const;
     bool onScreen(Vec2 screen) const;
     void begin(Vec2 screen);

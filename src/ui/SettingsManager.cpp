@@ -3,6 +3,7 @@
 #include "core/Channels.h"
 #include "core/SD.h"
 #include "engine/Application.h"
+#include "engine/Input.h"
 
 namespace gf {
 
@@ -13,6 +14,18 @@ SettingsManager::SettingsManager() {
 void SettingsManager::Start() {
     Application::targetFrameRate = 60;
     SetSleep(SD::Load(SD::KEY_SLEEP, -1));
+    Application::setFullScreen(SD::Load(SD::KEY_FULLSCREEN, false));
+}
+
+void SettingsManager::Update(float) {
+    if (Input::GetKeyDown(Key::FullScreen)) ToggleFullScreen();
+}
+
+// As the other toggles do, it flips the saved value, not what the window shows.
+void SettingsManager::ToggleFullScreen() {
+    const bool on = !SD::Load(SD::KEY_FULLSCREEN, false);
+    SD::Save(SD::KEY_FULLSCREEN, on);
+    Application::setFullScreen(on);
 }
 
 void SettingsManager::SetSleep(int sleep) {

@@ -4,13 +4,16 @@
 
 namespace gf {
 
-// Puts the screen setting into effect, at start and on every change, and fixes the frame rate.
+// Puts the screen setting into effect, at start and on every change, and fixes the frame rate. On the
+// desktop it also keeps the window full screen or not, flipped by the full-screen key.
 class SettingsManager : public Component {
   public:
     void SetSleep(int sleep);
+    void ToggleFullScreen();
 
     SettingsManager();
     void Start() override;
+    void Update(float dt) override;
 };
 
 }  // namespace gf
