@@ -12,6 +12,7 @@ namespace gf {
 
 IdleRewardDialogue::IdleRewardDialogue() {
     Listen<&IdleRewardDialogue::Show>(IdleManagerChannels::onResume);
+    Listen<&IdleRewardDialogue::ShowPlayed>(IdleManagerChannels::onPlayedAway);
     Listen<&IdleRewardDialogue::AdWatched>(AdManagerChannels::onAdWatched);
 }
 
@@ -20,9 +21,27 @@ void IdleRewardDialogue::Start() {
 }
 
 void IdleRewardDialogue::Show(float, int goldReward) {
+    greet(goldReward, goldReward, "YOUR DWARVES DUG ON", "AD: DOUBLE IT");
+}
+
+void IdleRewardDialogue::ShowPlayed(float minutes, int mined, int adReward) {
+    const auto wholeMinutes = static_cast<long>(minutes);
+    const long hours = wholeMinutes / 60;
+    const std::string spent =
+        (hours > 0 ? std::to_string(hours) + "H " : "") + std::to_string(wholeMinutes % 60) + "M";
+    greet(mined, adReward, "YOUR DWARVES MINED $" + RT::ShorthandInt(mined) + " IN " + spent,
+          "AD: +$" + RT::ShorthandInt(adReward));
+}
+
+void IdleRewardDialogue::greet(long long shown, int adReward, const std::string& story,
+                               const std::string& adOffer) {
     if (window) window->SetActive(true);
-    _goldReward = goldReward;
-    showAmount(goldReward);
+    _goldReward = adReward;
+    _shown = shown;
+    showAmount(shown);
+    if (labelStory) labelStory->text = story;
+    for (TextLabel* label : {labelAdOn, labelAdOff})
+        if (label) label->text = adOffer;
     UpdateButtons();
     InvokeRepeating("UpdateButtons", 5, 5, [this] { UpdateButtons(); });
 }
@@ -49,7 +68,7 @@ void IdleRewardDialogue::WatchAd() {
 }
 
 void IdleRewardDialogue::AdWatched(AdID id, float, int, int) {
-    if (id == AdID::IdleReward) showAmount(2LL * _goldReward);
+    if (id == AdID::IdleReward) showAmount(_shown + _goldReward);
 }
 
 void IdleRewardDialogue::showAmount(long long amount) {

@@ -116,6 +116,7 @@ int play(const Options& options, std::chrono::steady_clock::time_point started) 
 
     if (!options.headless || options.ads) AdsService::install(&ads);
     if (options.headless) useHeadlessClock(options.now.value_or(WallClock::nowTicks()), options.awayMinutes);
+    if (options.playAway) SD::Save(SD::KEY_PLAYAWAY, true);
 
     // The timeline hears the channels before the scene does, so it is made first.
     std::ofstream timelineFile;

@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include "app/AwayPlay.h"
 #include "app/PurchaseTally.h"
 
 #include <chrono>
@@ -30,9 +31,16 @@ StateSummary runHeadless(double seconds, const std::function<void(double)>& afte
     auto start = std::chrono::steady_clock::now();
     PurchaseTally tally;
     long frames = std::lround(seconds / fixedFrame);
+    // Time away asked for at the start is played before the first counted frame, any later at once.
+    auto playAway = [] {
+        AwayPlay away;
+        if (away.begin()) away.step(std::numeric_limits<long>::max());
+    };
+    playAway();
     for (long i = 0; i < frames; ++i) {
         SceneManager::Step(fixedFrame);
         if (afterFrame) afterFrame((i + 1) * static_cast<double>(fixedFrame));
+        playAway();
     }
     if (Scene* scene = SceneManager::active()) scene->SendQuit();
     StateSummary summary =

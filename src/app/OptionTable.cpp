@@ -131,6 +131,10 @@ const std::vector<OptionRow>& optionRows() {
          .help = "headless: the game was left that many minutes before the start (a decimal such as "
                  "7.5), so the start pays for the time away",
          .read = parsed(&Options::awayMinutes, parseNonNegative)},
+        {.name = "--play-away",
+         .help = "headless: turn on PLAY TIME AWAY in the save, so that time away is played frame by frame "
+                 "(up to a day) instead of estimated",
+         .read = flag(&Options::playAway)},
         {.name = "--ads",
          .help = "headless: simulated ads that the autoplayer can watch",
          .read = flag(&Options::ads)},
@@ -212,6 +216,8 @@ const std::vector<OptionRule>& optionRules() {
         {[](const Options& o) { return o.now && !o.headless; }, "--now" + headlessOnly},
         {[](const Options& o) { return o.awayMinutes && !o.headless; }, "--away" + headlessOnly},
         {[](const Options& o) { return o.ads && !o.headless; }, "--ads" + headlessOnly},
+        {[](const Options& o) { return o.playAway && !o.headless; },
+         "--play-away is for headless runs (the window turns it on in its settings)"},
         {[](const Options& o) { return o.headless && o.screenshot; },
          "--screenshot needs the window; leave out --headless"},
         {[](const Options& o) { return o.report && !o.headless; },

@@ -32,6 +32,7 @@ struct Options {
     // The headless clock: its start as local wall-clock ticks, and how long the game was away before.
     std::optional<std::int64_t> now;
     std::optional<double> awayMinutes;
+    bool playAway = false;  // headless: turns on playing the time away, in the save
     bool ads = false;      // headless: simulated ads the autoplayer can watch
     bool adsFail = false;  // every ad show fails
     std::optional<std::filesystem::path> exportTo;

@@ -1,9 +1,12 @@
 #include "app/WindowedRun.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <future>
 
+#include "app/AwayPlay.h"
 #include "app/FramePace.h"
 #include "app/HeadlessRun.h"
 #include "engine/Log.h"
@@ -26,6 +29,26 @@ RendererChoice rendererFor(const WindowedRunOptions& options) {
     std::optional<RendererKind> verdict;
     if (!options.renderer && !(hint && *hint)) verdict = RendererProbe::readVerdict(options.rendererVerdict);
     return chooseRenderer(options.renderer, hint, verdict);
+}
+
+// Plays time away in slices of about 20 ms, so the window stays answerable; once it has taken longer
+// than a glance, a bar shows how far it got. False when the window was closed meanwhile: what was not
+// played yet is not played.
+bool playAwayInWindow(AwayPlay& away, SdlFrontEnd& frontEnd) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto slice = std::chrono::milliseconds(20), glance = std::chrono::milliseconds(250);
+    const auto started = Clock::now();
+    long frames = 60;
+    for (;;) {
+        const auto sliceStarted = Clock::now();
+        if (!away.step(frames)) return true;
+        // The next slice is sized on this one, so a slow spell of the machine does not freeze the window.
+        const auto took = std::max(Clock::now() - sliceStarted, Clock::duration(1));
+        frames = std::clamp<long>(static_cast<long>(frames * (slice / std::chrono::duration<double>(took))),
+                                  1, 1'000'000);
+        if (!frontEnd.pumpEventsWhilePlaying()) return false;
+        if (Clock::now() - started > glance) frontEnd.showProgress(away.done());
+    }
 }
 
 long millisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -60,6 +83,10 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
         if (!frontEnd.pumpEvents(*scene)) break;
         const SdlInput& input = frontEnd.input();
         if (input.paused() && !wasPaused) schedule.paused();
+        if (AwayPlay away; away.begin()) {
+            if (!playAwayInWindow(away, frontEnd)) break;
+            schedule.frameEnded(0);
+        }
         const FramePace pace = framePace(input.unfocused(), input.paused());
         for (int i = 0; i < pace.steps && (frameLimit < 0 || frames < frameLimit); ++i) {
             SceneManager::Step(fixedFrame);

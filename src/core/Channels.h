@@ -93,6 +93,9 @@ struct MiningSpecialChannels {
 struct IdleManagerChannels {
     using IdleEvent = void(float pauseLength, int goldReward);
     static inline Channel<IdleManager, IdleEvent> onResume;
+    // Time away that was played: its minutes, the gold the mine made meanwhile, and what the idle ad pays.
+    using PlayedAwayEvent = void(float minutes, int mined, int adReward);
+    static inline Channel<IdleManager, PlayedAwayEvent> onPlayedAway;
 };
 
 struct AdManagerChannels {

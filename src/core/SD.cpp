@@ -56,6 +56,7 @@ const SaveKeyTypes& SD::keyTypes() {
                                      {KEY_SFX, SaveType::Bool},
                                      {KEY_PAUSEDATE, SaveType::Int64},
                                      {KEY_SLEEP, SaveType::Int32},
+                                     {KEY_PLAYAWAY, SaveType::Bool},
                                      {KEY_FORGESKIN, SaveType::Int32},
                                      {KEY_CARDS, SaveType::IntDictionary},
                                      {KEY_BELL, SaveType::Int32},

@@ -23,6 +23,7 @@ class SD {
     static constexpr const char* KEY_SFX = "sfxEnabled";
     static constexpr const char* KEY_PAUSEDATE = "pauseDate";
     static constexpr const char* KEY_SLEEP = "sleep";
+    static constexpr const char* KEY_PLAYAWAY = "playTimeAway";
     // Prefixes: the full key appends the index in decimal ("skin3", "ability1").
     static constexpr const char* KEY_FMSKIN = "skin";
     static constexpr const char* KEY_ABILITY = "ability";

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -36,6 +39,17 @@ class Scene {
     void Step(float dt);
     void SendPause(bool paused);
     void SendQuit();
+
+    // Time away that the game asks to have played before the player sees it again. The run loop takes
+    // it and steps it as frames with nothing presented, then calls `played`.
+    struct AwayTime {
+        double seconds = 0;
+        std::function<void()> played;
+    };
+    void playAway(double seconds, std::function<void()> played) {
+        _awayTime = AwayTime{seconds, std::move(played)};
+    }
+    std::optional<AwayTime> takeAwayTime() { return std::exchange(_awayTime, std::nullopt); }
 
     RoutineScheduler& scheduler() { return _scheduler; }
     const std::vector<GameObject*>& roots() const { return _roots; }
@@ -85,6 +99,7 @@ class Scene {
     std::vector<Component*> _batchQueue;
     std::vector<GameObject*> _destroyQueue;
     RoutineScheduler _scheduler;
+    std::optional<AwayTime> _awayTime;
     int _batchDepth = 0;
 };
 

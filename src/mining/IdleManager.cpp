@@ -5,13 +5,28 @@
 #include <limits>
 
 #include "core/SD.h"
+#include "engine/Scene.h"
 #include "engine/WallClock.h"
 
 namespace gf {
 
+namespace {
+int countOwnedMines() {
+    return static_cast<int>(
+        std::min<std::size_t>(SD::LoadList(SD::KEY_MINESTATES, {}).size(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+// Played time away begins with the scene's first frame, so the start-up return is judged before it.
+void IdleManager::Awake() {
+    if (!SD::Load(SD::KEY_PLAYAWAY, false)) return;
+    _returnedAtWake = true;
+    Return();
+}
+
 void IdleManager::Start() {
     _started = true;
-    Return();
+    if (!_returnedAtWake) Return();
 }
 
 // A window can come and go before the first frame; only after the start-up return has judged the
@@ -40,7 +55,25 @@ void IdleManager::Leave() {
 
 void IdleManager::Return() {
     const std::int64_t now = WallClock::nowTicks();
-    StartRoutine(Wait(WallClock::minutesBetween(SD::Load(SD::KEY_PAUSEDATE, now), now)));
+    const double minutes = WallClock::minutesBetween(SD::Load(SD::KEY_PAUSEDATE, now), now);
+    if (SD::Load(SD::KEY_PLAYAWAY, false))
+        PlayAway(minutes);
+    else
+        StartRoutine(Wait(minutes));
+}
+
+// The ad's payment stays the estimate: one ad must not double a day's mining.
+void IdleManager::PlayAway(double minutes) {
+    if (!(minutes >= minIdle)) return;
+    const double played = std::min(minutes, longestPlayedMinutes);
+    const int adReward = Reward(minutes, countOwnedMines());
+    const std::int64_t goldBefore = SD::Load(SD::KEY_GOLD, 0);
+    scene().playAway(played * 60, [this, played, adReward, goldBefore] {
+        const std::int64_t mined = SD::Load(SD::KEY_GOLD, 0) - goldBefore;
+        onPlayedAway.Raise(
+            static_cast<float>(played),
+            static_cast<int>(std::clamp<std::int64_t>(mined, 0, std::numeric_limits<int>::max())), adReward);
+    });
 }
 
 int IdleManager::Reward(double minutes, int ownedMines) const {
@@ -56,10 +89,8 @@ Routine IdleManager::Wait(double minutes) {
     co_await second;
     // A clock set back makes the time away negative, which is below the least that pays.
     if (!(minutes >= minIdle)) co_return;
-    const auto owned = static_cast<int>(
-        std::min<std::size_t>(SD::LoadList(SD::KEY_MINESTATES, {}).size(), std::numeric_limits<int>::max()));
     const auto pauseLength = static_cast<float>(std::clamp<double>(minutes, 0, maxIdle));
-    onResume.Raise(pauseLength, Reward(minutes, owned));
+    onResume.Raise(pauseLength, Reward(minutes, countOwnedMines()));
 }
 
 }  // namespace gf

@@ -197,15 +197,42 @@ void SdlFrontEnd::close() {
 bool SdlFrontEnd::pumpEvents(Scene& scene) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) _closed = true;
-        // Some drivers lose what render targets held; the screen is then drawn whole.
-        if (_sceneRenderer &&
-            (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET))
-            _sceneRenderer->forget();
+        noteWindowEvent(event);
         if (std::optional<bool> paused = _input.handle(event)) scene.SendPause(*paused);
     }
     _input.applyFrame();
     return !_closed;
+}
+
+bool SdlFrontEnd::pumpEventsWhilePlaying() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) noteWindowEvent(event);
+    return !_closed;
+}
+
+void SdlFrontEnd::noteWindowEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) _closed = true;
+    // Some drivers lose what render targets held; the screen is then drawn whole.
+    if (_sceneRenderer && (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET))
+        _sceneRenderer->forget();
+}
+
+void SdlFrontEnd::showProgress(double done) {
+    if (!_renderer) return;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const int barWidth = width * 3 / 4, barHeight = std::max(height / 40, 4);
+    const SDL_Rect frame{(width - barWidth) / 2, (height - barHeight) / 2, barWidth, barHeight};
+    const SDL_Rect filled{frame.x, frame.y, static_cast<int>(std::clamp(done, 0.0, 1.0) * barWidth),
+                          barHeight};
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawColor(_renderer, 0x5a, 0x4a, 0x3a, 255);
+    SDL_RenderFillRect(_renderer, &frame);
+    SDL_SetRenderDrawColor(_renderer, 0xf2, 0xb8, 0x32, 255);
+    if (filled.w > 0) SDL_RenderFillRect(_renderer, &filled);
+    SDL_RenderPresent(_renderer);
 }
 
 void SdlFrontEnd::render(const Scene& scene) {

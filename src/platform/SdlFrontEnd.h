@@ -43,6 +43,11 @@ class SdlFrontEnd {
     // Takes the events that came in since the last frame: hands input to gf::Input and pause or resume
     // notices to the scene. False once the window was closed: time to send the quit notice.
     bool pumpEvents(Scene& scene);
+    // While time away is played: takes the events without handing any to the game, so nothing is
+    // touched or bought meanwhile. False once the window was closed.
+    bool pumpEventsWhilePlaying();
+    // A bar across the middle of the window, filled to `done` (0 to 1), in place of the screen.
+    void showProgress(double done);
     // Draws the scene into the logical screen, then shows it in the window.
     void render(const Scene& scene);
     void present();
@@ -72,6 +77,9 @@ class SdlFrontEnd {
     static void applySleepTimeout(int timeout);
 
   private:
+    // What the front end itself does with an event: a closed window, lost render targets.
+    void noteWindowEvent(const SDL_Event& event);
+
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _screen = nullptr;  // the logical screen: screenshots read it back

@@ -204,11 +204,12 @@ std::vector<GameObject*> buildMainMenu(Scene& scene, const Managers& managers, G
     return {&window, settings.window, &settingsWindows.reset, book.window, statistics.window};
 }
 // The offer, with room to spare on its button.
-void adCaption(Scene& scene, GameObject& button, Color color) {
+TextLabel& adCaption(Scene& scene, GameObject& button, Color color) {
     TextLabel& label = addLabel(scene, "Label", &button, {0, -0.15f, 0}, color, 16, TextAnchor::Center,
                                 Ui::windowContent + 1);
     label.text = "AD: DOUBLE IT";
     label.pixelScale = 0.75f;
+    return label;
 }
 
 IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers) {
@@ -220,10 +221,13 @@ IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers) {
     TextLabel& title = addLabel(scene, "Title", &window, {0, 2.05f, 0}, Palette::inkText, 16,
                                 TextAnchor::Center, Ui::windowContent);
     title.text = "WELCOME BACK!";
-    TextLabel& story = addLabel(scene, "Story", &window, {0, 1.25f, 0}, Palette::inkText, 28,
+    // Room for what played time away says: "YOUR DWARVES MINED $1.23M IN 23H 59M", on two lines.
+    TextLabel& story = addLabel(scene, "Story", &window, {0, 1.25f, 0}, Palette::inkText, 40,
                                 TextAnchor::Center, Ui::windowContent);
     story.text = "YOUR DWARVES DUG ON";
     story.pixelScale = 0.75f;
+    story.wrapWidth = 6.0f;
+    dialog.labelStory = &story;
     uiSprite(scene, "Coin", window, {-1.7f, 0.3f, 0}, "coin", Ui::windowContent);
     dialog.labelGold = &addLabel(scene, "Gold", &window, {0.3f, -0.05f, 0}, Palette::inkText, 10,
                                  TextAnchor::Center, Ui::windowContent);
@@ -233,10 +237,10 @@ IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers) {
     GameObject& watch = uiButton(scene, "Watch Ad", window, {0, -1.85f, 0}, "buttonWide", wide,
                                  [&dialog] { dialog.WatchAd(); });
     dialog.buttonOn = &watch;
-    adCaption(scene, watch, Palette::whiteText);
+    dialog.labelAdOn = &adCaption(scene, watch, Palette::whiteText);
     GameObject& grey = uiSprite(scene, "No Ad", window, {0, -1.85f, 0}, "buttonWideOff", Ui::windowContent);
     dialog.buttonOff = &grey;
-    adCaption(scene, grey, Palette::paleText);
+    dialog.labelAdOff = &adCaption(scene, grey, Palette::paleText);
     GameObject& close = uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
                                  [&dialog] { dialog.Hide(); });
     return {window, watch, close};

@@ -66,6 +66,9 @@ SettingsWindows buildSettings(Scene& scene, GameObject& managers, ClearSaveDataB
     toggleRow(
         scene, "Screen", window, 0.2f, "KEEP SCREEN ON", [&settings] { settings.ToggleSleep(); },
         settings.sleepOn, settings.sleepOff);
+    toggleRow(
+        scene, "Play Away", window, -1.1f, "PLAY TIME AWAY", [&settings] { settings.TogglePlayAway(); },
+        settings.playAwayOn, settings.playAwayOff);
 
     ConfirmDialogue& question = buildResetQuestion(scene, managers, reset);
     question.onNo = [&settings] { settings.Show(); };

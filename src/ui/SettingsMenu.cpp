@@ -21,6 +21,9 @@ void SettingsMenu::Show() {
     soundOff->SetActive(!sfx);
     sleepOn->SetActive(sleep == keepAwake);
     sleepOff->SetActive(sleep != keepAwake);
+    const bool playAway = SD::Load(SD::KEY_PLAYAWAY, false);
+    playAwayOn->SetActive(playAway);
+    playAwayOff->SetActive(!playAway);
     window->SetActive(true);
 }
 
@@ -45,6 +48,13 @@ void SettingsMenu::ToggleSleep() {
     sleepOn->SetActive(next == keepAwake);
     sleepOff->SetActive(next != keepAwake);
     onSleep.Raise(next);
+}
+
+void SettingsMenu::TogglePlayAway() {
+    const bool old = SD::Load(SD::KEY_PLAYAWAY, false);
+    SD::Save(SD::KEY_PLAYAWAY, !old);
+    playAwayOn->SetActive(!old);
+    playAwayOff->SetActive(old);
 }
 
 }  // namespace gf

@@ -27,6 +27,8 @@ class IdleRewardDialogueTest : public ::testing::Test {
         dialog->buttonOn = &scene.CreateObject("On", dialog->window);
         dialog->buttonOff = &scene.CreateObject("Off", dialog->window);
         dialog->labelGold = &scene.CreateObject("Gold", dialog->window).AddComponent<TextLabel>();
+        dialog->labelStory = &scene.CreateObject("Story", dialog->window).AddComponent<TextLabel>();
+        dialog->labelAdOn = &scene.CreateObject("Ad", dialog->buttonOn).AddComponent<TextLabel>();
     }
     void TearDown() override { SD::setStore(nullptr); }
 
@@ -91,6 +93,34 @@ TEST_F(IdleRewardDialogueTest, TheButtonFollowsTheAdWithinFiveSecondsAndOtherAds
     EXPECT_EQ(dialog->labelGold->text, "$20");
     dialog->Hide();
     EXPECT_FALSE(dialog->window->activeSelf());
+}
+
+// Played time away was mined into the balance already: the greeting tells it, and the ad adds the
+// estimate, not a second day's mining.
+TEST_F(IdleRewardDialogueTest, AfterPlayedTimeAwayItTellsWhatWasMinedAndTheAdPaysTheEstimate) {
+    scene.Step(0);
+    ads.ready = {"IdleReward"};
+    struct Case {
+        float minutes;
+        const char* story;
+    };
+    for (Case c :
+         {Case{432.9f, "YOUR DWARVES MINED $120K IN 7H 12M"},
+          Case{1440, "YOUR DWARVES MINED $120K IN 24H 0M"}, Case{5.5f, "YOUR DWARVES MINED $120K IN 5M"}}) {
+        ChannelTestAccess::raise(IdleManagerChannels::onPlayedAway, c.minutes, 120'000, 100);
+        EXPECT_EQ(dialog->labelStory->text, c.story);
+    }
+    EXPECT_EQ(dialog->labelGold->text, "$120K");
+    EXPECT_EQ(dialog->labelAdOn->text, "AD: +$100");
+    EXPECT_EQ(balance(), 0) << "the greeting pays nothing";
+    dialog->WatchAd();
+    ads.finish("IdleReward", AdShowResult::Finished);
+    EXPECT_EQ(balance(), 100);
+    EXPECT_EQ(dialog->labelGold->text, "$120.1K");
+
+    resume(40);  // an estimated return tells its own story again
+    EXPECT_EQ(dialog->labelStory->text, "YOUR DWARVES DUG ON");
+    EXPECT_EQ(dialog->labelAdOn->text, "AD: DOUBLE IT");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST(OptionsTest, RejectsUnknownAndMalformedArgumentsSayingWhatWasWrong) {
         {{"--headless", "--seconds", "5", "--away", "-3"}, "-3"},
         {{"--now", "2026-03-01T10:00"}, "headless"},
         {{"--ads"}, "headless"},
+        {{"--play-away"}, "headless"},
         {{"--export"}, "--export"},
         {{"--import", ""}, "--import"},
         {{"--export", "a.db", "--import", "b.db"}, "one"},
@@ -84,11 +85,12 @@ TEST(OptionsTest, ReadsAHeadlessRun) {
 
 TEST(OptionsTest, ReadsTheHeadlessClock) {
     ParseResult result = parseOptions({"--headless", "--seconds", "1", "--now", "1970-01-02T03:04:05",
-                                       "--away", "7.5", "--ads", "--ads-fail"});
+                                       "--away", "7.5", "--play-away", "--ads", "--ads-fail"});
     ASSERT_TRUE(result.options) << result.error;
     // 719162 days from the start of year 1 to 1970, then one day, three hours, four minutes, five seconds.
     EXPECT_EQ(*result.options->now, (719'163LL * 86'400 + 3 * 3600 + 4 * 60 + 5) * 10'000'000);
     EXPECT_DOUBLE_EQ(*result.options->awayMinutes, 7.5);
+    EXPECT_TRUE(result.options->playAway);
     EXPECT_TRUE(result.options->ads);
     EXPECT_TRUE(result.options->adsFail);
     struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,11 +16,27 @@
 namespace gf {
 namespace {
 
+struct PlayedAway {
+    float minutes;
+    int mined, adReward;
+    bool operator==(const PlayedAway&) const = default;
+};
+
 struct ResumeEars {
     std::vector<std::pair<float, int>> resumes;
-    ResumeEars() { IdleManager::onResume.Subscribe<&ResumeEars::OnResume>(this); }
-    ~ResumeEars() { IdleManager::onResume.Unsubscribe<&ResumeEars::OnResume>(this); }
+    std::vector<PlayedAway> played;
+    ResumeEars() {
+        IdleManager::onResume.Subscribe<&ResumeEars::OnResume>(this);
+        IdleManager::onPlayedAway.Subscribe<&ResumeEars::OnPlayedAway>(this);
+    }
+    ~ResumeEars() {
+        IdleManager::onResume.Unsubscribe<&ResumeEars::OnResume>(this);
+        IdleManager::onPlayedAway.Unsubscribe<&ResumeEars::OnPlayedAway>(this);
+    }
     void OnResume(float pauseLength, int reward) { resumes.emplace_back(pauseLength, reward); }
+    void OnPlayedAway(float minutes, int mined, int adReward) {
+        played.push_back({minutes, mined, adReward});
+    }
 };
 
 constexpr std::int64_t start = 639'000'000'000'000'000;
@@ -132,6 +149,47 @@ TEST_F(IdleManagerTest, NoticesBeforeTheStartDoNotHideTheAbsence) {
     scene.Step(0);
     step(scene, 1.25f);
     EXPECT_EQ(ears.resumes, (std::vector<std::pair<float, int>>{{15.0f, 100}}));
+}
+
+// With the setting on, the start-up absence is asked for as frames before the first one; the ad's
+// payment stays the estimate, and what was mined is the balance's growth while it played.
+TEST_F(IdleManagerTest, PlayingTimeAwayAsksForTheAbsenceUpToADayAndPaysNothingItself) {
+    struct Case {
+        std::int64_t pauseDate;
+        std::optional<double> playedSeconds;
+        std::vector<PlayedAway> played;
+    };
+    const Case cases[] = {
+        {start - 7 * 60 * minute - 12 * minute, 25'920.0, {{432.0f, 500, 100}}},
+        {start - 3 * 24 * 60 * minute, 86'400.0, {{1440.0f, 500, 100}}},  // a longer absence plays a day
+        {start - minute, 60.0, {{1.0f, 500, 16}}},
+        {start - 59 * WallClock::ticksPerSecond, std::nullopt, {}},
+        {start + 30 * minute, std::nullopt, {}},  // the clock was set back while away
+        {std::numeric_limits<std::int64_t>::max(), std::nullopt, {}},
+    };
+    SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(10, true));
+    SD::Save(SD::KEY_PLAYAWAY, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pauseDate);
+        SD::Save(SD::KEY_PAUSEDATE, c.pauseDate);
+        SD::Save(SD::KEY_GOLD, 1000);
+        ears.resumes.clear();
+        ears.played.clear();
+        Time::reset();
+        Scene scene;
+        scene.CreateObject("Idle").AddComponent<IdleManager>();
+        std::optional<Scene::AwayTime> asked = scene.takeAwayTime();
+        ASSERT_EQ(asked.has_value(), c.playedSeconds.has_value());
+        if (asked) {
+            EXPECT_DOUBLE_EQ(asked->seconds, *c.playedSeconds);
+            SD::Save(SD::KEY_GOLD, 1500);  // what the played frames mined
+            asked->played();
+        }
+        step(scene, 2);
+        EXPECT_FALSE(scene.takeAwayTime()) << "the first frame does not judge the absence again";
+        EXPECT_TRUE(ears.resumes.empty());
+        EXPECT_EQ(ears.played, c.played);
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct SettingsEars {
     void Sleep(int value) { sleep.push_back(value); }
 };
 
-// The window with its four toggle looks, and the manager that hands the screen setting to the platform.
+// The window with its six toggle looks, and the manager that hands the screen setting to the platform.
 class SettingsMenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -49,6 +49,8 @@ class SettingsMenuTest : public ::testing::Test {
         menu->soundOff = &scene.CreateObject("SoundOff", menu->window);
         menu->sleepOn = &scene.CreateObject("SleepOn", menu->window);
         menu->sleepOff = &scene.CreateObject("SleepOff", menu->window);
+        menu->playAwayOn = &scene.CreateObject("PlayAwayOn", menu->window);
+        menu->playAwayOff = &scene.CreateObject("PlayAwayOff", menu->window);
         scene.Step(0);
     }
     bool shows(GameObject* on, GameObject* off) const { return on->activeSelf() && !off->activeSelf(); }
@@ -68,6 +70,21 @@ TEST_F(SettingsMenuTest, AFreshInstallPlaysSoundsAndKeepsTheScreenAwake) {
     EXPECT_TRUE(menu->window->activeSelf());
     EXPECT_TRUE(shows(menu->soundOn, menu->soundOff));
     EXPECT_TRUE(shows(menu->sleepOn, menu->sleepOff));
+    EXPECT_TRUE(shows(menu->playAwayOff, menu->playAwayOn)) << "time away is estimated unless asked";
+}
+
+TEST_F(SettingsMenuTest, ThePlayAwayToggleFlipsTheSavedValueAndShowsIt) {
+    build();
+    menu->Show();
+    menu->TogglePlayAway();
+    EXPECT_TRUE(SD::Load(SD::KEY_PLAYAWAY, false));
+    EXPECT_TRUE(shows(menu->playAwayOn, menu->playAwayOff));
+    menu->Hide();
+    menu->Show();
+    EXPECT_TRUE(shows(menu->playAwayOn, menu->playAwayOff));
+    menu->TogglePlayAway();
+    EXPECT_FALSE(SD::Load(SD::KEY_PLAYAWAY, true));
+    EXPECT_TRUE(shows(menu->playAwayOff, menu->playAwayOn));
 }
 
 TEST_F(SettingsMenuTest, TheScreenToggleSwitchesBetweenAwakeAndTheSystemsSetting) {
