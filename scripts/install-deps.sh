@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libpng-dev
   libsqlite3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb
+  xvfb xdotool
   desktop-file-utils
   clang libclang-rt-14-dev
 )

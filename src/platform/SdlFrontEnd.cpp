@@ -126,6 +126,7 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
         close();
         return false;
     }
+    _windowWatch.watch(_window);
     if (options.icon) {
         SDL_Surface* surface = borrowSurface(*options.icon);
         if (surface) SDL_SetWindowIcon(_window, surface);
@@ -192,6 +193,7 @@ void SdlFrontEnd::close() {
     _window = nullptr;
     if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     _videoStarted = false;
+    _windowWatch.stop();
 }
 
 bool SdlFrontEnd::pumpEvents(Scene& scene) {
@@ -200,6 +202,7 @@ bool SdlFrontEnd::pumpEvents(Scene& scene) {
         noteWindowEvent(event);
         if (std::optional<bool> paused = _input.handle(event)) scene.SendPause(*paused);
     }
+    if (_windowWatch.windowGone()) _closed = true;
     _input.applyFrame();
     return !_closed;
 }

@@ -12,6 +12,7 @@
 #include "platform/SdlAudio.h"
 #include "platform/SdlInput.h"
 #include "platform/TextureAtlas.h"
+#include "platform/X11WindowWatch.h"
 
 namespace gf {
 
@@ -41,7 +42,8 @@ class SdlFrontEnd {
     void close();
 
     // Takes the events that came in since the last frame: hands input to gf::Input and pause or resume
-    // notices to the scene. False once the window was closed: time to send the quit notice.
+    // notices to the scene. False once the window was closed, or destroyed by another program: time to
+    // send the quit notice.
     bool pumpEvents(Scene& scene);
     // While time away is played: takes the events without handing any to the game, so nothing is
     // touched or bought meanwhile. False once the window was closed.
@@ -88,6 +90,7 @@ class SdlFrontEnd {
     std::unique_ptr<SceneRenderer> _sceneRenderer;
     SdlInput _input;
     SdlAudio _audio;
+    X11WindowWatch _windowWatch;
     bool _videoStarted = false;
     bool _offscreen = false;
     bool _closed = false;
