@@ -38,6 +38,8 @@ struct GoldManagerChannels {
     static inline Channel<GoldManager, GoldEvent> onAbilityPurchased;
     static inline Channel<GoldManager, GoldEvent> onCardPurchased;
     static inline Channel<GoldManager, DorfEvent> onDorfPurchased;
+    // A purchase the balance did not cover, with its price: the player is told, nothing else changes.
+    static inline Channel<GoldManager, GoldEvent> onShortOfGold;
 };
 
 struct DorfMineChannels {

@@ -50,7 +50,10 @@ void GoldManager::Credit(std::int64_t amount) {
 }
 
 bool GoldManager::Pay(int price) {
-    if (_gold < price) return false;
+    if (_gold < price) {
+        onShortOfGold.Raise(price);
+        return false;
+    }
     _gold = saturate(static_cast<std::int64_t>(_gold) - price);
     Save();
     return true;

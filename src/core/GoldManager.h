@@ -31,7 +31,8 @@ class GoldManager : public Component, public GoldManagerChannels {
 
   private:
     void Credit(std::int64_t amount);
-    // Deducts and saves when the balance covers the price; a short balance changes nothing.
+    // Deducts and saves when the balance covers the price; a short balance changes nothing but is
+    // announced.
     bool Pay(int price);
 
     std::int32_t _gold = 0;

@@ -10,6 +10,7 @@
 #include "ui/ForgeMasterDisplay.h"
 #include "ui/ForgeMasterLevelDisplay.h"
 #include "ui/GoldDisplay.h"
+#include "ui/GoldShortNotice.h"
 #include "ui/IncomeRate.h"
 #include "ui/RowGoldPerSecond.h"
 #include "ui/RowReadoutReveal.h"
@@ -89,6 +90,16 @@ void buildReadoutStrip(Scene& scene, GameObject& hud) {
     // The train unloads a cart every few seconds: over one interval the rates would jump about.
     gps.smoothing = 3;
 }
+
+// Over every window, since the refused tap may come from any of them.
+void buildGoldShortNotice(Scene& scene, GameObject& hud) {
+    constexpr int overWindows = 400;
+    GameObject& notice = uiSprite(scene, "Gold Short Notice", hud, {0, -4.6f, 0}, "noticePlate", overWindows);
+    TextLabel& text = addLabel(scene, "Line", &notice, {0, -0.2f, 0}, Palette::goldText, 16,
+                               TextAnchor::Center, overWindows + 1);
+    text.text = "NOT ENOUGH GOLD";
+    hud.AddComponent<GoldShortNotice>().notice = &notice;
+}
 }  // namespace
 
 GameObject& buildHud(Scene& scene) {
@@ -110,6 +121,7 @@ GameObject& buildHud(Scene& scene) {
     income.gameObject().AddComponent<IncomeRate>();
 
     buildReadoutStrip(scene, hud);
+    buildGoldShortNotice(scene, hud);
 
     // The master's level stands over him in the world, where a tap upgrades him.
     TextLabel& level = addLabel(scene, "Forge Level", nullptr, {masterX + 0.15f, ground + 1.65f, 0},

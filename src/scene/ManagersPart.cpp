@@ -16,10 +16,10 @@
 namespace gf {
 
 namespace {
-constexpr std::array<const char*, 13> soundNames = {
-    "ConveyorSwipe", "MinetrainSwipe", "Special",      "ForgeNugget", "IngotBanked",
-    "DorfPurchase",  "RowPurchased",   "ForgeUpgrade", "2MinBoost",   "Bell",
-    "Tap",           "ForgePunch1",    "ForgePunch2"};
+constexpr std::array<const char*, 14> soundNames = {
+    "ConveyorSwipe", "MinetrainSwipe", "Special",      "ForgeNugget",  "IngotBanked",
+    "DorfPurchase",  "RowPurchased",   "ForgeUpgrade", "2MinBoost",    "Bell",
+    "Tap",           "ForgePunch1",    "ForgePunch2",  "NotEnoughGold"};
 
 // The longest sound lasts 1.15 s; a sound object goes back to the pool once it has surely finished.
 constexpr float soundLifetime = 1.5f;

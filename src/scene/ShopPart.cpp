@@ -1,6 +1,9 @@
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "cards/CardItem.h"
+#include "cards/CardManager.h"
 #include "cards/CardRows.h"
 #include "cards/DeckOfBoonsDraw.h"
 #include "engine/BoxCollider.h"
@@ -14,8 +17,10 @@
 #include "scene/SkinCatalogue.h"
 #include "shop/AbilityItem.h"
 #include "shop/ForgeMasterSkin.h"
+#include "shop/PickedSkinLine.h"
 #include "shop/ShopContent.h"
 #include "shop/ShopMenu.h"
+#include "ui/AffordableLook.h"
 #include "ui/StretchyWindow.h"
 
 namespace gf {
@@ -25,16 +30,17 @@ namespace {
 struct Ability {
     const char* name;
     int cost;
+    const char* line;  // what it does, with the game's own figures
 };
 
 // Cheapest first: the look of the ingots, then the swipes, the bell, the blood ingots and the faster bar,
 // each worth more to a player than the one before.
-constexpr std::array<Ability, 6> abilities = {{{"FOOL'S GOLD", 5000},
-                                               {"RUNAWAY CART", 25000},
-                                               {"GREASED BELT", 50000},
-                                               {"BELL RINGER", 150000},
-                                               {"BLOOD OATH", 400000},
-                                               {"HOURGLASS", 1000000}}};
+constexpr std::array<Ability, 6> abilities = {{{"FOOL'S GOLD", 5000, "1 INGOT IN 5 GLOWS"},
+                                               {"RUNAWAY CART", 25000, "SWIPES TRAIN 5-20S"},
+                                               {"GREASED BELT", 50000, "SWIPES BELT 5-20S"},
+                                               {"BELL RINGER", 150000, "RINGS BELL 5-20S"},
+                                               {"BLOOD OATH", 400000, "10TH INGOT PAYS X4"},
+                                               {"HOURGLASS", 1000000, "SPECIAL FILLS 2X"}}};
 
 // Windows of the shop stack: the shop over the game, the lists and the drawn card over the shop. Each
 // window's touch blocker outranks the buttons of the windows below it.
@@ -55,6 +61,16 @@ GameObject& stackedWindow(Scene& scene, const std::string& name, const std::stri
     blocker.priority = priority;
     uiSprite(scene, "Panel", root, {0, 0, 0}, panel, order);
     return root;
+}
+
+// A buy button that looks as the balance stands, its price read when it is drawn.
+void lookAffordable(GameObject& button, TextLabel& label, std::function<int()> price) {
+    auto& look = button.AddComponent<AffordableLook>();
+    look.price = std::move(price);
+    look.sprite = button.GetComponent<Sprite>();
+    look.labels = {&label};
+    look.litText = Palette::inkText;
+    look.flatText = Palette::paleText;
 }
 
 TextLabel& caption(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
@@ -145,22 +161,24 @@ std::vector<AbilityControl> buildAbilities(Scene& scene, GameObject& content) {
     std::vector<AbilityControl> controls;
     for (int i = 0; i < static_cast<int>(abilities.size()); ++i) {
         const float x = i % 2 == 0 ? -1.85f : 1.85f;
-        const float y = 1.45f - 1.6f * static_cast<float>(i / 2);
+        const float y = 1.7f - 1.8f * static_cast<float>(i / 2);
         GameObject& cell = scene.CreateObject("Ability " + std::to_string(i), &content);
         cell.setLayer(1);
         cell.setLocalPosition({x, y, 0});
         auto& item = cell.AddComponent<AbilityItem>();
         item.index = i;
         item.cost = abilities[static_cast<std::size_t>(i)].cost;
-        caption(scene, "Name", cell, {0, 0.3f, 0}, abilities[static_cast<std::size_t>(i)].name,
-                Palette::inkText, 0.75f, Ui::windowContent);
-        GameObject& on = uiButton(scene, "Unlock", cell, {0, -0.3f, 0}, "buttonOn", {3.0f, 1.0f},
+        const Ability& ability = abilities[static_cast<std::size_t>(i)];
+        caption(scene, "Name", cell, {0, 0.42f, 0}, ability.name, Palette::inkText, 0.75f, Ui::windowContent);
+        caption(scene, "Line", cell, {0, 0.12f, 0}, ability.line, Palette::inkText, 0.5f, Ui::windowContent);
+        GameObject& on = uiButton(scene, "Unlock", cell, {0, -0.45f, 0}, "buttonOn", {3.0f, 1.0f},
                                   [&item] { item.Purchase(); });
         item.labelCost = &addLabel(scene, "Price", &on, {0, 0.03f, 0}, Palette::inkText, 16,
                                    TextAnchor::Center, Ui::windowContent + 1);
         item.labelCost->pixelScale = 0.75f;
+        lookAffordable(on, *item.labelCost, [&item] { return item.cost; });
         item.buttonOn = &on;
-        GameObject& off = uiSprite(scene, "Owned", cell, {0, -0.3f, 0}, "buttonOff", Ui::windowContent);
+        GameObject& off = uiSprite(scene, "Owned", cell, {0, -0.45f, 0}, "buttonOff", Ui::windowContent);
         caption(scene, "Label", off, {0, -0.1f, 0}, "OWNED", Palette::paleText, 0.75f, Ui::windowContent + 1);
         item.buttonOff = &off;
         controls.push_back({item, on});
@@ -170,12 +188,12 @@ std::vector<AbilityControl> buildAbilities(Scene& scene, GameObject& content) {
 
 // The costumes for sale: pick one to see its name and price, then buy it.
 void buildSkins(Scene& scene, GameObject& content, ShopContent& goods) {
-    caption(scene, "Costumes Title", content, {0, -3.05f, 0}, "COSTUMES", Palette::inkText, 1.0f,
+    caption(scene, "Costumes Title", content, {0, -3.4f, 0}, "COSTUMES", Palette::inkText, 1.0f,
             Ui::windowContent);
     for (int i = 0; i < ForgeMasterSkin::count; ++i) {
         const auto type = static_cast<ForgeMasterSkinType>(i + 1);
         GameObject& object = uiButton(scene, "Skin " + std::to_string(i), content,
-                                      {-2.9f + 1.45f * static_cast<float>(i), -3.75f, 0},
+                                      {-2.9f + 1.45f * static_cast<float>(i), -4.1f, 0},
                                       std::string("FMIcon_") + toString(type), {1.3f, 1.3f}, {});
         auto& entry = object.AddComponent<ForgeMasterSkin>();
         entry.index = i;
@@ -187,15 +205,26 @@ void buildSkins(Scene& scene, GameObject& content, ShopContent& goods) {
         object.GetComponent<UIButton>()->onClick = {[&entry] { entry.Select(); }};
         goods.masterSkins.push_back(&entry);
     }
-    goods.labelSkin = &addLabel(scene, "Skin Name", &content, {0, -4.85f, 0}, Palette::inkText, 20,
+    goods.labelSkin = &addLabel(scene, "Skin Name", &content, {0, -5.15f, 0}, Palette::inkText, 20,
                                 TextAnchor::Center, Ui::windowContent);
     goods.labelSkin->pixelScale = 0.75f;
-    const Vec3 buy{0, -5.65f, 0};
+    auto& line = content.AddComponent<PickedSkinLine>();
+    line.skins = goods.masterSkins;
+    for (const SkinOffer& offer : skinOffers) line.lines.emplace_back(offer.line);
+    line.label = &addLabel(scene, "Skin Line", &content, {0, -5.45f, 0}, Palette::inkText, 40,
+                           TextAnchor::Center, Ui::windowContent);
+    line.label->pixelScale = 0.5f;
+    const Vec3 buy{0, -6.1f, 0};
     goods.buttonSkinOn = &uiButton(scene, "Buy Skin", content, buy, "buttonOn", {3.0f, 1.0f},
                                    [&goods] { goods.PurchaseSkin(); });
     goods.labelSkinCost = &addLabel(scene, "Price", goods.buttonSkinOn, {0, 0.03f, 0}, Palette::inkText, 16,
                                     TextAnchor::Center, Ui::windowContent + 1);
     goods.labelSkinCost->pixelScale = 0.75f;
+    lookAffordable(*goods.buttonSkinOn, *goods.labelSkinCost, [&goods] {
+        for (const ForgeMasterSkin* skin : goods.masterSkins)
+            if (skin->isSelected()) return skin->cost;
+        return -1;
+    });
     goods.buttonSkinOff = &uiSprite(scene, "No Skin Picked", content, buy, "buttonOff", Ui::windowContent);
     caption(scene, "Label", *goods.buttonSkinOff, {0, -0.1f, 0}, "PICK ONE", Palette::paleText, 0.75f,
             Ui::windowContent + 1);
@@ -215,9 +244,11 @@ ShopControls buildShop(Scene& scene, GameObject& managers, GameObject& board) {
                                  [&shop] { shop.Hide(); });
 
     // The tab's looks; with one tab the unselected look is never shown, but it is there for the next.
-    shop.tabGoldOn = &uiSprite(scene, "Gold Tab", window, {-2.4f, 5.75f, 0}, "tabOn", Ui::windowContent);
+    // The selected tab opens into the page below the rule.
+    uiSprite(scene, "Tab Rule", window, {0, 5.75f - 6.0f / 16, 0}, "tabRule", Ui::windowContent);
+    shop.tabGoldOn = &uiSprite(scene, "Gold Tab", window, {-2.4f, 5.75f, 0}, "tabOn", Ui::windowContent + 1);
     caption(scene, "Label", *shop.tabGoldOn, {0, -0.2f, 0}, "GOLD", Palette::inkText, 0.75f,
-            Ui::windowContent + 1);
+            Ui::windowContent + 2);
     shop.tabGoldOff = &uiButton(scene, "Gold Tab Off", window, {-2.4f, 5.75f, 0}, "tabOff", {2.25f, 0.75f},
                                 [&shop] { shop.SelectTab_Gold(); });
     caption(scene, "Label", *shop.tabGoldOff, {0, -0.2f, 0}, "GOLD", Palette::paleText, 0.75f,
@@ -229,27 +260,29 @@ ShopControls buildShop(Scene& scene, GameObject& managers, GameObject& board) {
     auto& goods = content.AddComponent<ShopContent>();
     shop.goldContent = &goods;
 
-    caption(scene, "Deck Title", content, {0, 4.6f, 0}, "DECK OF BOONS", Palette::inkText, 1.0f,
+    caption(scene, "Deck Title", content, {0, 4.75f, 0}, "DECK OF BOONS", Palette::inkText, 1.0f,
             Ui::windowContent);
-    GameObject& draw = uiButton(scene, "Draw", content, {-1.4f, 3.75f, 0}, "buttonOn", {3.0f, 1.0f},
+    GameObject& draw = uiButton(scene, "Draw", content, {-1.4f, 3.9f, 0}, "buttonOn", {3.0f, 1.0f},
                                 [&goods] { goods.PurchaseCard(); });
     goods.labelCardCost = &addLabel(scene, "Price", &draw, {0, 0.03f, 0}, Palette::inkText, 16,
                                     TextAnchor::Center, Ui::windowContent + 1);
     goods.labelCardCost->pixelScale = 0.75f;
     goods.labelCardCost->text = "NO CARDS\nLEFT";
+    lookAffordable(draw, *goods.labelCardCost,
+                   [] { return CardManager::Instance ? CardManager::Instance->GetCost() : -1; });
 
     auto& deck = buildCardRows<CardList>(scene, managers, "Deck Window", "IN THE DECK");
     auto& drawn = buildCardRows<DrawCards>(scene, managers, "Drawn Window", "YOUR BOONS");
-    GameObject& openDeck = uiButton(scene, "Deck", content, {1.75f, 4.0f, 0}, "buttonSmall", {2.1f, 0.75f},
+    GameObject& openDeck = uiButton(scene, "Deck", content, {1.75f, 4.15f, 0}, "buttonSmall", {2.1f, 0.75f},
                                     [&deck] { deck.Show(); });
     caption(scene, "Label", openDeck, {0, -0.15f, 0}, "DECK", Palette::whiteText, 0.75f,
             Ui::windowContent + 1);
-    GameObject& openDrawn = uiButton(scene, "Drawn", content, {1.75f, 3.3f, 0}, "buttonSmall", {2.1f, 0.75f},
+    GameObject& openDrawn = uiButton(scene, "Drawn", content, {1.75f, 3.45f, 0}, "buttonSmall", {2.1f, 0.75f},
                                      [&drawn] { drawn.Show(); });
     caption(scene, "Label", openDrawn, {0, -0.15f, 0}, "DRAWN", Palette::whiteText, 0.75f,
             Ui::windowContent + 1);
 
-    caption(scene, "Abilities Title", content, {0, 2.35f, 0}, "ABILITIES", Palette::inkText, 1.0f,
+    caption(scene, "Abilities Title", content, {0, 2.55f, 0}, "ABILITIES", Palette::inkText, 1.0f,
             Ui::windowContent);
     std::vector<AbilityControl> abilityControls = buildAbilities(scene, content);
     buildSkins(scene, content, goods);

@@ -5,10 +5,12 @@
 
 namespace gf {
 
-// The forge master's five costumes, in skin-index order, with what they cost.
+// The forge master's five costumes, in skin-index order, with what they cost and, in one line, what they
+// are: a look and nothing more, which the shop says so that nobody buys one for a bonus.
 struct SkinOffer {
     std::string_view name;
     int cost;
+    std::string_view line;
 };
 
 // The price of leaving forge level `level` on the master's default curve (3 L (L + 1) gold an ingot,
@@ -18,11 +20,11 @@ constexpr int forgeLevelPrice(int level) {
 }
 
 inline constexpr std::array<SkinOffer, 5> skinOffers = {{
-    {"The Young King", forgeLevelPrice(5)},    // 36K
-    {"Dark Lord", forgeLevelPrice(10)},        // 132K
-    {"Emerald Steel", forgeLevelPrice(15)},    // 288K
-    {"Ironclad", forgeLevelPrice(20)},         // 504K
-    {"Lord of Dwarves", forgeLevelPrice(25)},  // 780K
+    {"The Young King", forgeLevelPrice(5), "CROWN AND RED CAPE. LOOKS ONLY"},        // 36K
+    {"Dark Lord", forgeLevelPrice(10), "SPIKED BLACK PLATE. LOOKS ONLY"},            // 132K
+    {"Emerald Steel", forgeLevelPrice(15), "GREEN ARMOUR, GOLD CREST. LOOKS ONLY"},  // 288K
+    {"Ironclad", forgeLevelPrice(20), "RIVETED GREY PLATE. LOOKS ONLY"},             // 504K
+    {"Lord of Dwarves", forgeLevelPrice(25), "A BEARD TO THE FLOOR. LOOKS ONLY"},    // 780K
 }};
 
 }  // namespace gf

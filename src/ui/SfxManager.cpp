@@ -28,6 +28,7 @@ SfxManager::SfxManager() {
     Listen<&SfxManager::AdBoost>(AdManagerChannels::onAdWatched);
     Listen<&SfxManager::OnTap>(MiningSpecialChannels::onTap);
     Listen<&SfxManager::SFXUpdate>(SettingsMenuChannels::onSFX);
+    Listen<&SfxManager::ShortOfGold>(GoldManagerChannels::onShortOfGold);
 }
 
 void SfxManager::Play(const std::string& sfxName) {
@@ -74,6 +75,10 @@ void SfxManager::OnTap(float, int stack, int) {
     if (stack == _tapStack) return;
     _tapStack = stack;
     Play("Tap");
+}
+
+void SfxManager::ShortOfGold(int) {
+    Play("NotEnoughGold");
 }
 
 void SfxManager::SFXUpdate(bool sfxEnabled) {

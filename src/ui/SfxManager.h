@@ -24,6 +24,7 @@ class SfxManager : public Component {
     void ForgeUpgrade(int value);
     void AdBoost(AdID id, float boost, int inventory, int seconds);
     void OnTap(float power, int stack, int seconds);
+    void ShortOfGold(int price);
     void SFXUpdate(bool sfxEnabled);
 
     void Awake() override;

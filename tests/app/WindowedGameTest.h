@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/HeadlessRun.h"
@@ -37,7 +38,7 @@ class WindowedGameTest : public ::testing::Test {
         buildArt();
         buildSounds();
         prepare();
-        registerMiningScene();
+        registerMiningScene([this](const MiningControls& built) { controls.emplace(built); });
         SceneManager::LoadNow(miningSceneName);
         ASSERT_TRUE(frontEnd.open({.hidden = true, .vsync = false}));
         frontEnd.openAudio();
@@ -111,8 +112,19 @@ class WindowedGameTest : public ::testing::Test {
             frontEnd.saveScreenshot(std::string(folder) + "/" + name);
     }
 
+    void key(SDL_Keycode code, Uint16 modifiers = KMOD_NONE) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = code;
+        event.key.keysym.mod = modifiers;
+        SDL_PushEvent(&event);
+        event.type = SDL_KEYUP;
+        SDL_PushEvent(&event);
+    }
+
     MemorySaveStore store;
     SdlFrontEnd frontEnd;
+    std::optional<MiningControls> controls;  // as the scene made them
 };
 
 }  // namespace gf

@@ -16,10 +16,10 @@ namespace gf {
 namespace {
 
 // The names the sound player asks for: a misspelt one would play silence in the game.
-const std::array<std::string, 13> kNames{"ConveyorSwipe", "MinetrainSwipe", "Special",      "ForgeNugget",
+const std::array<std::string, 14> kNames{"ConveyorSwipe", "MinetrainSwipe", "Special",      "ForgeNugget",
                                          "IngotBanked",   "DorfPurchase",   "RowPurchased", "ForgeUpgrade",
                                          "2MinBoost",     "Bell",           "Tap",          "ForgePunch1",
-                                         "ForgePunch2"};
+                                         "ForgePunch2",   "NotEnoughGold"};
 
 constexpr int kMinusOneDb = 29205;
 constexpr int kMinusTwentyDb = 3277;

@@ -150,6 +150,23 @@ Canvas windowPanel(int w, int h) {
     return c;
 }
 
+// The selected tab of a window: parchment like the page under it, open at the bottom, where it covers
+// the rule that runs under the row of tabs, so the tab reads as part of the page.
+Canvas selectedTab() {
+    constexpr int w = 36, h = 13;
+    Canvas c(w, h);
+    chamfered(c, 0, 0, w, h + 2, 2, pal::ink);
+    chamfered(c, 1, 1, w - 2, h + 1, 1, pal::parchment);
+    c.fill(3, 2, w - 6, 1, pal::goldLight);
+    return c;
+}
+
+Canvas tabRule() {
+    Canvas c(112, 1);
+    c.fill(0, 0, 112, 1, pal::ink);
+    return c;
+}
+
 // Carved stone with a gold inlay, for the game menu.
 Canvas menuPanel() {
     constexpr int w = 110, h = 140;
@@ -312,7 +329,8 @@ void buildUiArt() {
     publish("buttonShop", shopButton(), 15, 8);
     publish("buttonSmall", raisedButton(34, 12, {pal::greenLight, pal::green, pal::greenDark, pal::night}),
             17, 6);
-    publish("tabOn", raisedButton(36, 12, {pal::goldShine, pal::goldLight, pal::gold, pal::bronze}), 18, 6);
+    publish("tabOn", selectedTab(), 18, 6);
+    publish("tabRule", tabRule(), 56, 0);
     publish("tabOff", flatButton(36, 12), 18, 6);
 }
 

@@ -258,12 +258,20 @@ Sound forgePunch2() {
     return s.finish(kHammer, 0.04f);
 }
 
+// A purchase refused: two soft plucks falling a fifth, a shrug rather than an alarm.
+Sound notEnoughGold() {
+    Synth s(0.35f, 107);
+    s.addNote(0.0f, kG4, 0.6f, {.attack = 0.003f, .hold = 0.04f, .decay = 0.06f}, kPluck);
+    s.addNote(0.12f, kC4, 0.6f, {.attack = 0.003f, .hold = 0.05f, .decay = 0.09f}, kPluck);
+    return s.finish(kAnswer, 0.05f);
+}
+
 struct Recipe {
     const char* name;
     Sound (*make)();
 };
 
-constexpr std::array<Recipe, 13> kRecipes{{
+constexpr std::array<Recipe, 14> kRecipes{{
     {"ConveyorSwipe", conveyorSwipe},
     {"MinetrainSwipe", minetrainSwipe},
     {"Special", special},
@@ -277,6 +285,7 @@ constexpr std::array<Recipe, 13> kRecipes{{
     {"Tap", tap},
     {"ForgePunch1", forgePunch1},
     {"ForgePunch2", forgePunch2},
+    {"NotEnoughGold", notEnoughGold},
 }};
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/WindowedGameTest.h"
+#include "core/SD.h"
+#include "engine/Sprite.h"
+#include "shop/AbilityItem.h"
+
+namespace gf {
+namespace {
+
+class AffordabilityTest : public WindowedGameTest {
+  protected:
+    void prepare() override { SD::Save(SD::KEY_GOLD, 1000); }
+
+    std::string look(GameObject& button) { return button.GetComponent<Sprite>()->spriteName; }
+    int liveObjects(const std::string& prefix) {
+        int count = 0;
+        std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            count += o.name().rfind(prefix, 0) == 0;
+            for (const GameObject* child : o.children()) walk(*child);
+        };
+        for (const GameObject* root : SceneManager::active()->roots()) walk(*root);
+        return count;
+    }
+};
+
+// A player with $1000 in the shop: the $500 draw is lit, the $5K ability flat; a tap on it is answered at
+// once and takes nothing; once the gold is there the same button lights up.
+TEST_F(AffordabilityTest, ShopButtonsLookAsTheGoldStandsAndATapTooDearIsAnswered) {
+    play(0.5);
+    click(windowPoint(controls->shop.button));
+    ASSERT_TRUE(controls->shop.window.activeSelf());
+    GameObject& ability = controls->shop.abilities[0].unlock;
+    EXPECT_EQ(look(controls->shop.draw), "buttonOn");
+    EXPECT_EQ(look(ability), "buttonOff");
+
+    GameObject& notice = object("Gold Short Notice");
+    EXPECT_FALSE(notice.activeSelf());
+    mouse(SDL_MOUSEBUTTONDOWN, windowPoint(ability));
+    frame();
+    mouse(SDL_MOUSEBUTTONUP, windowPoint(ability));
+    frame();
+    frame();
+    EXPECT_TRUE(notice.activeSelf()) << "the tap is not answered at once";
+    EXPECT_EQ(liveObjects("SFXNotEnoughGold"), 1);
+    shoot("screenshot-11-not-enough-gold.png");
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 1000);
+    EXPECT_FALSE(SD::Load(SD::KEY_ABILITY + std::string("0"), false));
+    play(2);
+    EXPECT_FALSE(notice.activeSelf());
+
+    key(SDLK_z);  // the developer's gold
+    play(0.1);
+    EXPECT_EQ(look(ability), "buttonOn");
+    click(windowPoint(ability));
+    EXPECT_TRUE(SD::Load(SD::KEY_ABILITY + std::string("0"), false));
+    EXPECT_FALSE(notice.activeSelf());
+}
+
+}  // namespace
+}  // namespace gf
