@@ -2,6 +2,7 @@
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -10,7 +11,7 @@ class GameObject;
 // The button for the boost ad: lit while the ad manager offers the ad; a tap on it asks for the ad.
 class BoostButton : public Component {
   public:
-    GameObject* spriteOn = nullptr;
+    Link<GameObject> spriteOn{this, "spriteOn"};
 
     bool lit() const;
     void ShowAd();

@@ -4,6 +4,7 @@
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -15,8 +16,8 @@ class TextLabel;
 // `plate` shows behind the lines while any boost runs.
 class BoostTimes : public Component {
   public:
-    TextLabel* label = nullptr;
-    GameObject* plate = nullptr;
+    Link<TextLabel> label{this, "label"};
+    Link<GameObject> plate{this, "plate"};
 
     void AdWatched(AdID id, float power, int inventory, int seconds);
     void SpecialBoost(float power, int inventory, int seconds);

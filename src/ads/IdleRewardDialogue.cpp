@@ -40,7 +40,7 @@ void IdleRewardDialogue::greet(long long shown, int adReward, const std::string&
     _shown = shown;
     showAmount(shown);
     if (labelStory) labelStory->text = story;
-    for (TextLabel* label : {labelAdOn, labelAdOff})
+    for (TextLabel* label : {labelAdOn.get(), labelAdOff.get()})
         if (label) label->text = adOffer;
     UpdateButtons();
     InvokeRepeating("UpdateButtons", 5, 5, [this] { UpdateButtons(); });

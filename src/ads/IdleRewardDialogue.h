@@ -4,6 +4,7 @@
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -15,13 +16,13 @@ class TextLabel;
 // estimate. It pays nothing itself: the ledger pays on the announcements.
 class IdleRewardDialogue : public Component {
   public:
-    GameObject* window = nullptr;
-    GameObject* buttonOn = nullptr;
-    GameObject* buttonOff = nullptr;
-    TextLabel* labelGold = nullptr;
-    TextLabel* labelStory = nullptr;
-    TextLabel* labelAdOn = nullptr;
-    TextLabel* labelAdOff = nullptr;
+    Link<GameObject> window{this, "window"};
+    Link<GameObject> buttonOn{this, "buttonOn"};
+    Link<GameObject> buttonOff{this, "buttonOff"};
+    Link<TextLabel> labelGold{this, "labelGold"};
+    Link<TextLabel> labelStory{this, "labelStory"};
+    Link<TextLabel> labelAdOn{this, "labelAdOn"};
+    Link<TextLabel> labelAdOff{this, "labelAdOff"};
 
     void Show(float t, int goldReward);
     void ShowPlayed(float minutes, int mined, int adReward);

@@ -2,6 +2,7 @@
 
 #include "core/Card.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -10,8 +11,8 @@ class TextLabel;
 // One row of a card list: the card's text and a count (copies left, or times drawn).
 class CardItem : public Component {
   public:
-    TextLabel* labelDescription = nullptr;
-    TextLabel* labelCount = nullptr;
+    Link<TextLabel> labelDescription{this, "labelDescription"};
+    Link<TextLabel> labelCount{this, "labelCount"};
 
     void Set(const Card& card);
 };

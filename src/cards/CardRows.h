@@ -4,6 +4,7 @@
 
 #include "core/Card.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 #include "engine/Template.h"
 
 namespace gf {
@@ -14,11 +15,11 @@ class ScrollArea;
 // A window that lists cards, one CardItem row each, rebuilt from the card manager whenever it opens.
 class CardRows : public Component {
   public:
-    GameObject* window = nullptr;
+    Link<GameObject> window{this, "window"};
     TemplateRef itemPrefab;  // carries a CardItem
-    GameObject* itemParent = nullptr;
+    Link<GameObject> itemParent{this, "itemParent"};
     float itemSpacing = 1.0f;  // from one row's origin to the next, along y
-    ScrollArea* scroll = nullptr;
+    Link<ScrollArea> scroll{this, "scroll"};
 
     void Show();
     void Hide();

@@ -2,6 +2,7 @@
 
 #include "core/Card.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 #include "engine/Routine.h"
 
 namespace gf {
@@ -14,11 +15,11 @@ class TextLabel;
 // that closes the window once the card has turned.
 class DeckOfBoonsDraw : public Component {
   public:
-    GameObject* window = nullptr;
-    GameObject* tapWindow = nullptr;  // its tap calls Hide
-    TextLabel* labelCardName = nullptr;
-    TextLabel* labelCardDescription = nullptr;
-    SpriteAnimator* animator = nullptr;
+    Link<GameObject> window{this, "window"};
+    Link<GameObject> tapWindow{this, "tapWindow"};  // its tap calls Hide
+    Link<TextLabel> labelCardName{this, "labelCardName"};
+    Link<TextLabel> labelCardDescription{this, "labelCardDescription"};
+    Link<SpriteAnimator> animator{this, "animator"};
 
     DeckOfBoonsDraw();
     void CardDrawn(const Card& card);

@@ -1,9 +1,37 @@
 #include "engine/Component.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
 #include "engine/GameObject.h"
+#include "engine/Link.h"
 #include "engine/Scene.h"
 
 namespace gf {
+
+namespace {
+// The class name as written in the game's code, for messages.
+std::string className(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    const std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const auto scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+}  // namespace
+
+void Component::checkLinks() const {
+    for (const LinkSlot* link : _links)
+        if (!link->linked())
+            throw std::logic_error("[" + className(typeid(*this)) + "] the link " + link->name() +
+                                   " of \"" + _gameObject->name() + "\" is not set");
+}
 
 Scene& Component::scene() const {
     return _gameObject->scene();

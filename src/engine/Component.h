@@ -11,6 +11,7 @@
 namespace gf {
 
 class GameObject;
+class LinkSlot;
 class Scene;
 
 template <class Method>
@@ -92,6 +93,11 @@ class Component {
   private:
     friend class GameObject;
     friend class Scene;
+    friend class LinkSlot;
+
+    void declareLink(const LinkSlot& link) { _links.push_back(&link); }
+    // Throws, naming this component, its object and the first link that is not set.
+    void checkLinks() const;
 
     struct Listening {
         void* channel;
@@ -102,6 +108,7 @@ class Component {
     void unsubscribeAll();
 
     std::vector<Listening> _listening;
+    std::vector<const LinkSlot*> _links;
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

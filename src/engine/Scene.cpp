@@ -172,6 +172,7 @@ void Scene::runPendingStarts() {
         if (!c) continue;
         c->_startQueued = false;
         if (c->_started || !c->_live) continue;
+        c->checkLinks();
         c->_started = true;
         c->Start();
     }

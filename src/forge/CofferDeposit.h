@@ -2,6 +2,7 @@
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 #include "engine/Template.h"
 
 namespace gf {
@@ -11,8 +12,8 @@ class GameObject;
 // Shows every ingot the belt delivers as a floating number at the coffer. Changes no game state.
 class CofferDeposit : public Component {
   public:
-    GameObject* start = nullptr;  // also the text's parent
-    GameObject* end = nullptr;
+    Link<GameObject> start{this, "start"};  // also the text's parent
+    Link<GameObject> end{this, "end"};
     TemplateRef textPrefab;
 
     CofferDeposit();

@@ -4,6 +4,7 @@
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
 #include "kit/SwipeGesture.h"
@@ -22,10 +23,10 @@ class ConveyorBelt : public Component, public ConveyorBeltChannels {
   public:
     float speed = 5;  // seconds from spawn point to despawn point at factor 1
     float defaultFPS = 7;
-    GameObject* spawnPoint = nullptr;
-    GameObject* despawnPoint = nullptr;
+    Link<GameObject> spawnPoint{this, "spawnPoint"};
+    Link<GameObject> despawnPoint{this, "despawnPoint"};
     TemplateRef ingotPrefab;
-    Camera* camera = nullptr;
+    Link<Camera> camera{this, "camera"};
 
     // The speed factor. It stays 0 until the belt's first frame, and whoever reads it earlier sees 0.
     float Boost = 0;

@@ -2,6 +2,7 @@
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 #include "engine/Template.h"
 
 namespace gf {
@@ -12,10 +13,10 @@ class GameObject;
 // numbers. Changes no game state.
 class Forge : public Component {
   public:
-    GameObject* gainStart = nullptr;  // also the gain text's parent
-    GameObject* gainEnd = nullptr;
-    GameObject* lossStart = nullptr;  // also the loss text's parent
-    GameObject* lossEnd = nullptr;
+    Link<GameObject> gainStart{this, "gainStart"};  // also the gain text's parent
+    Link<GameObject> gainEnd{this, "gainEnd"};
+    Link<GameObject> lossStart{this, "lossStart"};  // also the loss text's parent
+    Link<GameObject> lossEnd{this, "lossEnd"};
     TemplateRef textPrefab;
 
     Forge();

@@ -5,6 +5,7 @@
 #include "core/Channels.h"
 #include "core/GameTypes.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 #include "engine/Routine.h"
 
 namespace gf {
@@ -25,8 +26,8 @@ class ForgeMaster : public Component, public ForgeMasterChannels {
     int startValue = 2;
     int incrementValue = 2;
     float multiplier = 3;
-    SpriteAnimator* forgeAnimator = nullptr;
-    ConveyorBelt* belt = nullptr;
+    Link<SpriteAnimator> forgeAnimator{this, "forgeAnimator"};
+    Link<ConveyorBelt> belt{this, "belt"};
     float defaultFPS = 0;  // the master's clip rate at factor 1
 
     // The level shown to the player, from 1.

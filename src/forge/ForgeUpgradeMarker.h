@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -11,8 +12,8 @@ class GameObject;
 // finds the upgrade dialog behind a touch of the master.
 class ForgeUpgradeMarker : public Component {
   public:
-    ForgeMaster* master = nullptr;
-    GameObject* marker = nullptr;
+    Link<ForgeMaster> master{this, "master"};
+    Link<GameObject> marker{this, "marker"};
     float bobHeight = 0.1f;  // world units
     float bobSpeed = 5;      // radians per second
 

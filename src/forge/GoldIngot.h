@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -13,9 +14,9 @@ class Sprite;
 // the inverted-ingot ability; its worth travels with the belt, not with the object.
 class GoldIngot : public Component {
   public:
-    GameObject* sprite1 = nullptr;  // the base picture, always shown
-    GameObject* sprite2 = nullptr;  // shown from `medium` on
-    GameObject* sprite3 = nullptr;  // shown from `large` on
+    Link<GameObject> sprite1{this, "sprite1"};  // the base picture, always shown
+    Link<GameObject> sprite2{this, "sprite2"};  // shown from `medium` on
+    Link<GameObject> sprite3{this, "sprite3"};  // shown from `large` on
     int medium = 10;
     int large = 20;
     float invertChance = 0.2f;

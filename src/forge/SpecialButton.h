@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -9,7 +10,7 @@ class GameObject;
 // Lights the special button when the bar is full.
 class SpecialButton : public Component {
   public:
-    GameObject* spriteOn = nullptr;
+    Link<GameObject> spriteOn{this, "spriteOn"};
 
     void OnFill(float percent);
 

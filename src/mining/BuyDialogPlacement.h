@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -14,9 +15,9 @@ class GameObject;
 // still be covered, moves the view until it is not. Heights are in the interface camera's units.
 class BuyDialogPlacement : public Component {
   public:
-    GameObject* window = nullptr;
-    Camera* worldCamera = nullptr;
-    Camera* hudCamera = nullptr;
+    Link<GameObject> window{this, "window"};
+    Link<Camera> worldCamera{this, "worldCamera"};
+    Link<Camera> hudCamera{this, "hudCamera"};
     float freeTop = 5;  // the screen between the interface bars
     float freeBottom = -5;
     float windowHalfHeight = 3;

@@ -4,6 +4,7 @@
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -17,14 +18,14 @@ class TextLabel;
 // Yes and No are bound to the scene's controls through their UIButton handlers.
 class BuyDorfDialogue : public Component, public BuyDorfDialogueChannels {
   public:
-    GameObject* window = nullptr;
-    GameObject* buttonOn = nullptr;   // the buy button, shown while the balance covers the price
-    GameObject* buttonOff = nullptr;  // its inactive look, shown otherwise
-    TextLabel* labelName = nullptr;
-    TextLabel* labelPriceOn = nullptr;
-    TextLabel* labelPriceOff = nullptr;
-    TextLabel* labelCount = nullptr;
-    Sprite* spriteDorf = nullptr;
+    Link<GameObject> window{this, "window"};
+    Link<GameObject> buttonOn{this, "buttonOn"};   // the buy button, shown while the balance covers the price
+    Link<GameObject> buttonOff{this, "buttonOff"};  // its inactive look, shown otherwise
+    Link<TextLabel> labelName{this, "labelName"};
+    Link<TextLabel> labelPriceOn{this, "labelPriceOn"};
+    Link<TextLabel> labelPriceOff{this, "labelPriceOff"};
+    Link<TextLabel> labelCount{this, "labelCount"};
+    Link<Sprite> spriteDorf{this, "spriteDorf"};
 
     void Show(int index, int price, bool last, std::string name, std::string sprite);
     void UpdateButtons(int gold);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 #include "engine/Math.h"
 
 namespace gf {
@@ -16,9 +17,9 @@ class TextLabel;
 class BuyMarker : public Component {
   public:
     static constexpr bool presentationOnly = true;
-    DorfMine* mine = nullptr;
-    Sprite* sign = nullptr;
-    TextLabel* priceLabel = nullptr;
+    Link<DorfMine> mine{this, "mine"};
+    Link<Sprite> sign{this, "sign"};
+    Link<TextLabel> priceLabel{this, "priceLabel"};
     std::string plainSprite = "buyMarker";
     std::string litSprite = "buyMarkerLit";
     float hopHeight = 2.0f / 16;  // world units

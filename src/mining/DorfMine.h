@@ -4,6 +4,7 @@
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 #include "engine/Template.h"
 
 namespace gf {
@@ -19,12 +20,12 @@ class DorfMine : public Component, public DorfMineChannels {
     std::string sprite;  // portrait shown by the buy dialog
     int price = 10;
     int dwarfGoldCapacity = 0;
-    GameObject* mineSprite = nullptr;
-    GameObject* buySprite = nullptr;
+    Link<GameObject> mineSprite{this, "mineSprite"};
+    Link<GameObject> buySprite{this, "buySprite"};
     TemplateRef dorfPrefab;
     DorfMine* parent = nullptr;  // the slot that must be owned first; none for the first slot
-    MinecartTrain* train = nullptr;
-    GameObject* dorfTarget = nullptr;
+    Link<MinecartTrain> train{this, "train"};
+    Link<GameObject> dorfTarget{this, "dorfTarget"};
     bool isLast = false;
 
     int Index() const { return _index; }

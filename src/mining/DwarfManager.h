@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -15,7 +16,7 @@ class DwarfManager : public Component {
   public:
     static inline DwarfManager* Instance = nullptr;
 
-    GameObject* minesParent = nullptr;
+    Link<GameObject> minesParent{this, "minesParent"};
     int dwarfGoldCapacityPerRow = 2;
 
     int PriceFor(int index) const;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Channels.h"
+#include "engine/Link.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "mining/DwarfCommon.h"
@@ -44,7 +45,7 @@ class DwarfMovement : public DwarfCommon {
     float mineTrain = 0;  // world x at or left of which a loaded dwarf has reached the train
     float emptySpeed = 2;
     float loadedSpeed = 1;
-    GameObject* target = nullptr;
+    Link<GameObject> target{this, "target"};
 
   private:
     const GameObject* _digSpot = nullptr;  // the spot _digX was read from
@@ -54,12 +55,12 @@ class DwarfMovement : public DwarfCommon {
   public:
     float minMiningSpeed = 2;
     float maxMiningSpeed = 4;
-    MinecartTrain* train = nullptr;
+    Link<MinecartTrain> train{this, "train"};
     float minHop = 1;
     float maxHop = 2;
     int nuggetCapacity = 1;
     int trainIndex = 3;
-    GameObject* nuggetSprite = nullptr;
+    Link<GameObject> nuggetSprite{this, "nuggetSprite"};
 
     void OnBoost(float power, int inventory, int seconds);
     void OnAd(AdID id, float power, int inventory, int seconds);

@@ -37,49 +37,6 @@ float nameScale() {
     return fullSize <= roomPixels ? 1.0f : 0.75f;
 }
 
-BuyDialogControls buildBuyDialog(Scene& scene, const Cameras& cameras, GameObject& managers) {
-    GameObject& window = windowRoot(scene, "Buy Dwarf Window", "buyPanel");
-    auto& dialog = managers.AddComponent<BuyDorfDialogue>();
-    dialog.window = &window;
-    // The dialog is kept low so that it takes under half of the world's part of the screen, and it goes
-    // wherever the row being filled stays in sight.
-    auto& placement = managers.AddComponent<BuyDialogPlacement>();
-    placement.window = &window;
-    placement.worldCamera = &cameras.world;
-    placement.hudCamera = &cameras.hud;
-    placement.freeTop = HudLayout::freeTop;
-    placement.freeBottom = HudLayout::freeBottom;
-    placement.windowHalfHeight = 2.35f;
-
-    dialog.labelName = &addLabel(scene, "Name", &window, {0, 1.5f, 0}, Palette::inkText, 20,
-                                 TextAnchor::Center, Ui::windowContent);
-    dialog.labelName->pixelScale = nameScale();
-    dialog.spriteDorf =
-        uiSprite(scene, "Portrait", window, {-2.1f, 0.05f, 0}, "dwarf0_portrait", Ui::windowContent)
-            .GetComponent<Sprite>();
-    TextLabel& caption = addLabel(scene, "Row Caption", &window, {1.0f, 0.6f, 0}, Palette::inkText, 12,
-                                  TextAnchor::Center, Ui::windowContent);
-    caption.text = "IN THIS ROW";
-    caption.pixelScale = 0.75f;
-    dialog.labelCount = &addLabel(scene, "Count", &window, {1.0f, -0.2f, 0}, Palette::inkText, 8,
-                                  TextAnchor::Center, Ui::windowContent);
-    dialog.labelCount->pixelScale = 1.5f;
-
-    Vec2 buttonSize{3.0f, 1.0f};
-    GameObject& yes = uiButton(scene, "Buy", window, {0.6f, -1.45f, 0}, "buttonOn", buttonSize,
-                               [&dialog] { dialog.Yes(); });
-    dialog.buttonOn = &yes;
-    dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10,
-                                    TextAnchor::Center, Ui::windowContent + 1);
-    GameObject& no = uiSprite(scene, "Cannot Buy", window, {0.6f, -1.45f, 0}, "buttonOff", Ui::windowContent);
-    dialog.buttonOff = &no;
-    dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10,
-                                     TextAnchor::Center, Ui::windowContent + 1);
-    GameObject& close = uiButton(scene, "Close", window, {3.3f, 1.75f, 0}, "buttonClose", {0.9f, 0.9f},
-                                 [&dialog] { dialog.No(); });
-    return {window, yes, close};
-}
-
 UpgradeDialogControls buildUpgradeDialog(Scene& scene, GameObject& managers) {
     GameObject& window = windowRoot(scene, "Forge Master Window", "windowPanel");
     // Below the master, so his level and his look stay in sight as they change.
@@ -246,6 +203,49 @@ IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers) {
     return {window, watch, close};
 }
 }  // namespace
+
+BuyDialogControls buildBuyDialog(Scene& scene, const Cameras& cameras, GameObject& managers) {
+    GameObject& window = windowRoot(scene, "Buy Dwarf Window", "buyPanel");
+    auto& dialog = managers.AddComponent<BuyDorfDialogue>();
+    dialog.window = &window;
+    // The dialog is kept low so that it takes under half of the world's part of the screen, and it goes
+    // wherever the row being filled stays in sight.
+    auto& placement = managers.AddComponent<BuyDialogPlacement>();
+    placement.window = &window;
+    placement.worldCamera = &cameras.world;
+    placement.hudCamera = &cameras.hud;
+    placement.freeTop = HudLayout::freeTop;
+    placement.freeBottom = HudLayout::freeBottom;
+    placement.windowHalfHeight = 2.35f;
+
+    dialog.labelName = &addLabel(scene, "Name", &window, {0, 1.5f, 0}, Palette::inkText, 20,
+                                 TextAnchor::Center, Ui::windowContent);
+    dialog.labelName->pixelScale = nameScale();
+    dialog.spriteDorf =
+        uiSprite(scene, "Portrait", window, {-2.1f, 0.05f, 0}, "dwarf0_portrait", Ui::windowContent)
+            .GetComponent<Sprite>();
+    TextLabel& caption = addLabel(scene, "Row Caption", &window, {1.0f, 0.6f, 0}, Palette::inkText, 12,
+                                  TextAnchor::Center, Ui::windowContent);
+    caption.text = "IN THIS ROW";
+    caption.pixelScale = 0.75f;
+    dialog.labelCount = &addLabel(scene, "Count", &window, {1.0f, -0.2f, 0}, Palette::inkText, 8,
+                                  TextAnchor::Center, Ui::windowContent);
+    dialog.labelCount->pixelScale = 1.5f;
+
+    Vec2 buttonSize{3.0f, 1.0f};
+    GameObject& yes = uiButton(scene, "Buy", window, {0.6f, -1.45f, 0}, "buttonOn", buttonSize,
+                               [&dialog] { dialog.Yes(); });
+    dialog.buttonOn = &yes;
+    dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10,
+                                    TextAnchor::Center, Ui::windowContent + 1);
+    GameObject& no = uiSprite(scene, "Cannot Buy", window, {0.6f, -1.45f, 0}, "buttonOff", Ui::windowContent);
+    dialog.buttonOff = &no;
+    dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10,
+                                     TextAnchor::Center, Ui::windowContent + 1);
+    GameObject& close = uiButton(scene, "Close", window, {3.3f, 1.75f, 0}, "buttonClose", {0.9f, 0.9f},
+                                 [&dialog] { dialog.No(); });
+    return {dialog, window, yes, close};
+}
 
 Dialogs buildDialogs(Scene& scene, const Cameras& cameras, const Managers& managers, GameObject& hud,
                      const std::vector<GameObject*>& shopWindows) {

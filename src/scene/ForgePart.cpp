@@ -42,7 +42,7 @@ TemplateRef ingotTemplate() {
         ingot.sprite2 = &addSprite(scene, "Bar 2", &root, {-bar, 0, 0}, "goldIngot", Layer::ingots);
         ingot.sprite3 =
             &addSprite(scene, "Bar 3", &root, {-bar / 2, layer, 0}, "goldIngot", Layer::ingots + 2);
-        for (GameObject* bar : {ingot.sprite1, ingot.sprite2, ingot.sprite3})
+        for (GameObject* bar : {ingot.sprite1.get(), ingot.sprite2.get(), ingot.sprite3.get()})
             ingot.sprites.push_back(bar->GetComponent<Sprite>());
     });
 }

@@ -5,6 +5,7 @@
 namespace gf {
 
 class AbilityItem;
+class BuyDorfDialogue;
 class ForgeMasterSkin;
 class GameObject;
 class TextLabel;
@@ -40,6 +41,7 @@ struct ShopControls {
 };
 
 struct BuyDialogControls {
+    BuyDorfDialogue& dialog;
     GameObject& window;
     GameObject& buy;
     GameObject& close;

@@ -64,6 +64,8 @@ GameObject& buildHud(Scene& scene);
 BoostControls buildBoosts(Scene& scene, GameObject& managers, GameObject& hud);
 // The shop with the Deck of Boons and the abilities, its card windows, and its button on the board.
 ShopControls buildShop(Scene& scene, GameObject& managers, GameObject& board);
+// The dialog that sells the mines, placed by the row being filled.
+BuyDialogControls buildBuyDialog(Scene& scene, const Cameras& cameras, GameObject& managers);
 // The windows the main menu opens; each closes back to the menu.
 DwarfologyDialogue& buildDwarfology(Scene& scene, GameObject& managers, MainMenu& menu);
 StatisticsMenu& buildStatistics(Scene& scene, GameObject& managers, MainMenu& menu);

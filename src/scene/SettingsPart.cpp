@@ -1,4 +1,5 @@
 #include "core/ClearSaveDataButton.h"
+#include "engine/Link.h"
 #include "scene/SceneParts.h"
 #include "ui/ConfirmDialogue.h"
 #include "ui/MainMenu.h"
@@ -11,8 +12,8 @@ namespace {
 // One row of the settings: its caption on the left, a switch on the right, and a touch anywhere on the
 // row flips it.
 GameObject& toggleRow(Scene& scene, const std::string& name, GameObject& window, float y,
-                      const std::string& caption, std::function<void()> onToggle, GameObject*& on,
-                      GameObject*& off) {
+                      const std::string& caption, std::function<void()> onToggle, Link<GameObject>& on,
+                      Link<GameObject>& off) {
     GameObject& row = uiButton(scene, name, window, {0, y, 0}, "", {5.6f, 1.0f}, std::move(onToggle));
     // Small enough that the longest caption ends clear of its switch.
     TextLabel& label = addLabel(scene, "Caption", &row, {-2.9f, -0.15f, 0}, Palette::paleText, 16,

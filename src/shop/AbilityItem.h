@@ -3,6 +3,7 @@
 #include "core/Card.h"
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -16,9 +17,9 @@ class AbilityItem : public Component, public AbilityItemChannels {
   public:
     int index = 0;  // 0 to 5
     int cost = 1000;
-    TextLabel* labelCost = nullptr;
-    GameObject* buttonOn = nullptr;   // shown while not owned; its tap calls Purchase
-    GameObject* buttonOff = nullptr;  // the owned look
+    Link<TextLabel> labelCost{this, "labelCost"};
+    Link<GameObject> buttonOn{this, "buttonOn"};   // shown while not owned; its tap calls Purchase
+    Link<GameObject> buttonOff{this, "buttonOff"};  // the owned look
 
     AbilityItem();
     void Check();

@@ -4,6 +4,7 @@
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -17,14 +18,14 @@ class TextLabel;
 // child it hides and shows, and the dialog must keep hearing the master and the balance meanwhile.
 class BuyForgeMasterDialogue : public Component, public BuyForgeMasterDialogueChannels {
   public:
-    GameObject* window = nullptr;
-    TextLabel* labelLevel = nullptr;
-    TextLabel* labelPriceOn = nullptr;
-    TextLabel* labelPriceOff = nullptr;  // reads "MAX LEVEL" at the top level
-    TextLabel* labelSkin = nullptr;
-    GameObject* buttonOn = nullptr;   // the buy button, shown while the balance covers the price
-    GameObject* buttonOff = nullptr;  // its inactive look, shown otherwise
-    Sprite* spriteIcon = nullptr;
+    Link<GameObject> window{this, "window"};
+    Link<TextLabel> labelLevel{this, "labelLevel"};
+    Link<TextLabel> labelPriceOn{this, "labelPriceOn"};
+    Link<TextLabel> labelPriceOff{this, "labelPriceOff"};  // reads "MAX LEVEL" at the top level
+    Link<TextLabel> labelSkin{this, "labelSkin"};
+    Link<GameObject> buttonOn{this, "buttonOn"};   // the buy button, shown while the balance covers the price
+    Link<GameObject> buttonOff{this, "buttonOff"};  // its inactive look, shown otherwise
+    Link<Sprite> spriteIcon{this, "spriteIcon"};
     std::vector<ForgeMasterSkin*> skins;  // entry i wears skin index i
 
     void Show(int price, bool maxLevel);

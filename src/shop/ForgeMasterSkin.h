@@ -4,6 +4,7 @@
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -18,9 +19,9 @@ class ForgeMasterSkin : public Component, public ForgeMasterSkinChannels {
     int index = 0;  // the skin index, 0 to 4
     std::string skinName;
     int cost = 0;
-    GameObject* selection = nullptr;  // the marker shown while the entry is picked
+    Link<GameObject> selection{this, "selection"};  // the marker shown while the entry is picked
     bool skinWindow = false;
-    Sprite* sprite = nullptr;  // dimmed in the wardrobe while the skin is not owned
+    Link<Sprite> sprite{this, "sprite"};  // dimmed in the wardrobe while the skin is not owned
 
     static constexpr int count = 5;
 

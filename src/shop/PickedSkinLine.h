@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -15,7 +16,7 @@ class PickedSkinLine : public Component {
   public:
     std::vector<ForgeMasterSkin*> skins;
     std::vector<std::string> lines;  // one per entry of `skins`
-    TextLabel* label = nullptr;
+    Link<TextLabel> label{this, "label"};
 
     // The pick changes through the shop's own calls as well as through the channel, so it is read each
     // frame.

@@ -5,6 +5,7 @@
 #include "core/Card.h"
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -16,13 +17,13 @@ class TextLabel;
 // forge master's costumes, one picked at a time to be bought.
 class ShopContent : public Component, public ShopContentChannels {
   public:
-    TextLabel* labelCardCost = nullptr;         // on the draw button, whose tap calls PurchaseCard
+    Link<TextLabel> labelCardCost{this, "labelCardCost"};         // on the draw button, whose tap calls PurchaseCard
     std::vector<ForgeMasterSkin*> masterSkins;  // entry i sells skin index i
-    TextLabel* labelSkin = nullptr;
-    TextLabel* labelSkinCost = nullptr;
-    GameObject* buttonSkinOn = nullptr;   // buys the picked skin
-    GameObject* buttonSkinOff = nullptr;  // while nothing is picked
-    GameObject* buttonSkinBought = nullptr;
+    Link<TextLabel> labelSkin{this, "labelSkin"};
+    Link<TextLabel> labelSkinCost{this, "labelSkinCost"};
+    Link<GameObject> buttonSkinOn{this, "buttonSkinOn"};   // buys the picked skin
+    Link<GameObject> buttonSkinOff{this, "buttonSkinOff"};  // while nothing is picked
+    Link<GameObject> buttonSkinBought{this, "buttonSkinBought"};
 
     ShopContent();
     // Refreshes the price of the next draw; with the deck spent the caption keeps its last price.

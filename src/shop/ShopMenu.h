@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -15,11 +16,11 @@ enum class ShopTab : std::int32_t { Gold = 0 };
 // skin not yet owned in the forge master's wardrobe.
 class ShopMenu : public Component {
   public:
-    GameObject* window = nullptr;
-    GameObject* tabGoldOn = nullptr;
-    GameObject* tabGoldOff = nullptr;
-    GameObject* goldMasks = nullptr;
-    ShopContent* goldContent = nullptr;
+    Link<GameObject> window{this, "window"};
+    Link<GameObject> tabGoldOn{this, "tabGoldOn"};
+    Link<GameObject> tabGoldOff{this, "tabGoldOff"};
+    Link<GameObject> goldMasks{this, "goldMasks"};
+    Link<ShopContent> goldContent{this, "goldContent"};
 
     ShopMenu();
     void Show();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 #include "engine/Math.h"
 
 namespace gf {
@@ -19,7 +20,7 @@ class AffordableLook : public Component {
   public:
     // The price now; negative when there is nothing to buy.
     std::function<int()> price;
-    Sprite* sprite = nullptr;
+    Link<Sprite> sprite{this, "sprite"};
     std::string litSprite = "buttonOn";
     std::string flatSprite = "buttonOff";
     std::vector<TextLabel*> labels;

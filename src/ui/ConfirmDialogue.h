@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -12,7 +13,7 @@ class GameObject;
 // has said yes. Lives outside `window`, which it hides and shows.
 class ConfirmDialogue : public Component {
   public:
-    GameObject* window = nullptr;
+    Link<GameObject> window{this, "window"};
     std::function<void()> onYes;
     std::function<void()> onNo;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -11,7 +12,7 @@ class Camera;
 // top edge of the camera's view, wherever the camera has panned.
 class DorfcamBlocker : public Component {
   public:
-    Camera* camera = nullptr;
+    Link<Camera> camera{this, "camera"};
     float height = 1.0f;
 
     void Start() override;

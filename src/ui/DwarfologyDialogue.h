@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 #include "engine/Template.h"
 #include "ui/DwarfologyItem.h"
 
@@ -15,9 +16,9 @@ class GameObject;
 // the player owns all the mines of the rows before it. Lives outside `window`, which it hides and shows.
 class DwarfologyDialogue : public Component {
   public:
-    GameObject* window = nullptr;
+    Link<GameObject> window{this, "window"};
     TemplateRef itemPrefab;  // one row; carries a DwarfologyItemObject
-    GameObject* content = nullptr;
+    Link<GameObject> content{this, "content"};
     float itemOffset = 1.0f;  // from one row to the next, in content's local units
     std::vector<DwarfologyItem> items;
 

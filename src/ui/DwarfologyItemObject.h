@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -14,11 +15,11 @@ class TextLabel;
 // reached, a locked placeholder until then.
 class DwarfologyItemObject : public Component {
   public:
-    TextLabel* labelName = nullptr;
-    TextLabel* labelCapacity = nullptr;
-    TextLabel* labelDescription = nullptr;
-    Sprite* dorfSprite = nullptr;
-    GameObject* hidden = nullptr;  // the locked look, shown instead of the portrait
+    Link<TextLabel> labelName{this, "labelName"};
+    Link<TextLabel> labelCapacity{this, "labelCapacity"};
+    Link<TextLabel> labelDescription{this, "labelDescription"};
+    Link<Sprite> dorfSprite{this, "dorfSprite"};
+    Link<GameObject> hidden{this, "hidden"};  // the locked look, shown instead of the portrait
 
     void Set(std::string name, std::string description, std::string sprite, int capacity);
     void Show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -10,7 +11,7 @@ class GameObject;
 // not cover is answered at once.
 class GoldShortNotice : public Component {
   public:
-    GameObject* notice = nullptr;
+    Link<GameObject> notice{this, "notice"};
     float seconds = 1.5f;
 
     void ShortOfGold(int price);

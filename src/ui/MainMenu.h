@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -10,8 +11,8 @@ class GameObject;
 // and shows. Where the store page cannot open, `notice` says so on screen for a few seconds.
 class MainMenu : public Component {
   public:
-    GameObject* window = nullptr;
-    GameObject* notice = nullptr;
+    Link<GameObject> window{this, "window"};
+    Link<GameObject> notice{this, "notice"};
     float noticeSeconds = 3;
 
     void Show();

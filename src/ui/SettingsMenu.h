@@ -2,6 +2,7 @@
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -13,13 +14,13 @@ class GameObject;
 // it hides and shows.
 class SettingsMenu : public Component, public SettingsMenuChannels {
   public:
-    GameObject* window = nullptr;
-    GameObject* soundOn = nullptr;
-    GameObject* soundOff = nullptr;
-    GameObject* sleepOn = nullptr;   // shown while the screen is kept awake
-    GameObject* sleepOff = nullptr;  // shown while sleep is the system's
-    GameObject* playAwayOn = nullptr;
-    GameObject* playAwayOff = nullptr;
+    Link<GameObject> window{this, "window"};
+    Link<GameObject> soundOn{this, "soundOn"};
+    Link<GameObject> soundOff{this, "soundOff"};
+    Link<GameObject> sleepOn{this, "sleepOn"};   // shown while the screen is kept awake
+    Link<GameObject> sleepOff{this, "sleepOff"};  // shown while sleep is the system's
+    Link<GameObject> playAwayOn{this, "playAwayOn"};
+    Link<GameObject> playAwayOff{this, "playAwayOff"};
 
     void Show();
     void Hide();

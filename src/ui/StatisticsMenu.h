@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -22,7 +23,7 @@ class StatisticsMenu : public Component {
     // Every figure in the window's order.
     static const std::vector<Figure>& figures();
 
-    GameObject* window = nullptr;
+    Link<GameObject> window{this, "window"};
     std::vector<TextLabel*> values;  // one per figure, in the same order
 
     void Show();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -13,7 +14,7 @@ class SpecialText;
 class TextTester : public Component {
   public:
     std::string test;
-    SpecialText* text = nullptr;
+    Link<SpecialText> text{this, "text"};
 
     void Update(float dt) override;
 

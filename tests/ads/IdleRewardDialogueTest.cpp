@@ -29,6 +29,7 @@ class IdleRewardDialogueTest : public ::testing::Test {
         dialog->labelGold = &scene.CreateObject("Gold", dialog->window).AddComponent<TextLabel>();
         dialog->labelStory = &scene.CreateObject("Story", dialog->window).AddComponent<TextLabel>();
         dialog->labelAdOn = &scene.CreateObject("Ad", dialog->buttonOn).AddComponent<TextLabel>();
+        dialog->labelAdOff = &scene.CreateObject("Ad", dialog->buttonOff).AddComponent<TextLabel>();
     }
     void TearDown() override { SD::setStore(nullptr); }
 

@@ -17,6 +17,7 @@
 #include "engine/SpriteAnimator.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
+#include "forge/BeltRig.h"
 #include "forge/GoldIngot.h"
 
 namespace gf {
@@ -77,7 +78,7 @@ class ConveyorBeltTest : public ::testing::Test {
         auto& beltCamera = beltCameraObject.AddComponent<Camera>();
         beltCamera.layer = 3;
 
-        ingotPrefab = Template::make("Ingot", [](GameObject& root) { root.AddComponent<GoldIngot>(); });
+        ingotPrefab = barredIngot();
         spawn = &scene.CreateObject("Spawn");
         spawn->setPosition({-3, 0, 0});
         despawn = &scene.CreateObject("Despawn");
@@ -272,8 +273,7 @@ TEST_F(ConveyorBeltTest, OnlyAQuickRightwardStrokeAlongTheBeltCounts) {
         auto& camera = fresh.CreateObject("Camera").AddComponent<Camera>();
         GameObject& object = fresh.CreateObject("Belt");
         object.AddComponent<BoxCollider>().size = {8, 2, 0};
-        auto& b = object.AddComponent<ConveyorBelt>();
-        b.camera = &camera;
+        ConveyorBelt& b = linkedBelt(fresh, object, camera);
         fresh.Step(0);
         ears.swipes = 0;
 
@@ -302,7 +302,8 @@ TEST_F(ConveyorBeltTest, TheBeltSwipesItselfOnlyWithItsOwnAbility) {
         SD::Delete("ability2");
         SD::Save(owned, true);
         Scene fresh;
-        ConveyorBelt& b = fresh.CreateObject("Belt").AddComponent<ConveyorBelt>();
+        auto& camera = fresh.CreateObject("Camera").AddComponent<Camera>();
+        ConveyorBelt& b = linkedBelt(fresh, fresh.CreateObject("Belt"), camera);
         ears.swipes = 0;
         fresh.Step(0);
         float highest = 0;

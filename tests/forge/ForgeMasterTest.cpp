@@ -1,3 +1,4 @@
+#include "forge/BeltRig.h"
 #include "forge/ForgeMaster.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,15 @@ std::shared_ptr<const ClipLibrary> clips(const std::vector<std::string>& names) 
 
 // The master's animator sits on a child, the forge's on another object, as in the scene. Saved state is
 // written before the master starts, on the first step.
+// A master with what it links to and nothing more: a forge whose clips it plays, and a belt standing
+// still.
+ForgeMaster& linkedMaster(Scene& scene) {
+    auto& master = scene.CreateObject("Forge Master").AddComponent<ForgeMaster>();
+    master.forgeAnimator = &scene.CreateObject("Forge").AddComponent<SpriteAnimator>();
+    master.belt = &idleBelt(scene);
+    return master;
+}
+
 class ForgeMasterTest : public ::testing::Test {
   protected:
     void SetUp() override { SD::setStore(&store); }
@@ -79,7 +89,7 @@ class ForgeMasterTest : public ::testing::Test {
         animator->library = clips(names);
         master = &object.AddComponent<ForgeMaster>();
         master->forgeAnimator = forgeAnimator;
-        master->belt = belt;
+        master->belt = belt ? belt : &idleBelt(scene);
         master->defaultFPS = 10;
         scene.Step(0);
     }
@@ -113,7 +123,7 @@ TEST_F(ForgeMasterTest, LevelFixesRateAndPrice) {
         SCOPED_TRACE(c.saved);
         Scene fresh;
         SD::Save(SD::KEY_FORGEMASTERLV, c.saved);
-        auto& m = fresh.CreateObject("Forge Master").AddComponent<ForgeMaster>();
+        ForgeMaster& m = linkedMaster(fresh);
         fresh.Step(0);
         EXPECT_EQ(m.Level(), c.level);
         EXPECT_EQ(m.Rate(), c.rate);
@@ -228,7 +238,7 @@ TEST_F(ForgeMasterTest, ForgeLevelCardsRaiseTheLevelClampedAtTheTop) {
         SCOPED_TRACE(c.level);
         Scene fresh;
         SD::Save(SD::KEY_FORGEMASTERLV, c.level);
-        fresh.CreateObject("Forge Master").AddComponent<ForgeMaster>();
+        linkedMaster(fresh);
         fresh.Step(0);
         ears.levelUps.clear();
         Card card;
@@ -250,7 +260,7 @@ TEST_F(ForgeMasterTest, EveryTenthIngotIsBloodOnlyWithTheAbility) {
             SD::Save(std::string(SD::KEY_ABILITY) + "4", true);
         else
             SD::Delete(std::string(SD::KEY_ABILITY) + "4");
-        fresh.CreateObject("Forge Master").AddComponent<ForgeMaster>();
+        linkedMaster(fresh);
         ears.ingots.clear();
         ears.updates.clear();
         fresh.Step(0);
@@ -298,8 +308,7 @@ TEST_F(ForgeMasterTest, ABoostRunningWhenTheMasterIsSwitchedOffIsGoneWhenItComes
 }
 
 TEST_F(ForgeMasterTest, TheBeltsFactorSpeedsProductionAndTheClip) {
-    GameObject& beltObject = scene.CreateObject("Belt");
-    belt = &beltObject.AddComponent<ConveyorBelt>();
+    belt = &linkedBelt(scene, scene.CreateObject("Belt"), scene.CreateObject("Camera").AddComponent<Camera>());
     startMaster(100);
     belt->swipe.Swipe(1);
     scene.Step(0);
@@ -318,7 +327,7 @@ TEST_F(ForgeMasterTest, TheBeltsFactorSpeedsProductionAndTheClip) {
 TEST_F(ForgeMasterTest, ABeltThatHasNotSteppedHoldsTheMasterBack) {
     // The master steps before the belt here, so in the first frame it reads the belt's initial 0.
     startMaster(100);
-    belt = &scene.CreateObject("Belt").AddComponent<ConveyorBelt>();
+    belt = &linkedBelt(scene, scene.CreateObject("Belt"), scene.CreateObject("Camera").AddComponent<Camera>());
     master->belt = belt;
     scene.Step(3);
     EXPECT_TRUE(ears.ingots.empty());

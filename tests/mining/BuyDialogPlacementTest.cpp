@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "mining/DorfMine.h"
 #include "mining/DwarfManager.h"
+#include "mining/MinecartTrain.h"
 
 namespace gf {
 namespace {
@@ -33,11 +34,16 @@ class BuyDialogPlacementTest : public ::testing::Test {
 
         // Built as the scene is, so the roster finds its mines when it wakes.
         Scene::Batch batch(scene);
+        auto& train = scene.CreateObject("Train").AddComponent<MinecartTrain>();
         GameObject& mines = scene.CreateObject("Mines");
         for (int i = 0; i < 4; ++i) {
             GameObject& slot = scene.CreateObject("Mine", &mines);
             slot.setLocalPosition({0, -8.0f * static_cast<float>(i), 0});
-            slot.AddComponent<DorfMine>();
+            auto& mine = slot.AddComponent<DorfMine>();
+            mine.mineSprite = &scene.CreateObject("Worked", &slot);
+            mine.buySprite = &scene.CreateObject("Buy", &slot);
+            mine.dorfTarget = &scene.CreateObject("Dig Spot", &slot);
+            mine.train = &train;
         }
         mines.AddComponent<DwarfManager>().minesParent = &mines;
         window = &scene.CreateObject("Window");

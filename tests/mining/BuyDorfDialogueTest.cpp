@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "mining/DwarfManager.h"
+#include "scene/SceneParts.h"
 
 namespace gf {
 namespace {
@@ -25,7 +26,7 @@ struct RequestEar {
     }
 };
 
-// The dialog with the ledger and the roster beside it; the window and its parts sit under the dialog.
+// The dialog as the scene builds it, with the ledger and a roster of no mines beside it.
 class BuyDorfDialogueTest : public ::testing::Test {
   protected:
     void SetUp() override { SD::setStore(&store); }
@@ -33,19 +34,16 @@ class BuyDorfDialogueTest : public ::testing::Test {
 
     void open(int gold) {
         SD::Save(SD::KEY_GOLD, gold);
-        scene.CreateObject("Ledger").AddComponent<GoldManager>();
-        scene.CreateObject("Roster").AddComponent<DwarfManager>();
-        GameObject& root = scene.CreateObject("BuyDorf");
-        dialog = &root.AddComponent<BuyDorfDialogue>();
-        window = &scene.CreateObject("Window", &root);
-        dialog->window = window;
-        dialog->buttonOn = &scene.CreateObject("BuyOn", window);
-        dialog->buttonOff = &scene.CreateObject("BuyOff", window);
-        dialog->labelName = &scene.CreateObject("Name", window).AddComponent<TextLabel>();
-        dialog->labelPriceOn = &scene.CreateObject("PriceOn", dialog->buttonOn).AddComponent<TextLabel>();
-        dialog->labelPriceOff = &scene.CreateObject("PriceOff", dialog->buttonOff).AddComponent<TextLabel>();
-        dialog->labelCount = &scene.CreateObject("Count", window).AddComponent<TextLabel>();
-        dialog->spriteDorf = &scene.CreateObject("Portrait", window).AddComponent<Sprite>();
+        {
+            Scene::Batch batch(scene);
+            GameObject& managers = scene.CreateObject("Managers");
+            managers.AddComponent<GoldManager>();
+            GameObject& mines = scene.CreateObject("Mines");
+            mines.AddComponent<DwarfManager>().minesParent = &mines;
+            const BuyDialogControls built = buildBuyDialog(scene, buildCameras(scene), managers);
+            dialog = &built.dialog;
+            window = &built.window;
+        }
         scene.Step(0);
     }
     void touchMarker(int index, int price, bool last, std::string name = "Grimli") {

@@ -23,7 +23,9 @@ struct Mine {
     explicit Mine(int slots, int inactiveSlot = -1) {
         train = &scene.CreateObject("Train").AddComponent<MinecartTrain>();
         train->speed = 1e6f;
-        auto dorf = Template::make("Dorf", [](GameObject& root) { root.AddComponent<DwarfMovement>(); });
+        auto dorf = Template::make("Dorf", [](GameObject& root) {
+            root.AddComponent<DwarfMovement>().nuggetSprite = &root.scene().CreateObject("Nugget", &root);
+        });
         Scene::Batch batch(scene);
         GameObject& minesParent = scene.CreateObject("Mines");
         DorfMine* previous = nullptr;

@@ -152,7 +152,7 @@ TEST_F(MiningSceneTest, EveryBarOfAnIngotLiesOnTheBeltOrOnTwoBars) {
         ingot->Value = value;
         run(frame);
         std::vector<Vec3> bars;
-        for (GameObject* bar : {ingot->sprite1, ingot->sprite2, ingot->sprite3})
+        for (GameObject* bar : {ingot->sprite1.get(), ingot->sprite2.get(), ingot->sprite3.get()})
             if (bar->activeSelf()) bars.push_back(bar->localPosition());
         EXPECT_EQ(bars.size(), value >= 20 ? 3u : value >= 10 ? 2u : 1u);
         for (const Vec3& bar : bars) {
