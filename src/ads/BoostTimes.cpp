@@ -74,8 +74,8 @@ void BoostTimes::show() {
         if (!text.empty()) text += '\n';
         text += names[source] + shown(_left[source]);
     }
-    if (label) label->text = text;
-    if (plate) plate->SetActive(!text.empty());
+    label->text = text;
+    plate->SetActive(!text.empty());
 }
 
 }  // namespace gf

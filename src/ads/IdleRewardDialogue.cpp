@@ -35,11 +35,11 @@ void IdleRewardDialogue::ShowPlayed(float minutes, int mined, int adReward) {
 
 void IdleRewardDialogue::greet(long long shown, int adReward, const std::string& story,
                                const std::string& adOffer) {
-    if (window) window->SetActive(true);
+    window->SetActive(true);
     _goldReward = adReward;
     _shown = shown;
     showAmount(shown);
-    if (labelStory) labelStory->text = story;
+    labelStory->text = story;
     for (TextLabel* label : {labelAdOn.get(), labelAdOff.get()})
         if (label) label->text = adOffer;
     UpdateButtons();
@@ -47,21 +47,21 @@ void IdleRewardDialogue::greet(long long shown, int adReward, const std::string&
 }
 
 void IdleRewardDialogue::Hide() {
-    if (window) window->SetActive(false);
+    window->SetActive(false);
     CancelInvoke("UpdateButtons");
 }
 
 void IdleRewardDialogue::UpdateButtons() {
     const bool ready = AdManager::Instance && AdManager::Instance->IsReady(AdID::IdleReward);
-    if (buttonOn) buttonOn->SetActive(ready);
-    if (buttonOff) buttonOff->SetActive(!ready);
+    buttonOn->SetActive(ready);
+    buttonOff->SetActive(!ready);
 }
 
 // One offer per greeting, whatever the ad does: the button stays grey until the next Show.
 void IdleRewardDialogue::WatchAd() {
     CancelInvoke("UpdateButtons");
-    if (buttonOn) buttonOn->SetActive(false);
-    if (buttonOff) buttonOff->SetActive(true);
+    buttonOn->SetActive(false);
+    buttonOff->SetActive(true);
     if (!AdManager::Instance) return;
     AdManager::Instance->GoldReward = _goldReward;
     AdManager::Instance->ShowAd(AdID::IdleReward);
@@ -75,7 +75,7 @@ void IdleRewardDialogue::showAmount(long long amount) {
     // The ledger stops at the largest balance, and so does the shown sum.
     const auto shown = static_cast<std::int32_t>(std::clamp<long long>(
         amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    if (labelGold) labelGold->text = '$' + RT::ShorthandInt(shown);
+    labelGold->text = '$' + RT::ShorthandInt(shown);
 }
 
 }  // namespace gf

@@ -6,11 +6,9 @@
 namespace gf {
 
 void CardItem::Set(const Card& card) {
-    if (labelDescription) {
-        labelDescription->text = CardText::plain(card);
-        labelDescription->maxChars = static_cast<int>(labelDescription->text.size());
-    }
-    if (labelCount) labelCount->text = std::to_string(card.Amount);
+    labelDescription->text = CardText::plain(card);
+    labelDescription->maxChars = static_cast<int>(labelDescription->text.size());
+    labelCount->text = std::to_string(card.Amount);
 }
 
 }  // namespace gf

@@ -15,12 +15,12 @@ void CardRows::Start() {
 }
 
 void CardRows::Hide() {
-    if (window) window->SetActive(false);
+    window->SetActive(false);
 }
 
 void CardRows::Show() {
-    if (window) window->SetActive(true);
-    if (!itemParent || !itemPrefab) return;
+    window->SetActive(true);
+    if (!itemPrefab) return;
     // Destruction waits for the end of the frame; the old rows leave the list at once, so that the new
     // ones never share it with them, not even for the frame.
     const std::vector<GameObject*> old = itemParent->children();
@@ -35,11 +35,9 @@ void CardRows::Show() {
         row.setLocalPosition({0, itemSpacing * static_cast<float>(i), 0});
         if (auto* item = row.GetComponent<CardItem>()) item->Set(shown[i]);
     }
-    if (scroll) {
-        // The list is as long as its rows, at whatever spacing the scene gives them.
-        scroll->contentHeight = static_cast<float>(shown.size()) * std::abs(itemSpacing);
-        scroll->setScroll(0);
-    }
+    // The list is as long as its rows, at whatever spacing the scene gives them.
+    scroll->contentHeight = static_cast<float>(shown.size()) * std::abs(itemSpacing);
+    scroll->setScroll(0);
 }
 
 std::vector<Card> CardList::cards() const {
@@ -55,7 +53,7 @@ std::vector<Card> DrawCards::cards() const {
 }
 
 void DrawCards::CardDrawn(const Card&) {
-    if (window && window->activeSelf()) Show();
+    if (window->activeSelf()) Show();
 }
 
 }  // namespace gf

@@ -18,20 +18,16 @@ void DeckOfBoonsDraw::Start() {
 }
 
 void DeckOfBoonsDraw::Hide() {
-    if (window) window->SetActive(false);
+    window->SetActive(false);
 }
 
 void DeckOfBoonsDraw::CardDrawn(const Card& card) {
-    if (window) window->SetActive(true);
-    if (labelCardName) {
-        labelCardName->text = RT::ToUpperAscii(card.Name);
-        labelCardName->maxChars = static_cast<int>(labelCardName->text.size());
-    }
-    if (labelCardDescription) {
-        labelCardDescription->text = CardText::shorthand(card);
-        labelCardDescription->maxChars = static_cast<int>(labelCardDescription->text.size());
-    }
-    if (tapWindow) tapWindow->SetActive(false);
+    window->SetActive(true);
+    labelCardName->text = RT::ToUpperAscii(card.Name);
+    labelCardName->maxChars = static_cast<int>(labelCardName->text.size());
+    labelCardDescription->text = CardText::shorthand(card);
+    labelCardDescription->maxChars = static_cast<int>(labelCardDescription->text.size());
+    tapWindow->SetActive(false);
     // A second draw while the first card still turns starts the turn again; the first turn must not go
     // on to show the tap layer early.
     StopAllRoutines();
@@ -39,14 +35,12 @@ void DeckOfBoonsDraw::CardDrawn(const Card& card) {
 }
 
 Routine DeckOfBoonsDraw::Animate() {
-    if (animator) {
-        animator->Stop();
-        animator->ShowFrame(0);
-    }
+    animator->Stop();
+    animator->ShowFrame(0);
     co_await WaitSeconds{0.25f};
-    if (animator) animator->PlayFromStart(animator->defaultClip);
+    animator->PlayFromStart(animator->defaultClip);
     co_await WaitSeconds{1.0f};
-    if (tapWindow) tapWindow->SetActive(true);
+    tapWindow->SetActive(true);
 }
 
 }  // namespace gf

@@ -25,7 +25,9 @@ class LinkSlot {
 
 // A component's link to another part of the scene, set by whoever builds the component. Every link is
 // required: the scene checks them once, just before the component starts, and a missing one stops the
-// game with a message naming the component and the link. So the component itself never asks.
+// game with a message naming the component and the link. From Start on the component never asks; only
+// its Awake and OnEnable may find a link unset, since a component made outside a batch wakes inside
+// AddComponent, before its builder could link it.
 //     Link<GameObject> window{this, "window"};
 template <class T>
 class Link : public LinkSlot {

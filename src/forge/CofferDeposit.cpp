@@ -9,7 +9,7 @@ CofferDeposit::CofferDeposit() {
 }
 
 void CofferDeposit::OnDeposit(int value) {
-    if (textPrefab && start && end) FloatingText::Launch(*textPrefab, *start, *end, value);
+    if (textPrefab) FloatingText::Launch(*textPrefab, *start, *end, value);
 }
 
 }  // namespace gf

@@ -57,9 +57,8 @@ void ConveyorBelt::Save() {
 }
 
 Routine ConveyorBelt::MoveIngot(int value, bool isBlood) {
-    // Without a template or its two points, or an onlooker, the ingot rides unseen, but its gold still
-    // arrives.
-    const bool visible = ingotPrefab && spawnPoint && despawnPoint && Application::presenting;
+    // Without a template or an onlooker the ingot rides unseen, but its gold still arrives.
+    const bool visible = ingotPrefab && Application::presenting;
     ObjectHandle ingot;
     if (visible) {
         GameObject& made = scene().Instantiate(*ingotPrefab, spawnPoint->position(), Quat::identity());

@@ -53,7 +53,7 @@ void ForgeMaster::Start() {
 void ForgeMaster::Update(float dt) {
     // Without a belt nothing speeds the master up. A belt that has not stepped yet reads 0 and holds
     // the master back for that frame.
-    const float beltFactor = belt ? belt->Boost : 1;
+    const float beltFactor = belt->Boost;
     const int rate = Rate();
 
     if (_gold < rate) {
@@ -87,7 +87,7 @@ void ForgeMaster::play(bool working) {
     // Asking for the clip that already plays does not restart it; it only resets the clip's own rate.
     static const std::string forgeOn = "ForgeOn", forgeOff = "ForgeOff";
     if (_animator) _animator->Play(working ? _workingClip : _idleClip);
-    if (forgeAnimator) forgeAnimator->Play(working ? forgeOn : forgeOff);
+    forgeAnimator->Play(working ? forgeOn : forgeOff);
 }
 
 void ForgeMaster::nameClips() {

@@ -10,8 +10,8 @@
 namespace gf {
 
 void GoldIngot::Start() {
-    if (sprite2) sprite2->SetActive(Value >= medium);
-    if (sprite3) sprite3->SetActive(Value >= large);
+    sprite2->SetActive(Value >= medium);
+    sprite3->SetActive(Value >= large);
 
     if (SD::Exists(std::string(SD::KEY_ABILITY) + "0") && PresentationRandom::value() <= invertChance)
         setImage("goldIngotInverted");

@@ -21,7 +21,7 @@ float BuyDialogPlacement::hudY(float worldY) const {
 
 void BuyDialogPlacement::Place(int index, int, bool, std::string, std::string) {
     DwarfManager* roster = DwarfManager::Instance;
-    if (!window || !worldCamera || !hudCamera || !roster || index < 0 ||
+    if (!roster || index < 0 ||
         static_cast<std::size_t>(index) >= roster->mines().size())
         return;
     const float rowWorld =

@@ -32,18 +32,17 @@ void BuyMarker::UpdateGold(int gold) {
 }
 
 bool BuyMarker::affordable() const {
-    return mine && _gold >= mine->price;
+    return _gold >= mine->price;
 }
 
 void BuyMarker::Update(float dt) {
-    if (!mine) return;
     // The roster sets the price as it starts, which may be after this marker started.
-    if (priceLabel && mine->price != _shownPrice) {
+    if (mine->price != _shownPrice) {
         _shownPrice = mine->price;
         priceLabel->text = '$' + RT::ShorthandInt(_shownPrice);
     }
     const bool lit = affordable();
-    if (sign) sign->spriteName = lit ? litSprite : plainSprite;
+    sign->spriteName = lit ? litSprite : plainSprite;
     Vec3 at = _rest;
     if (lit) {
         _time += dt;

@@ -16,8 +16,8 @@ void DorfMine::Set(int index, int price, int nuggets, bool unlocked) {
 }
 
 void DorfMine::SpawnDorf() {
-    if (mineSprite) mineSprite->SetActive(_unlocked);
-    if (buySprite) buySprite->SetActive(!_unlocked && (!parent || parent->isUnlocked()));
+    mineSprite->SetActive(_unlocked);
+    buySprite->SetActive(!_unlocked && (!parent || parent->isUnlocked()));
     if (!_unlocked || !dorfPrefab) return;
 
     GameObject& dwarf = scene().Instantiate(*dorfPrefab, gameObject().position(), Quat::identity());

@@ -57,7 +57,7 @@ void DwarfMovement::Start() {
     _animator = gameObject().GetComponentInChildren<SpriteAnimator>();
     _position = _t->position();
     _ground = _position.y;
-    if (nuggetSprite) nuggetSprite->SetActive(false);
+    nuggetSprite->SetActive(false);
     ResetMining();
     showClip();
 }
@@ -109,15 +109,13 @@ void DwarfMovement::mine(float dt) {
     _miningTimer += dt * _boostPower * _tapPower;
     if (_miningTimer < _miningSpeed) return;
     _nuggets += digYield(nuggetCapacity, _nuggetPower);
-    if (nuggetSprite) nuggetSprite->SetActive(true);
+    nuggetSprite->SetActive(true);
     _state = DwarfState::Moving;
     showClip();
     ResetMining();
 }
 
 float DwarfMovement::walkToMine(Vec3& position) {
-    // Without a dig spot there is nowhere to go.
-    if (!target) return 0;
     face(false);
     // Dig spots stand still: where this one is is looked up once per round, not every frame.
     if (target != _digSpot) {
@@ -148,11 +146,11 @@ void DwarfMovement::face(bool left) {
 }
 
 void DwarfMovement::deliver() {
-    if (train) train->AddGoldAt(trainIndex, _nuggets);
+    train->AddGoldAt(trainIndex, _nuggets);
     _digSpot = nullptr;  // the next round looks the spot up afresh
     _state = DwarfState::Moving;
     _nuggets = 0;
-    if (nuggetSprite) nuggetSprite->SetActive(false);
+    nuggetSprite->SetActive(false);
 }
 
 // Called when the dwarf starts or stops digging, not every frame: a full mine steps a hundred dwarves.

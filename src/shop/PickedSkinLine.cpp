@@ -6,7 +6,6 @@
 namespace gf {
 
 void PickedSkinLine::Update(float) {
-    if (!label) return;
     std::string line;
     for (std::size_t i = 0; i < skins.size() && i < lines.size(); ++i)
         if (skins[i]->isSelected()) line = lines[i];

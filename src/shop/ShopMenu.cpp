@@ -11,35 +11,35 @@ ShopMenu::ShopMenu() {
 }
 
 void ShopMenu::Start() {
-    if (goldMasks) goldMasks->SetActive(true);
+    goldMasks->SetActive(true);
     SelectTab(ShopTab::Gold);
     Hide();
 }
 
 void ShopMenu::Show() {
-    if (window) window->SetActive(true);
+    window->SetActive(true);
 }
 
 void ShopMenu::Hide() {
-    if (window) window->SetActive(false);
+    window->SetActive(false);
 }
 
 // Hiding and showing a tab's content disables and enables it, so a selection also refreshes its price.
 void ShopMenu::SelectTab(ShopTab tab) {
-    if (goldContent) goldContent->gameObject().SetActive(false);
-    if (tabGoldOn) tabGoldOn->SetActive(false);
-    if (tabGoldOff) tabGoldOff->SetActive(false);
+    goldContent->gameObject().SetActive(false);
+    tabGoldOn->SetActive(false);
+    tabGoldOff->SetActive(false);
     if (tab == ShopTab::Gold) {
-        if (goldContent) goldContent->gameObject().SetActive(true);
-        if (tabGoldOn) tabGoldOn->SetActive(true);
+        goldContent->gameObject().SetActive(true);
+        tabGoldOn->SetActive(true);
     }
-    if (goldContent) goldContent->SkinSelected(-1);
+    goldContent->SkinSelected(-1);
 }
 
 void ShopMenu::OpenAndSelect(int index) {
     Show();
     SelectTab(ShopTab::Gold);
-    if (goldContent) goldContent->SkinSelected(index);
+    goldContent->SkinSelected(index);
 }
 
 }  // namespace gf

@@ -35,7 +35,7 @@ void AffordableLook::apply() {
     if (_shown && lit == _shownLit) return;
     _shown = true;
     _shownLit = lit;
-    if (sprite) sprite->spriteName = lit ? litSprite : flatSprite;
+    sprite->spriteName = lit ? litSprite : flatSprite;
     for (TextLabel* label : labels) label->color = lit ? litText : flatText;
 }
 

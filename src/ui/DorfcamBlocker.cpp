@@ -12,7 +12,7 @@ void DorfcamBlocker::Start() {
 }
 
 void DorfcamBlocker::Update(float) {
-    if (!camera || !_collider) return;
+    if (!_collider) return;
     const Vec3 topLeft = camera->ScreenToWorldPoint({0, static_cast<float>(Screen::height()), 0});
     const GameObject& self = gameObject();
     const float y = self.rotation().inverse().rotate(topLeft - self.position()).y;

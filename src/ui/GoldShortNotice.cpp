@@ -10,19 +10,19 @@ GoldShortNotice::GoldShortNotice() {
 }
 
 void GoldShortNotice::Start() {
-    if (_left <= 0 && notice) notice->SetActive(false);
+    if (_left <= 0) notice->SetActive(false);
 }
 
 // Another refusal while it shows starts its moment again.
 void GoldShortNotice::ShortOfGold(int) {
     _left = seconds;
-    if (notice) notice->SetActive(true);
+    notice->SetActive(true);
 }
 
 void GoldShortNotice::Update(float dt) {
     if (_left <= 0) return;
     _left -= dt;
-    if (_left <= 0 && notice) notice->SetActive(false);
+    if (_left <= 0) notice->SetActive(false);
 }
 
 }  // namespace gf

@@ -20,7 +20,7 @@ void MainMenu::Update(float dt) {
 
 void MainMenu::showNotice(bool shown) {
     _noticeLeft = shown ? noticeSeconds : 0;
-    if (notice) notice->SetActive(shown);
+    notice->SetActive(shown);
 }
 
 void MainMenu::Show() {

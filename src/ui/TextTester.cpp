@@ -7,7 +7,7 @@ namespace gf {
 void TextTester::Update(float) {
     if (_last == test) return;
     _last = test;
-    if (text) text->Set(test);
+    text->Set(test);
 }
 
 }  // namespace gf
