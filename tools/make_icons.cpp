@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / name;
         std::filesystem::create_directories(folder);
         std::string error;
-        if (!gf::writePng(scaledUp(icon, size / icon.width), folder / "goldforge.png", error)) {
+        if (!gf::writePng(scaledUp(icon, size / icon.width), gf::OutputFile(folder / "goldforge.png"),
+                          error)) {
             std::fprintf(stderr, "make_icons: %s\n", error.c_str());
             return 1;
         }

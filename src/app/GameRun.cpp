@@ -2,10 +2,10 @@
 
 #include <array>
 #include <exception>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
+#include <sstream>
+#include <system_error>
 
 #include "app/EconomyChart.h"
 #include "app/EconomyRecord.h"
@@ -22,8 +22,12 @@
 #include "engine/SceneManager.h"
 #include "engine/WallClock.h"
 #include "platform/FatalErrorBox.h"
+#include "platform/OutputFile.h"
+#include "platform/PathPolicy.h"
+#include "platform/PathRefused.h"
 #include "platform/PngFile.h"
 #include "platform/PugiXmlCodec.h"
+#include "platform/SaveFiles.h"
 #include "platform/SavePath.h"
 #include "platform/SaveSchedule.h"
 #include "platform/SaveTransfer.h"
@@ -78,24 +82,57 @@ struct RunCleanup {
     }
 };
 
-// A list that cannot be read at all is a wrong argument; one that reads but is broken plays an empty deck.
-std::optional<TextAsset> readCardList(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return TextAsset{path.string(), std::move(text)};
+// Ours is about 10 KB; a designer's list of thousands of cards still fits many times over.
+constexpr std::size_t cardListLimit = 8 * 1024 * 1024;
+
+// The files a run reads and writes besides the save, each checked before the run starts, so that a
+// long run never fails at its end on a path it could have refused at once.
+struct RunFiles {
+    std::filesystem::path save;
+    std::optional<OutputFile> report;
+    std::optional<OutputFile> screenshot;
+    std::optional<OutputFile> timeline;
+};
+
+// A refusal names the option the path came with.
+template <class Check>
+auto checkedAs(const char* option, Check check) {
+    try {
+        return check();
+    } catch (const PathRefused& refused) {
+        throw PathRefused(std::string(option) + ": " + refused.what());
+    }
 }
 
-int writeReport(const EconomyRecord& record, const std::filesystem::path& file) {
+RunFiles runFiles(const Options& options) {
+    RunFiles files;
+    files.save = checkedAs("--save", [&] {
+        return PathPolicy::fileOrNewName(options.save ? *options.save : defaultSavePath());
+    });
+    // The store makes the save's folder anyway; made first, it can take what the run writes beside it.
+    std::error_code ignored;
+    std::filesystem::create_directories(files.save.parent_path(), ignored);
+    const std::vector<std::filesystem::path> saveFiles = filesOfSave(files.save);
+    if (options.report)
+        files.report = checkedAs("--report", [&] { return OutputFile(*options.report, saveFiles); });
+    if (options.screenshot)
+        files.screenshot =
+            checkedAs("--screenshot", [&] { return OutputFile(*options.screenshot, saveFiles); });
+    if (options.timeline)
+        files.timeline = checkedAs("--timeline", [&] { return OutputFile(*options.timeline, saveFiles); });
+    return files;
+}
+
+int writeReport(const EconomyRecord& record, const OutputFile& file) {
     std::string error;
     if (writePng(drawEconomyChart(record), file, error)) return 0;
-    std::cerr << "goldforge: cannot write the report " << file.string() << ": " << error << std::endl;
+    std::cerr << "goldforge: cannot write the report " << file.target().string() << ": " << error
+              << std::endl;
     return 1;
 }
 
-int play(const Options& options, std::chrono::steady_clock::time_point started) {
-    const std::filesystem::path savePath = options.save ? *options.save : defaultSavePath();
+int play(const Options& options, const RunFiles& files, std::chrono::steady_clock::time_point started) {
+    const std::filesystem::path& savePath = files.save;
     SqliteSaveStore store(savePath, SD::keyTypes());
     SaveSchedule schedule(store);
     PurchaseWatch purchases(schedule);
@@ -118,17 +155,11 @@ int play(const Options& options, std::chrono::steady_clock::time_point started) 
     if (options.headless) useHeadlessClock(options.now.value_or(WallClock::nowTicks()), options.awayMinutes);
     if (options.playAway) SD::Save(SD::KEY_PLAYAWAY, true);
 
-    // The timeline hears the channels before the scene does, so it is made first.
-    std::ofstream timelineFile;
+    // The timeline hears the channels before the scene does, so it is made first. Its rows are kept
+    // and written whole at the end, like every file the game writes.
+    std::ostringstream timelineRows;
     std::optional<Timeline> timeline;
-    if (options.timeline) {
-        timelineFile.open(*options.timeline, std::ios::binary | std::ios::trunc);
-        if (!timelineFile) {
-            std::cerr << "goldforge: cannot write the timeline " << options.timeline->string() << std::endl;
-            return 1;
-        }
-        timeline.emplace(timelineFile);
-    }
+    if (files.timeline) timeline.emplace(timelineRows);
 
     std::optional<MiningControls> controls;
     registerMiningScene([&controls](const MiningControls& built) { controls.emplace(built); });
@@ -141,7 +172,7 @@ int play(const Options& options, std::chrono::steady_clock::time_point started) 
     int status = 0;
     if (options.headless) {
         std::optional<EconomyRecord> record;
-        if (options.report) record.emplace();
+        if (files.report) record.emplace();
         StateSummary summary = runHeadless(*options.seconds, [&](double gameSeconds) {
             schedule.frameEnded(fixedFrame);
             autoplay(gameSeconds);
@@ -150,30 +181,37 @@ int play(const Options& options, std::chrono::steady_clock::time_point started) 
         });
         schedule.quit();
         std::cout << summary.toJson() << std::endl;
-        if (record) status = writeReport(*record, *options.report);
-        if (timeline && !timelineFile.flush()) {
-            std::cerr << "goldforge: cannot write the timeline " << options.timeline->string() << std::endl;
-            status = 1;
+        if (record) status = writeReport(*record, *files.report);
+        if (timeline) {
+            try {
+                files.timeline->write(timelineRows.str());
+            } catch (const std::exception& error) {
+                std::cerr << "goldforge: cannot write the timeline: " << error.what() << std::endl;
+                status = 1;
+            }
         }
     } else {
-        status = runWindowed({options.seconds, options.screenshot, options.renderer,
+        status = runWindowed({options.seconds, files.screenshot, options.renderer,
                               savePath.parent_path() / "renderer.txt", started, autoplay},
                              schedule);
     }
     return status;
 }
 
-// Copies the save out or in; no game is played. Refusals exit 1 with the store's message.
+// Copies the save out or in; no game is played. Refusals exit 1 with the store's message, paths that
+// cannot be used 2.
 int carrySave(const Options& options) {
-    const std::filesystem::path savePath = options.save ? *options.save : defaultSavePath();
+    const std::filesystem::path savePath = checkedAs("--save", [&] {
+        return PathPolicy::fileOrNewName(options.save ? *options.save : defaultSavePath());
+    });
     if (options.exportTo) {
-        exportSave(savePath, *options.exportTo, SD::keyTypes());
+        checkedAs("--export", [&] { exportSave(savePath, *options.exportTo, SD::keyTypes()); });
         std::cout << "goldforge: exported the save " << savePath.string() << " to "
                   << options.exportTo->string() << std::endl;
         return 0;
     }
     const std::optional<std::filesystem::path> kept =
-        importSave(savePath, *options.importFrom, SD::keyTypes());
+        checkedAs("--import", [&] { return importSave(savePath, *options.importFrom, SD::keyTypes()); });
     std::cout << "goldforge: " << options.importFrom->string() << " is now the save " << savePath.string();
     if (kept) std::cout << "; the previous save is kept as " << kept->string();
     std::cout << std::endl;
@@ -184,29 +222,36 @@ int carrySave(const Options& options) {
 
 int runGame(const Options& options, std::chrono::steady_clock::time_point started) {
     // A player reads the window's terminal, a script the headless summary: both get only what they need.
-    Log::setQuietest(options.verbose ? LogLevel::Detail
+    Log::setQuietest(options.verbose    ? LogLevel::Detail
                      : options.headless ? LogLevel::Warning
                                         : LogLevel::Info);
     if (options.exportTo || options.importFrom) {
         try {
             return carrySave(options);
+        } catch (const PathRefused& refused) {
+            std::cerr << "goldforge: " << refused.what() << std::endl;
+            return 2;
         } catch (const SaveStoreError& error) {
             std::cerr << "goldforge: " << error.what() << std::endl;
             return 1;
         }
     }
-    if (options.cards) {
-        std::optional<TextAsset> list = readCardList(*options.cards);
-        if (!list) {
-            std::cerr << "goldforge: --cards: cannot read " << options.cards->string() << std::endl;
-            return 2;
-        }
-        chooseCardList(std::move(list));
-    }
     std::string message;
     try {
-        return play(options, started);
+        // A list that cannot be read is a wrong argument; one that reads but is broken plays an empty deck.
+        if (options.cards)
+            chooseCardList(TextAsset{options.cards->string(), checkedAs("--cards", [&] {
+                                         return PathPolicy::readBounded(*options.cards, cardListLimit,
+                                                                        "a card list");
+                                     })});
+        const RunFiles files = runFiles(options);
+        return play(options, files, started);
+    } catch (const PathRefused& refused) {
+        std::cerr << "goldforge: " << refused.what() << std::endl;
+        return 2;
     } catch (const SaveStoreError& error) {
+        message = error.what();
+    } catch (const std::system_error& error) {
         message = error.what();
     } catch (const std::exception& error) {
         message = std::string("stopped by an internal error: ") + error.what();

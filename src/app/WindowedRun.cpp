@@ -125,11 +125,12 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
     SceneManager::active()->SendQuit();
     schedule.quit();
     if (options.screenshot) {
-        if (!frontEnd.saveScreenshot(options.screenshot->string())) {
-            Log::error("[WindowedRun] Could not write the screenshot " + options.screenshot->string());
+        if (!frontEnd.saveScreenshot(*options.screenshot)) {
+            Log::error("[WindowedRun] Could not write the screenshot " +
+                       options.screenshot->target().string());
             return 1;
         }
-        Log::info("[WindowedRun] Wrote the screenshot " + options.screenshot->string());
+        Log::info("[WindowedRun] Wrote the screenshot " + options.screenshot->target().string());
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/OutputFile.h"
 #include "platform/RendererKind.h"
 
 namespace gf {
@@ -12,10 +13,10 @@ namespace gf {
 class SaveSchedule;
 
 struct WindowedRunOptions {
-    std::optional<double> seconds;                    // stop after this much game time
-    std::optional<std::filesystem::path> screenshot;  // then write the screen here
-    std::optional<RendererKind> renderer;             // asked for on the command line
-    std::filesystem::path rendererVerdict;            // where the probe's verdict is kept
+    std::optional<double> seconds;          // stop after this much game time
+    std::optional<OutputFile> screenshot;   // then write the screen here
+    std::optional<RendererKind> renderer;   // asked for on the command line
+    std::filesystem::path rendererVerdict;  // where the probe's verdict is kept
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::function<void(double gameSeconds)> afterFrame;  // runs after every frame played
 };

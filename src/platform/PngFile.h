@@ -1,13 +1,14 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "engine/Image.h"
+#include "platform/OutputFile.h"
 
 namespace gf {
 
-// Writes the picture as an RGBA PNG file. False, with the reason in `error`, when it could not.
-bool writePng(const Image& image, const std::filesystem::path& file, std::string& error);
+// Writes the picture as an RGBA PNG file. False, with the reason in `error`, when it could not; what
+// stood at the file is then as it was.
+bool writePng(const Image& image, const OutputFile& file, std::string& error);
 
 }  // namespace gf

@@ -1,18 +1,21 @@
 #include "platform/RendererProbe.h"
 
 #include <SDL.h>
-#include <signal.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "platform/OutputFile.h"
+#include "platform/PathPolicy.h"
+#include "platform/PathRefused.h"
 
 extern char** environ;
 
@@ -23,6 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr unsigned glRendererName = 0x1F01;  // GL_RENDERER
+// The note holds one word; anything longer is not ours.
+constexpr std::size_t verdictFileLimit = 4096;
 
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
@@ -67,7 +72,16 @@ bool RendererProbe::isSoftwareRasterizer(std::string_view glRenderer) {
 }
 
 std::optional<RendererKind> RendererProbe::readVerdict(const fs::path& file) {
-    std::ifstream in(file);
+    std::error_code missing;
+    if (!fs::exists(fs::symlink_status(file, missing))) return std::nullopt;
+    std::string text;
+    try {
+        text = PathPolicy::readBounded(file, verdictFileLimit, "the renderer note");
+    } catch (const PathRefused& refused) {
+        Log::warning("[RendererProbe] " + std::string(refused.what()) + "; asking the system again");
+        return std::nullopt;
+    }
+    std::istringstream in(text);
     std::string word;
     if (!(in >> word)) return std::nullopt;
     if (word == verdictWord(RendererKind::Gpu)) return RendererKind::Gpu;
@@ -160,20 +174,12 @@ void RendererProbe::relayChatter(bool ended) {
 void RendererProbe::keep(RendererKind verdict) {
     Log::detail(std::string("[RendererProbe] Later starts draw with the ") +
                 (verdict == RendererKind::Gpu ? "GPU" : "software") + " renderer");
-    // Written aside and renamed, so that a kill midway never leaves half a word to be misread.
-    fs::path written = _verdictFile;
-    written += ".new";
-    {
-        std::ofstream out(written, std::ios::trunc);
-        out << verdictWord(verdict) << '\n';
-        if (!out.flush()) {
-            Log::warning("[RendererProbe] Cannot write " + written.string() + "; the next start asks again");
-            return;
-        }
+    // Written whole or not at all, so that a kill midway never leaves half a word to be misread.
+    try {
+        OutputFile(_verdictFile).write(std::string(verdictWord(verdict)) + "\n");
+    } catch (const std::exception& error) {
+        Log::warning("[RendererProbe] " + std::string(error.what()) + "; the next start asks again");
     }
-    std::error_code error;
-    fs::rename(written, _verdictFile, error);
-    if (error) Log::warning("[RendererProbe] Cannot write " + _verdictFile.string() + ": " + error.message());
 }
 
 RendererChoice chooseRenderer(std::optional<RendererKind> asked, const char* sdlHint,

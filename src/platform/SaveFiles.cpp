@@ -8,6 +8,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/PathPolicy.h"
+
 namespace gf {
 
 namespace fs = std::filesystem;
@@ -58,6 +60,13 @@ fs::path backupPath(const fs::path& save, int n) {
     return withSuffix(save, ".backup-" + std::to_string(n));
 }
 
+std::vector<fs::path> filesOfSave(const fs::path& save) {
+    std::vector<fs::path> files{save, withSuffix(save, lockSuffix), withSuffix(save, backupScratchSuffix)};
+    for (const char* suffix : companionSuffixes) files.push_back(withSuffix(save, suffix));
+    for (int n = 1; n <= backupsKeptPerSave; ++n) files.push_back(backupPath(save, n));
+    return files;
+}
+
 fs::path unusedStampedName(const fs::path& file, std::string_view label) {
     const std::string base = file.string() + "." + std::string(label) + "-" + utcStamp();
     auto taken = [](const fs::path& target) {
@@ -86,6 +95,7 @@ MovedSave moveAside(const fs::path& file) {
 
 void copyDurably(const fs::path& from, const fs::path& to) {
     const fs::path scratch = withSuffix(to, ".restoring");
+    PathPolicy::requireOwnName(scratch);
     fs::copy_file(from, scratch, fs::copy_options::overwrite_existing);
     {
         FileDescriptor copy(scratch, O_RDONLY | O_CLOEXEC);
@@ -93,6 +103,12 @@ void copyDurably(const fs::path& from, const fs::path& to) {
     }
     fs::rename(scratch, to);
     syncFolder(folderOf(to));
+}
+
+void removeWithCompanions(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    for (const char* suffix : companionSuffixes) fs::remove(withSuffix(file, suffix), ignored);
 }
 
 void syncFolder(const fs::path& folder) {

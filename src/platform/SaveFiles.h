@@ -14,6 +14,14 @@ std::filesystem::path backupPath(const std::filesystem::path& save, int n);
 
 // SQLite's files that belong with a database file.
 inline constexpr const char* companionSuffixes[] = {"-wal", "-shm", "-journal"};
+// The game's own files beside a save.
+inline constexpr const char* lockSuffix = ".lock";
+inline constexpr const char* backupScratchSuffix = ".backup-new";
+inline constexpr int backupsKeptPerSave = 3;
+
+// Every file the game keeps for a save: the save, SQLite's companions, the backups, the backup being
+// made and the lock. None of them may be written from outside.
+std::vector<std::filesystem::path> filesOfSave(const std::filesystem::path& save);
 
 // <file>.<label>-<UTC time>, with -2, -3 ... appended when that name or one of its companions is taken.
 std::filesystem::path unusedStampedName(const std::filesystem::path& file, std::string_view label);
@@ -30,6 +38,9 @@ MovedSave moveAside(const std::filesystem::path& file);
 // synced, so `to` is at every moment either its old self or the whole copy. Throws
 // std::filesystem::filesystem_error.
 void copyDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes a file the game made, with whatever SQLite left beside it; never throws.
+void removeWithCompanions(const std::filesystem::path& file);
 
 // Makes the renames in the folder durable. Throws std::filesystem::filesystem_error.
 void syncFolder(const std::filesystem::path& folder);

@@ -4,6 +4,9 @@
 
 #include <system_error>
 
+#include "platform/OutputFile.h"
+#include "platform/PathPolicy.h"
+#include "platform/PathRefused.h"
 #include "platform/SaveFileCheck.h"
 #include "platform/SaveFiles.h"
 #include "platform/SaveLock.h"
@@ -20,14 +23,12 @@ fs::path folderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-// The save's own files: writing any of them from outside would damage the save.
-bool isPartOfSave(const fs::path& file, const fs::path& save) {
-    const fs::path wanted = fs::weakly_canonical(file);
-    if (wanted == fs::weakly_canonical(save) || wanted == fs::weakly_canonical(SaveLock::lockPath(save)))
-        return true;
-    for (const char* suffix : companionSuffixes)
-        if (wanted == fs::weakly_canonical(withSuffix(save, suffix))) return true;
-    return false;
+// The files a game playing the save writes: reading one of them as a save to import would be reading
+// the save into itself. Its backups are fair sources.
+std::vector<fs::path> liveFilesOf(const fs::path& save) {
+    std::vector<fs::path> files{save, SaveLock::lockPath(save)};
+    for (const char* suffix : companionSuffixes) files.push_back(withSuffix(save, suffix));
+    return files;
 }
 
 // Read-only connections never checkpoint a -wal into a file that is not ours to change.
@@ -45,23 +46,14 @@ bool holdsSaveTable(const fs::path& file) {
     return firstCell(tables) == "1";
 }
 
-// Copies into a scratch file beside `target`, checks the copy as the game would, then renames it over
-// `target`: a failure or a kill leaves `target` as it was.
-void copyInto(sqlite3* source, const fs::path& target, const SaveKeyTypes& types) {
-    const fs::path scratch = withSuffix(target, ".copying");
-    try {
-        fs::remove(scratch);
-        fs::remove(withSuffix(scratch, "-journal"));
+// Copies into a scratch file beside the target, checks the copy as the game would, then renames it
+// over the target: a failure or a kill leaves the target as it was.
+void copyInto(sqlite3* source, const OutputFile& target, const SaveKeyTypes& types) {
+    target.writeWith([&](const fs::path& scratch) {
         copyDatabase(source, scratch, 0);
         if (auto damage = findSaveDamage(scratch, types))
             throw SaveStoreError("the copy " + scratch.string() + " fails its check: " + *damage);
-        fs::rename(scratch, target);
-        syncFolder(folderOf(target));
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(scratch, ignored);
-        throw;
-    }
+    });
 }
 
 // A healthy save is copied whole, WAL content included, and left as one file, so nothing of it lingers
@@ -73,16 +65,22 @@ fs::path keepHealthySave(const fs::path& save, const SaveKeyTypes& types) {
     if (query(db.get(), "PRAGMA journal_mode = DELETE", journal) != SQLITE_OK ||
         firstCell(journal) != "delete")
         throw SaveStoreError("cannot fold the journal of " + save.string() + ": " + errorText(db.get()));
-    copyInto(db.get(), kept, types);
+    copyInto(db.get(), OutputFile(kept), types);
     return kept;
 }
 
 }  // namespace
 
-void exportSave(const fs::path& save, const fs::path& target, const SaveKeyTypes& types) {
+void exportSave(const fs::path& given, const fs::path& target, const SaveKeyTypes& types) {
+    const fs::path save = PathPolicy::fileOrNewName(given);
     if (!fs::exists(save)) throw SaveStoreError("there is no save at " + save.string() + " to export");
-    if (isPartOfSave(target, save))
-        throw SaveStoreError("cannot export the save " + save.string() + " onto itself");
+    const OutputFile output = [&] {
+        try {
+            return OutputFile(target, filesOfSave(save));
+        } catch (const std::system_error& error) {
+            throw SaveStoreError("cannot export to " + target.string() + ": " + error.code().message());
+        }
+    }();
     const SaveLock lock(save);
     if (auto damage = findSaveDamage(save, types))
         throw SaveStoreError(
@@ -90,17 +88,19 @@ void exportSave(const fs::path& save, const fs::path& target, const SaveKeyTypes
             "); nothing was exported. Start the game once to have it restored from a backup");
     Connection db = open(save, SQLITE_OPEN_READONLY);
     try {
-        copyInto(db.get(), target, types);
-    } catch (const fs::filesystem_error& error) {
-        throw SaveStoreError("cannot export to " + target.string() + ": " + error.code().message());
-    } catch (const SaveStoreError& error) {
+        copyInto(db.get(), output, types);
+    } catch (const PathRefused&) {
+        throw;
+    } catch (const std::exception& error) {
         throw SaveStoreError("cannot export to " + target.string() + ": " + error.what());
     }
 }
 
-std::optional<fs::path> importSave(const fs::path& save, const fs::path& source, const SaveKeyTypes& types) {
-    if (isPartOfSave(source, save))
-        throw SaveStoreError("cannot import the save " + save.string() + " into itself");
+std::optional<fs::path> importSave(const fs::path& given, const fs::path& sourceGiven,
+                                   const SaveKeyTypes& types) {
+    const fs::path save = PathPolicy::fileOrNewName(given);
+    const fs::path source = PathPolicy::inputFile(sourceGiven);
+    PathPolicy::requireNoneOf(source, liveFilesOf(save), "is the save itself or one of its files");
     std::error_code error;
     fs::create_directories(folderOf(save), error);
     if (error)
@@ -115,13 +115,15 @@ std::optional<fs::path> importSave(const fs::path& save, const fs::path& source,
     if (!holdsSaveTable(source)) throw refuse("it holds no save");
 
     const fs::path incoming = withSuffix(save, ".importing");
+    bool saveTouched = false;
     try {
         // The copy comes in first, so a save is never given up for a file that cannot be read whole.
         {
             Connection db = open(source, SQLITE_OPEN_READONLY);
-            copyInto(db.get(), incoming, types);
+            copyInto(db.get(), OutputFile(incoming), types);
         }
         std::optional<fs::path> kept;
+        saveTouched = true;
         if (fs::exists(fs::symlink_status(save))) {
             if (findSaveDamage(save, types))
                 kept = moveAside(save).file;
@@ -129,17 +131,24 @@ std::optional<fs::path> importSave(const fs::path& save, const fs::path& source,
                 kept = keepHealthySave(save, types);
         }
         // Whatever is left beside the save belonged to the old one and would be read into the new one.
-        for (const char* suffix : companionSuffixes) fs::remove(withSuffix(save, suffix));
+        for (const char* suffix : companionSuffixes) {
+            PathPolicy::requireOwnName(withSuffix(save, suffix));
+            fs::remove(withSuffix(save, suffix));
+        }
         fs::rename(incoming, save);
         syncFolder(folderOf(save));
         return kept;
+    } catch (const PathRefused&) {
+        removeWithCompanions(incoming);
+        throw;
     } catch (const fs::filesystem_error& failure) {
-        fs::remove(incoming, error);
+        removeWithCompanions(incoming);
         throw SaveStoreError("cannot import " + source.string() + " into " + save.string() + ": " +
                              failure.code().message() + " (" + failure.path1().string() + ")");
-    } catch (...) {
-        fs::remove(incoming, error);
-        throw;
+    } catch (const std::exception& failure) {
+        removeWithCompanions(incoming);
+        throw SaveStoreError("cannot import " + source.string() + " into " + save.string() + ": " +
+                             failure.what() + (saveTouched ? "" : "; nothing was changed"));
     }
 }
 

@@ -165,7 +165,13 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
     _input.setWindowSize(width, height);
     _closed = false;
 
-    Application::captureScreenshot = [this](const std::string& path) { saveScreenshot(path); };
+    Application::captureScreenshot = [this](const std::string& path) {
+        try {
+            saveScreenshot(OutputFile(path));
+        } catch (const std::exception& refused) {
+            Log::warning("[SdlFrontEnd] Cannot save the screenshot: " + std::string(refused.what()));
+        }
+    };
     Application::openURL = &SdlFrontEnd::openURL;
     Application::applySleepTimeout = &SdlFrontEnd::applySleepTimeout;
     applySleepTimeout(Application::sleepTimeout());
@@ -303,12 +309,13 @@ Image SdlFrontEnd::capture() {
     return image;
 }
 
-bool SdlFrontEnd::saveScreenshot(const std::string& path) {
+bool SdlFrontEnd::saveScreenshot(const OutputFile& file) {
     Image image = capture();
     if (image.pixels.empty()) return false;
     std::string error;
-    const bool saved = writePng(image, path, error);
-    if (!saved) Log::warning("[SdlFrontEnd] Cannot save the screenshot " + path + ": " + error);
+    const bool saved = writePng(image, file, error);
+    if (!saved)
+        Log::warning("[SdlFrontEnd] Cannot save the screenshot " + file.target().string() + ": " + error);
     return saved;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "platform/OutputFile.h"
 #include "platform/RendererKind.h"
 #include "platform/SceneRenderer.h"
 #include "platform/SdlAudio.h"
@@ -67,7 +68,7 @@ class SdlFrontEnd {
 
     // The last drawn screen, logical size, with no letterbox bars.
     Image capture();
-    bool saveScreenshot(const std::string& path);
+    bool saveScreenshot(const OutputFile& file);
 
     // Null until open() succeeded.
     const SceneRenderer* sceneRenderer() const { return _sceneRenderer.get(); }

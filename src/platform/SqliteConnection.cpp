@@ -69,21 +69,22 @@ bool isDamage(int code) {
 
 void copyDatabase(sqlite3* source, const std::filesystem::path& target, int userVersion) {
     std::string error;
+    const std::string into = "cannot copy into " + target.string() + ": ";
     Connection copy = openConnection(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
-    if (!copy) throw SaveStoreError(error);
+    if (!copy) throw SaveStoreError(into + error);
     sqlite3_backup* job = sqlite3_backup_init(copy.get(), "main", source, "main");
-    if (!job) throw SaveStoreError(errorText(copy.get()));
+    if (!job) throw SaveStoreError(into + errorText(copy.get()));
     const int code = sqlite3_backup_step(job, -1);
     sqlite3_backup_finish(job);
-    if (code != SQLITE_DONE) throw SaveStoreError(sqlite3_errstr(code));
+    if (code != SQLITE_DONE) throw SaveStoreError(into + sqlite3_errstr(code));
     // The copy inherits the WAL flag; a plain rollback-journal file stands alone and opens read-only.
     Rows journal;
     if (query(copy.get(), "PRAGMA journal_mode = DELETE", journal) != SQLITE_OK ||
         firstCell(journal) != "delete")
-        throw SaveStoreError("cannot make the copy a single file: " + errorText(copy.get()));
+        throw SaveStoreError(into + "cannot make it a single file: " + errorText(copy.get()));
     const std::string mark = "PRAGMA user_version = " + std::to_string(userVersion);
     if (sqlite3_exec(copy.get(), mark.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw SaveStoreError("cannot mark the copy: " + errorText(copy.get()));
+        throw SaveStoreError(into + "cannot mark it: " + errorText(copy.get()));
 }
 
 }  // namespace gf

@@ -29,9 +29,10 @@ using Rows = std::vector<std::vector<std::string>>;
 int query(sqlite3* db, const char* sql, Rows& rows);
 std::string firstCell(const Rows& rows);
 
-// Writes a consistent copy of the open database `source` to `target` (which must not exist) with
+// Writes a consistent copy of the open database `source` to `target` (missing or empty) with
 // SQLite's online backup, as one file that stands alone (rollback journal, no -wal) carrying
-// `userVersion`. Throws SaveStoreError; a half-written target may be left for the caller to remove.
+// `userVersion`. Throws SaveStoreError naming the target; a half-written target may be left for the
+// caller to remove, with its companions.
 void copyDatabase(sqlite3* source, const std::filesystem::path& target, int userVersion);
 
 // SQLite's message, with the operating system's reason when the file itself could not be reached.

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "platform/PathPolicy.h"
 #include "platform/SaveFiles.h"
 #include "platform/SaveValueCodec.h"
 
@@ -23,7 +24,8 @@ constexpr const char* createTable =
     "CREATE TABLE IF NOT EXISTS save (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)";
 
 // The lock file lives beside the save, so the folder must exist before anything else happens.
-fs::path withFolderMade(fs::path file) {
+fs::path withFolderMade(const fs::path& given) {
+    const fs::path file = PathPolicy::fileOrNewName(given);
     if (const fs::path folder = file.parent_path(); !folder.empty()) {
         std::error_code error;
         fs::create_directories(folder, error);
@@ -81,8 +83,8 @@ void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 }  // namespace
 
-SqliteSaveStore::SqliteSaveStore(fs::path file, const SaveKeyTypes& types)
-    : _file(withFolderMade(std::move(file))), _lock(_file), _types(types) {
+SqliteSaveStore::SqliteSaveStore(const fs::path& file, const SaveKeyTypes& types)
+    : _file(withFolderMade(file)), _lock(_file), _types(types) {
     if (auto damage = open(false)) {
         _db.reset();
         _values.clear();
@@ -91,6 +93,7 @@ SqliteSaveStore::SqliteSaveStore(fs::path file, const SaveKeyTypes& types)
             throw SaveStoreError("save " + _file.string() + " is still unusable after recovery: " + *still);
     }
     configure();
+    _lock.holdFile();
 }
 
 SqliteSaveStore::~SqliteSaveStore() = default;
@@ -240,8 +243,10 @@ bool SqliteSaveStore::isMarkedBackup(const fs::path& backup) {
 bool SqliteSaveStore::backup(bool marked) {
     commit();
     // Copy to a scratch name first, so a failed copy never costs an older backup.
-    const fs::path scratch = withSuffix(_file, ".backup-new");
+    const fs::path scratch = withSuffix(_file, backupScratchSuffix);
     try {
+        PathPolicy::requireOwnName(scratch);
+        PathPolicy::requireOwnName(withSuffix(scratch, "-journal"));
         fs::remove(scratch);
         fs::remove(withSuffix(scratch, "-journal"));
         copyDatabase(_db.get(), scratch, marked ? 1 : 0);
@@ -260,6 +265,7 @@ bool SqliteSaveStore::backup(bool marked) {
 void SqliteSaveStore::rotateBackups(const fs::path& fresh, bool marked) {
     static_assert(backupsKept == 3, "the rule below names the places");
     const fs::path first = backupPath(_file, 1), second = backupPath(_file, 2), last = backupPath(_file, 3);
+    for (const fs::path& place : {first, second, last}) PathPolicy::requireOwnName(place);
     const bool keepLast =
         !marked && isMarkedBackup(last) && !isMarkedBackup(second) && !isMarkedBackup(first);
     // Each rename replaces its target whole, so a kill between them costs one copy at most.

@@ -8,6 +8,7 @@
 
 #include "engine/SaveStore.h"
 #include "platform/SaveFileCheck.h"
+#include "platform/SaveFiles.h"
 #include "platform/SaveLock.h"
 #include "platform/SaveStoreError.h"
 #include "platform/SqliteConnection.h"
@@ -26,14 +27,16 @@ namespace gf {
 // save starts fresh.
 class SqliteSaveStore final : public SaveStore {
   public:
-    static constexpr int backupsKept = 3;
+    static constexpr int backupsKept = backupsKeptPerSave;
     // A headless run steps thousands of frames a second; a kill loses at most about this much play.
     static constexpr std::chrono::milliseconds commitInterval{50};
 
-    // Takes the save's lock first and holds it for the store's life; creates missing folders. Throws
-    // SaveStoreError naming the path and the reason when the save is held by another game or cannot be
-    // created, opened or written, or SQLite refuses WAL or synchronous FULL.
-    explicit SqliteSaveStore(std::filesystem::path file, const SaveKeyTypes& types = {});
+    // Plays the save at the file's real place, its symlinks followed. Takes the save's lock first and
+    // holds it for the store's life; creates missing folders. Throws SaveStoreError naming the path and
+    // the reason when the save is held by another game or cannot be created, opened or written, or
+    // SQLite refuses WAL or synchronous FULL; PathRefused when something other than a regular file
+    // stands at the save's place.
+    explicit SqliteSaveStore(const std::filesystem::path& file, const SaveKeyTypes& types = {});
     ~SqliteSaveStore() override;
     SqliteSaveStore(const SqliteSaveStore&) = delete;
     SqliteSaveStore& operator=(const SqliteSaveStore&) = delete;

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/TempFolder.h"
@@ -26,6 +28,7 @@ struct GameLaunch {
 
 struct GameExit {
     bool exited = false;  // false: killed by a signal
+    bool hung = false;    // killed by the test after waiting too long
     int code = -1;
     int signal = 0;
     std::string out, err;
@@ -76,11 +79,33 @@ class GameProcess {
     }
 
     void kill() { ::kill(_pid, SIGKILL); }
+    void signal(int number) { ::kill(_pid, number); }
     GameExit wait() {
         int status = 0;
         ::waitpid(_pid, &status, 0);
+        return reaped(status, false);
+    }
+    // A game that hangs fails the test instead of stopping the suite.
+    GameExit waitAtMost(std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (::waitpid(_pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(_pid, SIGKILL);
+                ::waitpid(_pid, &status, 0);
+                return reaped(status, true);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return reaped(status, false);
+    }
+    std::string errSoFar() const { return readFile(_logs / "err"); }
+
+  private:
+    GameExit reaped(int status, bool hung) {
         _reaped = true;
         GameExit result;
+        result.hung = hung;
         result.exited = WIFEXITED(status);
         result.code = result.exited ? WEXITSTATUS(status) : -1;
         result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
@@ -88,9 +113,7 @@ class GameProcess {
         result.err = readFile(_logs / "err");
         return result;
     }
-    std::string errSoFar() const { return readFile(_logs / "err"); }
 
-  private:
     TempFolder _logs;
     pid_t _pid = -1;
     bool _reaped = false;

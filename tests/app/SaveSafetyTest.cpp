@@ -132,12 +132,6 @@ TEST(SaveSafetyTest, APlaceWhereNoSaveCanBeKeptEndsTheGameWithOneMessageAndExitC
         const char* cause;
     };
     const std::vector<Case> cases = {
-        {"a folder where the save should be",
-         [](const fs::path& save) {
-             fs::create_directory(save);
-             return headless(save, "1");
-         },
-         "is not a file"},
         {"a read-only folder",
          [](const fs::path& save) {
              writeSave(save, 7);

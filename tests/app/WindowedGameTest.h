@@ -109,7 +109,7 @@ class WindowedGameTest : public ::testing::Test {
     // Saved as `name` in the folder GOLDFORGE_SHOTS names, when it names one.
     void shoot(const std::string& name) {
         if (const char* folder = std::getenv("GOLDFORGE_SHOTS"))
-            frontEnd.saveScreenshot(std::string(folder) + "/" + name);
+            frontEnd.saveScreenshot(OutputFile(std::string(folder) + "/" + name));
     }
 
     void key(SDL_Keycode code, Uint16 modifiers = KMOD_NONE) {

@@ -17,7 +17,7 @@ TEST(PngFileTest, WritesEveryChannelAsItIsAndSaysWhyItCannot) {
     image.pixels = {0xFF000080, 0x00FF00FF, 0x0000FF10, 0x12345678, 0x00000000, 0xFFFFFFFF};
     std::string error;
     const std::string path = (folder / "picture.png").string();
-    ASSERT_TRUE(writePng(image, path, error)) << error;
+    ASSERT_TRUE(writePng(image, OutputFile(path), error)) << error;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
@@ -32,12 +32,16 @@ TEST(PngFileTest, WritesEveryChannelAsItIsAndSaysWhyItCannot) {
                 << x << "," << y;
     SDL_FreeSurface(read);
 
-    for (const auto& [picture, where] :
-         {std::pair{image, folder / "missing" / "picture.png"}, std::pair{Image(), folder / "empty.png"}}) {
+    std::filesystem::create_directory(folder / "gone");
+    const OutputFile lost(folder / "gone" / "picture.png");
+    std::filesystem::remove(folder / "gone");
+    const OutputFile empty(folder / "empty.png");
+    for (const auto& [picture, where] : {std::pair{image, &lost}, std::pair{Image(), &empty}}) {
         error.clear();
-        EXPECT_FALSE(writePng(picture, where, error)) << where;
-        EXPECT_FALSE(error.empty()) << where;
+        EXPECT_FALSE(writePng(picture, *where, error)) << where->target();
+        EXPECT_FALSE(error.empty()) << where->target();
     }
+    EXPECT_FALSE(std::filesystem::exists(folder / "empty.png"));
 }
 
 }  // namespace

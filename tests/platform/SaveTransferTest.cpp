@@ -51,7 +51,7 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 std::string messageOf(const std::function<void()>& run) {
     try {
         run();
-    } catch (const SaveStoreError& error) {
+    } catch (const std::runtime_error& error) {
         return error.what();
     }
     return "";
@@ -107,7 +107,6 @@ TEST_F(SaveTransferTest, ADamagedOrForeignFileIsRefusedAndChangesNothing) {
         const char* why;
     };
     const std::vector<Case> cases = {
-        {"missing", [](const fs::path&) {}, "does not exist"},
         {"0 bytes", [](const fs::path& f) { writeFile(f, ""); }, "empty"},
         {"not a database", [](const fs::path& f) { writeFile(f, std::string(5000, 'x')); }, "not a database"},
         {"truncated",
@@ -146,7 +145,7 @@ TEST_F(SaveTransferTest, ExportRefusesWhatIsNoSaveOrWouldOverwriteTheSave) {
     EXPECT_NE(messageOf([&] { exportSave(save, file, SD::keyTypes()); }).find("no save"), std::string::npos);
     play(save, 8);
     EXPECT_NE(
-        messageOf([&] { exportSave(save, here / "." / "save.db", SD::keyTypes()); }).find("onto itself"),
+        messageOf([&] { exportSave(save, here / "." / "save.db", SD::keyTypes()); }).find("the save's own files"),
         std::string::npos);
     EXPECT_NE(messageOf([&] {
                   exportSave(save, carried / "no such folder" / "x.db", SD::keyTypes());

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "engine/Application.h"
@@ -75,7 +76,11 @@ TEST_F(SdlFrontEndTest, ScreenshotIsTheWholeLogicalScreenWithoutBars) {
     EXPECT_EQ(pixel(539, 959), 0x0000FFFFu);
     SDL_FreeSurface(shot);
 
-    EXPECT_FALSE(frontEnd.saveScreenshot((folder / "missing" / "shot.png").string()));
+    std::filesystem::create_directory(folder / "gone");
+    const OutputFile lost(folder / "gone" / "shot.png");
+    std::filesystem::remove(folder / "gone");
+    EXPECT_FALSE(frontEnd.saveScreenshot(lost));
+    EXPECT_THROW(OutputFile(folder / "missing" / "shot.png"), std::system_error);
 }
 
 TEST_F(SdlFrontEndTest, WindowNoticesReachTheSceneAndClosingEndsTheLoop) {

@@ -492,7 +492,7 @@ TEST_F(SqliteSaveStoreTest, APlaceWhereTheSaveCannotBeKeptThrowsNamingIt) {
         try {
             SqliteSaveStore store(save);
             ADD_FAILURE() << "no error for " << save;
-        } catch (const SaveStoreError& error) {
+        } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(named.string()), std::string::npos) << error.what();
         }
     }
