@@ -73,7 +73,11 @@ int drawReport(const std::vector<SeedGame>& games, const fs::path& file) {
         timelines.push_back({game.seed, std::move(read.rows)});
     }
     std::string error;
-    if (writePng(drawSweepChart(timelines), file, error)) return 0;
+    try {
+        if (writePng(drawSweepChart(timelines), OutputFile(file), error)) return 0;
+    } catch (const std::exception& refused) {
+        error = refused.what();
+    }
     std::cerr << "goldforge: cannot write the report " << file.string() << ": " << error << std::endl;
     return 1;
 }
