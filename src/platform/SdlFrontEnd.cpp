@@ -194,6 +194,7 @@ void SdlFrontEnd::close() {
     if (_screen) SDL_DestroyTexture(_screen);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
+    _windowWatch.settle();
     _screen = nullptr;
     _renderer = nullptr;
     _window = nullptr;

@@ -13,10 +13,13 @@ namespace {
 
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
+using Sync = int (*)(Display*, int);
 
 // Xlib keeps one handler per process, so the watch's state is the process's too.
 void* xlib = nullptr;
 SetErrorHandler setErrorHandler = nullptr;
+Sync sync = nullptr;
+Display* display = nullptr;
 ErrorHandler previous = nullptr;
 Window watched = 0;
 std::atomic<bool> gone = false;
@@ -36,13 +39,19 @@ void X11WindowWatch::watch(SDL_Window* window) {
     // The library SDL already uses: the game itself does not link to it, and no other copy is loaded.
     xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (xlib) setErrorHandler = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
+    if (xlib) sync = reinterpret_cast<Sync>(dlsym(xlib, "XSync"));
     if (!setErrorHandler) {
         stop();
         return;
     }
     watched = info.info.x11.window;
+    display = info.info.x11.display;
     gone = false;
     previous = setErrorHandler(&onXError);
+}
+
+void X11WindowWatch::settle() {
+    if (sync && display) sync(display, 0);
 }
 
 void X11WindowWatch::stop() {
@@ -50,6 +59,8 @@ void X11WindowWatch::stop() {
     if (xlib) dlclose(xlib);
     xlib = nullptr;
     setErrorHandler = nullptr;
+    sync = nullptr;
+    display = nullptr;
     previous = nullptr;
     watched = 0;
 }

@@ -18,6 +18,10 @@ class X11WindowWatch {
 
     // Does nothing for a window of another video driver.
     void watch(SDL_Window* window);
+    // Waits for the answers to the requests made so far, so that the failures of the last ones for a
+    // gone window (its destruction) reach the watch before SDL shuts video down and puts back the
+    // handler it found, which would end the process on them.
+    void settle();
     // Call once the video subsystem is shut down: its last requests for a gone window fail too.
     void stop();
     bool windowGone() const;
