@@ -94,7 +94,7 @@ UpgradeDialogControls buildUpgradeDialog(Scene& scene, GameObject& managers) {
     }
     GameObject& close = uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
                                  [&dialog] { dialog.Hide(); });
-    return {window, yes, close, *dialog.labelPriceOff, std::move(wardrobeEntries)};
+    return {dialog, window, yes, close, *dialog.labelPriceOff, std::move(wardrobeEntries)};
 }
 
 // The windows of the main menu, the menu's own first.
@@ -168,6 +168,7 @@ TextLabel& adCaption(Scene& scene, GameObject& button, Color color) {
     label.pixelScale = 0.75f;
     return label;
 }
+}  // namespace
 
 IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers) {
     GameObject& window = windowRoot(scene, "Idle Reward Window", "windowPanel");
@@ -200,9 +201,8 @@ IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers) {
     dialog.labelAdOff = &adCaption(scene, grey, Palette::paleText);
     GameObject& close = uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
                                  [&dialog] { dialog.Hide(); });
-    return {window, watch, close};
+    return {dialog, window, watch, close};
 }
-}  // namespace
 
 BuyDialogControls buildBuyDialog(Scene& scene, const Cameras& cameras, GameObject& managers) {
     GameObject& window = windowRoot(scene, "Buy Dwarf Window", "buyPanel");

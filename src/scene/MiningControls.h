@@ -6,7 +6,9 @@ namespace gf {
 
 class AbilityItem;
 class BuyDorfDialogue;
+class BuyForgeMasterDialogue;
 class ForgeMasterSkin;
+class IdleRewardDialogue;
 class GameObject;
 class TextLabel;
 
@@ -48,6 +50,7 @@ struct BuyDialogControls {
 };
 
 struct UpgradeDialogControls {
+    BuyForgeMasterDialogue& dialog;
     GameObject& window;
     GameObject& buy;
     GameObject& close;
@@ -56,6 +59,7 @@ struct UpgradeDialogControls {
 };
 
 struct IdleDialogControls {
+    IdleRewardDialogue& dialog;
     GameObject& window;
     GameObject& watchAd;
     GameObject& close;

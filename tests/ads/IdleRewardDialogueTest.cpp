@@ -9,11 +9,13 @@
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "scene/SceneParts.h"
 
 namespace gf {
 namespace {
 
-// The dialog with the ledger and the ad manager it works with, over a service the test controls.
+// The dialog as the scene builds it, with the ledger and the ad manager it works with, over a service
+// the test controls.
 class IdleRewardDialogueTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -22,14 +24,7 @@ class IdleRewardDialogueTest : public ::testing::Test {
         GameObject& managers = scene.CreateObject("Managers");
         managers.AddComponent<GoldManager>();
         managers.AddComponent<AdManager>();
-        dialog = &managers.AddComponent<IdleRewardDialogue>();
-        dialog->window = &scene.CreateObject("Window");
-        dialog->buttonOn = &scene.CreateObject("On", dialog->window);
-        dialog->buttonOff = &scene.CreateObject("Off", dialog->window);
-        dialog->labelGold = &scene.CreateObject("Gold", dialog->window).AddComponent<TextLabel>();
-        dialog->labelStory = &scene.CreateObject("Story", dialog->window).AddComponent<TextLabel>();
-        dialog->labelAdOn = &scene.CreateObject("Ad", dialog->buttonOn).AddComponent<TextLabel>();
-        dialog->labelAdOff = &scene.CreateObject("Ad", dialog->buttonOff).AddComponent<TextLabel>();
+        dialog = &buildIdleRewardDialog(scene, managers).dialog;
     }
     void TearDown() override { SD::setStore(nullptr); }
 

@@ -114,8 +114,8 @@ TEST_F(AutoplayTest, FromANewGameItLevelsTheForgeAndFillsTheFirstRowWithEveryGol
     EXPECT_GT(book.cardsBought, 0);
     EXPECT_EQ(s.cardsLeft, 38 - book.cardsBought);
     // It closed every dialog it opened.
-    EXPECT_FALSE(object("Buy Dwarf Window").activeSelf());
-    EXPECT_FALSE(object("Forge Master Window").activeSelf());
+    EXPECT_FALSE(controls->buyDialog.window.activeSelf());
+    EXPECT_FALSE(controls->upgradeDialog.window.activeSelf());
 }
 
 // A few hours in, the steady player has bought from every counter of the shop and wears what it bought.
@@ -133,8 +133,8 @@ TEST_F(AutoplayTest, OverThreeHoursItDrawsCardsAndBuysAbilitiesAndACostume) {
     EXPECT_EQ(s.skin, 0) << "the cheapest costume, worn once bought";
     EXPECT_EQ(book.paidIn, book.spent + s.gold);
     EXPECT_EQ(s.cardsLeft, 38 - book.cardsBought);
-    EXPECT_FALSE(object("Shop Window").activeSelf());
-    EXPECT_FALSE(object("Card Draw Window").activeSelf());
+    EXPECT_FALSE(controls->shop.window.activeSelf());
+    EXPECT_FALSE(controls->shop.cardWindow.activeSelf());
 }
 
 // While the forge falls behind the train it saves for the next level instead of buying mines.
@@ -178,7 +178,7 @@ TEST_F(AutoplayTest, ItTakesTheGreetingsAdTheBoostAdsTheFullSpecialBarAndRingsTh
 
     autoplay(30);
     EXPECT_EQ(heard.idle, 110) << "the greeting's ad pays the time away once more";
-    EXPECT_FALSE(object("Idle Reward Window").activeSelf());
+    EXPECT_FALSE(controls->idleDialog.window.activeSelf());
     autoplay(600);
     EXPECT_EQ(std::count(heard.ads.begin(), heard.ads.end(), AdID::IdleReward), 1);
     EXPECT_GE(std::count(heard.ads.begin(), heard.ads.end(), AdID::TwoMinBoost), 2);

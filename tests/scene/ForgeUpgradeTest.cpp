@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
 #include "scene/SceneTest.h"
+#include "shop/BuyForgeMasterDialogue.h"
 
 namespace gf {
 namespace {
@@ -19,7 +20,7 @@ struct IngotEar {
 
 class ForgeUpgradeTest : public SceneTest {
   protected:
-    GameObject& master() { return object("Forge Master"); }
+    GameObject& master() { return controls->forgeMaster; }
     void touchMaster() { tap(master(), {0, 0.75f, 0}); }
     const std::string& masterClip() {
         return master().GetComponentInChildren<SpriteAnimator>()->currentClip()->name;
@@ -32,16 +33,17 @@ TEST_F(ForgeUpgradeTest, ALevelBoughtThroughTheDialogShowsAtOnce) {
     SD::Save(SD::KEY_FORGE, 1000);
     load();
     play(0.1);
-    GameObject& marker = *master().find("Upgrade Marker");
+    GameObject& marker = controls->upgradeMarker;
     EXPECT_TRUE(marker.activeSelf());
 
     touchMaster();
-    GameObject& window = object("Forge Master Window");
+    const UpgradeDialogControls& dialog = controls->upgradeDialog;
+    GameObject& window = dialog.window;
     ASSERT_TRUE(window.activeSelf());
-    EXPECT_EQ(window.find("Level")->GetComponent<TextLabel>()->text, "LEVEL 1");
-    ASSERT_TRUE(window.find("Buy")->activeSelf());
+    EXPECT_EQ(dialog.dialog.labelLevel->text, "LEVEL 1");
+    ASSERT_TRUE(dialog.buy.activeSelf());
     IngotEar ingots;
-    tap(*window.find("Buy"));
+    tap(dialog.buy);
     EXPECT_FALSE(window.activeSelf());
     EXPECT_EQ(SD::Load(SD::KEY_FORGEMASTERLV, 0), 1);
     EXPECT_EQ(object("Forge Level").GetComponent<TextLabel>()->text, "LEVEL 2");
@@ -59,19 +61,20 @@ TEST_F(ForgeUpgradeTest, TheMasterWearsTheSkinPutOnInTheWardrobe) {
     play(0.1);
     EXPECT_EQ(masterClip(), "FMDefaultOff");
     touchMaster();
-    GameObject& window = object("Forge Master Window");
-    tap(*window.find("Skin 1"));
+    const UpgradeDialogControls& dialog = controls->upgradeDialog;
+    GameObject& window = dialog.window;
+    tap(*dialog.wardrobe[1]);
     play(0.1);
     EXPECT_EQ(masterClip(), "FMDarkLordOff");
 
     // Not owned: the dialog closes and the master keeps his costume.
-    tap(*window.find("Skin 4"));
+    tap(*dialog.wardrobe[4]);
     EXPECT_FALSE(window.activeSelf());
     play(0.1);
     EXPECT_EQ(masterClip(), "FMDarkLordOff");
 
     touchMaster();
-    tap(*window.find("Close"));
+    tap(dialog.close);
     EXPECT_FALSE(window.activeSelf());
 }
 
