@@ -37,66 +37,6 @@ float nameScale() {
     return fullSize <= roomPixels ? 1.0f : 0.75f;
 }
 
-UpgradeDialogControls buildUpgradeDialog(Scene& scene, GameObject& managers) {
-    GameObject& window = windowRoot(scene, "Forge Master Window", "windowPanel");
-    // Below the master, so his level and his look stay in sight as they change.
-    window.setLocalPosition({0, -1.9f, 0});
-    auto& dialog = managers.AddComponent<BuyForgeMasterDialogue>();
-    dialog.window = &window;
-
-    dialog.labelLevel = &addLabel(scene, "Level", &window, {0, 1.85f, 0}, Palette::inkText, 12,
-                                  TextAnchor::Center, Ui::windowContent);
-    dialog.labelLevel->pixelScale = 1.5f;
-    TextLabel& next = addLabel(scene, "Next Level", &window, {0, 1.25f, 0}, Palette::inkText, 16,
-                               TextAnchor::Center, Ui::windowContent);
-    next.text = "NEXT LEVEL";
-    next.pixelScale = 0.75f;
-
-    Vec2 buttonSize{3.0f, 1.0f};
-    GameObject& yes =
-        uiButton(scene, "Buy", window, {0, 0.55f, 0}, "buttonOn", buttonSize, [&dialog] { dialog.Yes(); });
-    dialog.buttonOn = &yes;
-    dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10,
-                                    TextAnchor::Center, Ui::windowContent + 1);
-    GameObject& no = uiSprite(scene, "Cannot Buy", window, {0, 0.55f, 0}, "buttonOff", Ui::windowContent);
-    dialog.buttonOff = &no;
-    dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10,
-                                     TextAnchor::Center, Ui::windowContent + 1);
-
-    // The wardrobe: the costume that is on, then one entry per costume.
-    dialog.spriteIcon =
-        uiSprite(scene, "Worn Icon", window, {-2.55f, -0.6f, 0}, "forgemasterDefault-icon", Ui::windowContent)
-            .GetComponent<Sprite>();
-    TextLabel& wardrobe = addLabel(scene, "Wardrobe", &window, {-1.8f, -0.4f, 0}, Palette::inkText, 12,
-                                   TextAnchor::Left, Ui::windowContent);
-    wardrobe.text = "WARDROBE";
-    wardrobe.pixelScale = 0.75f;
-    dialog.labelSkin = &addLabel(scene, "Worn", &window, {-1.8f, -0.95f, 0}, Palette::inkText, 16,
-                                 TextAnchor::Left, Ui::windowContent);
-    dialog.labelSkin->pixelScale = 0.75f;
-    std::vector<GameObject*> wardrobeEntries;
-    for (int i = 0; i < ForgeMasterSkin::count; ++i) {
-        const ForgeMasterSkinType type = static_cast<ForgeMasterSkinType>(i + 1);
-        GameObject& entryObject = uiButton(scene, "Skin " + std::to_string(i), window,
-                                           {-2.6f + 1.3f * static_cast<float>(i), -1.95f, 0},
-                                           std::string("FMIcon_") + toString(type), {1.2f, 1.2f}, {});
-        auto& entry = entryObject.AddComponent<ForgeMasterSkin>();
-        entry.index = i;
-        entry.skinName = skinOffers[static_cast<std::size_t>(i)].name;
-        entry.cost = skinOffers[static_cast<std::size_t>(i)].cost;
-        entry.skinWindow = true;
-        entry.sprite = entryObject.GetComponent<Sprite>();
-        entry.selection =
-            &uiSprite(scene, "Selection", entryObject, {0, 0, 0}, "skinSelection", Ui::windowContent + 1);
-        entryObject.GetComponent<UIButton>()->onClick = {[&entry] { entry.Select(); }};
-        dialog.skins.push_back(&entry);
-        wardrobeEntries.push_back(&entryObject);
-    }
-    GameObject& close = uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
-                                 [&dialog] { dialog.Hide(); });
-    return {dialog, window, yes, close, *dialog.labelPriceOff, std::move(wardrobeEntries)};
-}
-
 // The windows of the main menu, the menu's own first.
 std::vector<GameObject*> buildMainMenu(Scene& scene, const Managers& managers, GameObject& hud) {
     GameObject& window = windowRoot(scene, "Main Menu", "menuPanel");
@@ -202,6 +142,66 @@ IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers) {
     GameObject& close = uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
                                  [&dialog] { dialog.Hide(); });
     return {dialog, window, watch, close};
+}
+
+UpgradeDialogControls buildUpgradeDialog(Scene& scene, GameObject& managers) {
+    GameObject& window = windowRoot(scene, "Forge Master Window", "windowPanel");
+    // Below the master, so his level and his look stay in sight as they change.
+    window.setLocalPosition({0, -1.9f, 0});
+    auto& dialog = managers.AddComponent<BuyForgeMasterDialogue>();
+    dialog.window = &window;
+
+    dialog.labelLevel = &addLabel(scene, "Level", &window, {0, 1.85f, 0}, Palette::inkText, 12,
+                                  TextAnchor::Center, Ui::windowContent);
+    dialog.labelLevel->pixelScale = 1.5f;
+    TextLabel& next = addLabel(scene, "Next Level", &window, {0, 1.25f, 0}, Palette::inkText, 16,
+                               TextAnchor::Center, Ui::windowContent);
+    next.text = "NEXT LEVEL";
+    next.pixelScale = 0.75f;
+
+    Vec2 buttonSize{3.0f, 1.0f};
+    GameObject& yes =
+        uiButton(scene, "Buy", window, {0, 0.55f, 0}, "buttonOn", buttonSize, [&dialog] { dialog.Yes(); });
+    dialog.buttonOn = &yes;
+    dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10,
+                                    TextAnchor::Center, Ui::windowContent + 1);
+    GameObject& no = uiSprite(scene, "Cannot Buy", window, {0, 0.55f, 0}, "buttonOff", Ui::windowContent);
+    dialog.buttonOff = &no;
+    dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10,
+                                     TextAnchor::Center, Ui::windowContent + 1);
+
+    // The wardrobe: the costume that is on, then one entry per costume.
+    dialog.spriteIcon =
+        uiSprite(scene, "Worn Icon", window, {-2.55f, -0.6f, 0}, "forgemasterDefault-icon", Ui::windowContent)
+            .GetComponent<Sprite>();
+    TextLabel& wardrobe = addLabel(scene, "Wardrobe", &window, {-1.8f, -0.4f, 0}, Palette::inkText, 12,
+                                   TextAnchor::Left, Ui::windowContent);
+    wardrobe.text = "WARDROBE";
+    wardrobe.pixelScale = 0.75f;
+    dialog.labelSkin = &addLabel(scene, "Worn", &window, {-1.8f, -0.95f, 0}, Palette::inkText, 16,
+                                 TextAnchor::Left, Ui::windowContent);
+    dialog.labelSkin->pixelScale = 0.75f;
+    std::vector<GameObject*> wardrobeEntries;
+    for (int i = 0; i < ForgeMasterSkin::count; ++i) {
+        const ForgeMasterSkinType type = static_cast<ForgeMasterSkinType>(i + 1);
+        GameObject& entryObject = uiButton(scene, "Skin " + std::to_string(i), window,
+                                           {-2.6f + 1.3f * static_cast<float>(i), -1.95f, 0},
+                                           std::string("FMIcon_") + toString(type), {1.2f, 1.2f}, {});
+        auto& entry = entryObject.AddComponent<ForgeMasterSkin>();
+        entry.index = i;
+        entry.skinName = skinOffers[static_cast<std::size_t>(i)].name;
+        entry.cost = skinOffers[static_cast<std::size_t>(i)].cost;
+        entry.skinWindow = true;
+        entry.sprite = entryObject.GetComponent<Sprite>();
+        entry.selection =
+            &uiSprite(scene, "Selection", entryObject, {0, 0, 0}, "skinSelection", Ui::windowContent + 1);
+        entryObject.GetComponent<UIButton>()->onClick = {[&entry] { entry.Select(); }};
+        dialog.skins.push_back(&entry);
+        wardrobeEntries.push_back(&entryObject);
+    }
+    GameObject& close = uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
+                                 [&dialog] { dialog.Hide(); });
+    return {dialog, window, yes, close, *dialog.labelPriceOff, std::move(wardrobeEntries)};
 }
 
 BuyDialogControls buildBuyDialog(Scene& scene, const Cameras& cameras, GameObject& managers) {

@@ -66,6 +66,8 @@ BoostControls buildBoosts(Scene& scene, GameObject& managers, GameObject& hud);
 ShopControls buildShop(Scene& scene, GameObject& managers, GameObject& board);
 // The dialog that sells the mines, placed by the row being filled.
 BuyDialogControls buildBuyDialog(Scene& scene, const Cameras& cameras, GameObject& managers);
+// The forge master's upgrade dialog with his wardrobe.
+UpgradeDialogControls buildUpgradeDialog(Scene& scene, GameObject& managers);
 // The greeting after time away, with the ad that pays it again.
 IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers);
 // The windows the main menu opens; each closes back to the menu.

@@ -11,6 +11,7 @@
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "scene/SceneParts.h"
 #include "shop/ForgeMasterSkin.h"
 
 namespace gf {
@@ -34,7 +35,7 @@ struct DialogEars {
     void Unavailable(int index) { unavailable.push_back(index); }
 };
 
-// The dialog with the ledger beside it and five wardrobe entries inside its window.
+// The dialog as the scene builds it, wardrobe and all, with the ledger beside it.
 class BuyForgeMasterDialogueTest : public ::testing::Test {
   protected:
     void SetUp() override { SD::setStore(&store); }
@@ -42,26 +43,13 @@ class BuyForgeMasterDialogueTest : public ::testing::Test {
 
     void build(int gold) {
         SD::Save(SD::KEY_GOLD, gold);
-        scene.CreateObject("Ledger").AddComponent<GoldManager>();
-        GameObject& root = scene.CreateObject("Upgrade");
-        dialog = &root.AddComponent<BuyForgeMasterDialogue>();
-        window = &scene.CreateObject("Window", &root);
-        dialog->window = window;
-        dialog->buttonOn = &scene.CreateObject("BuyOn", window);
-        dialog->buttonOff = &scene.CreateObject("BuyOff", window);
-        dialog->labelLevel = &scene.CreateObject("Level", window).AddComponent<TextLabel>();
-        dialog->labelPriceOn = &scene.CreateObject("PriceOn", dialog->buttonOn).AddComponent<TextLabel>();
-        dialog->labelPriceOff = &scene.CreateObject("PriceOff", dialog->buttonOff).AddComponent<TextLabel>();
-        dialog->labelSkin = &scene.CreateObject("Skin", window).AddComponent<TextLabel>();
-        dialog->spriteIcon = &scene.CreateObject("Icon", window).AddComponent<Sprite>();
-        for (int i = 0; i < ForgeMasterSkin::count; ++i) {
-            GameObject& object = scene.CreateObject("Entry " + std::to_string(i), window);
-            auto& entry = object.AddComponent<ForgeMasterSkin>();
-            entry.index = i;
-            entry.skinWindow = true;
-            entry.sprite = &object.AddComponent<Sprite>();
-            entry.selection = &scene.CreateObject("Marker", &object);
-            dialog->skins.push_back(&entry);
+        {
+            Scene::Batch batch(scene);
+            GameObject& managers = scene.CreateObject("Managers");
+            managers.AddComponent<GoldManager>();
+            const UpgradeDialogControls built = buildUpgradeDialog(scene, managers);
+            dialog = &built.dialog;
+            window = &built.window;
         }
         scene.Step(0);
     }
