@@ -1,7 +1,7 @@
 # What `cmake --install` puts under the prefix: the program, the game's data files, a desktop entry, the
-# icon painted by the game's own art code, the manual page and the bash completion. The game builds its
-# data into the binary, so an installed tree plays under any prefix and after a move; the installed
-# copies are for designers to start from.
+# icon painted by the game's own art code, the AppStream entry, the manual page and the bash completion.
+# The game builds its data into the binary, so an installed tree plays under any prefix and after a
+# move; the installed copies are for designers to start from.
 include(GNUInstallDirs)
 
 set(GOLDFORGE_ICON_SIZES 32 64 128 256)
@@ -32,6 +32,10 @@ add_custom_command(OUTPUT "${GOLDFORGE_MAN_PAGE}" "${GOLDFORGE_MAN_PAGE}.gz" "${
   COMMENT "Writing the manual page and the bash completion")
 add_custom_target(goldforge_option_docs ALL DEPENDS "${GOLDFORGE_MAN_PAGE}.gz" "${GOLDFORGE_COMPLETION}")
 
+# What software centres show: the AppStream entry, with the screenshots of the README.
+set(GOLDFORGE_METAINFO "${CMAKE_CURRENT_BINARY_DIR}/${GOLDFORGE_APP_ID}.metainfo.xml")
+configure_file(packaging/goldforge.metainfo.xml.in "${GOLDFORGE_METAINFO}" @ONLY)
+
 install(TARGETS goldforge RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/assets")
   install(DIRECTORY assets/ DESTINATION "${CMAKE_INSTALL_DATADIR}/goldforge")
@@ -41,6 +45,7 @@ foreach(size ${GOLDFORGE_ICON_SIZES})
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
 
+install(FILES "${GOLDFORGE_METAINFO}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${GOLDFORGE_MAN_PAGE}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${GOLDFORGE_COMPLETION}" DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions"
   RENAME goldforge)

@@ -2,9 +2,11 @@
 # Installs a build into a scratch prefix and checks what a desktop sees: the desktop entry validates,
 # the icons have their sizes, and the game runs from the installed tree after the tree was moved, with
 # its built-in card list and with the installed copy.
-# Usage: scripts/check-install.sh BUILD_FOLDER
+# Usage: scripts/check-install.sh BUILD_FOLDER [BINDIR]; BINDIR is the program's folder under the prefix
+# (bin, or games in a package build).
 set -euo pipefail
 build=$1
+bindir=${2:-bin}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -14,7 +16,7 @@ mv "$scratch/first place" "$prefix"
 
 entry="$prefix/share/applications/goldforge.desktop"
 desktop-file-validate "$entry"
-grep -qx 'Exec="'"$scratch"'/first place/bin/goldforge"' "$entry" ||
+grep -qx 'Exec="'"$scratch"'/first place/'"$bindir"'/goldforge"' "$entry" ||
   { echo "the desktop entry does not start the installed binary:"; grep '^Exec' "$entry"; exit 1; }
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
@@ -26,7 +28,7 @@ for size in 32 64 128 256; do
 done
 
 export ASAN_OPTIONS=detect_leaks=0
-"$prefix/bin/goldforge" --headless --seconds 2 --save "$scratch/save.db" >/dev/null
-"$prefix/bin/goldforge" --headless --seconds 2 --save "$scratch/save.db" \
+"$prefix/$bindir/goldforge" --headless --seconds 2 --save "$scratch/save.db" >/dev/null
+"$prefix/$bindir/goldforge" --headless --seconds 2 --save "$scratch/save.db" \
   --cards "$prefix/share/goldforge/cards.xml" >/dev/null
 echo "install check passed"

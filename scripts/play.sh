@@ -2,7 +2,7 @@
 # Sets up the machine, builds Goldforge and plays it. Arguments go to the game (try --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGOLDFORGE_BENCH=OFF >/dev/null
+scripts/install-deps.sh play
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGOLDFORGE_TESTS=OFF -DGOLDFORGE_BENCH=OFF >/dev/null
 cmake --build build/release --target goldforge
 exec build/release/goldforge "$@"

@@ -1,23 +1,46 @@
 #!/usr/bin/env bash
-# Sets up the machine, then builds and runs the whole test suite twice: a normal build, and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes the card file reader for a minute. Any of
-# them failing fails the command.
+# Sets up the machine, then: a Release build with GCC and warnings as errors that runs the whole test
+# suite and makes the .deb (checked by lintian and AppStream, and installed and removed again when run
+# as root); a project that builds the game as its subproject; a build with Clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, warnings as errors too, that runs the suite again; then a minute of
+# fuzzing the card file reader. Any of them failing fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 jobs=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# The subproject compiles the same files as the Release build: ccache hands it those objects.
+export CCACHE_BASEDIR=$PWD
+strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-echo "== normal build"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+echo "== Release build with GCC, and the package from it"
+scripts/package.sh "${strict[@]}" -DGOLDFORGE_TESTS=ON -DGOLDFORGE_BENCH=ON
+cmake --build build/package -j "$jobs"
+ctest --test-dir build/package --output-on-failure -j "$jobs"
+deb=$(ls build/package/goldforge_*.deb)
+lintian --fail-on error "$deb"
+appstreamcli validate --no-net build/package/*.metainfo.xml
+if [ "$(id -u)" -eq 0 ]; then
+  apt-get install -y -q "./$deb" >/dev/null
+  /usr/games/goldforge --version
+  man -w goldforge >/dev/null
+  apt-get remove -y -q goldforge >/dev/null
+  [ ! -e /usr/games/goldforge ] || { echo "removing the package left /usr/games/goldforge"; exit 1; }
+fi
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGOLDFORGE_SANITIZE=ON -DGOLDFORGE_BENCH=OFF >/dev/null
-cmake --build build/sanitize -j "$jobs"
+echo "== the game as another project's subproject"
+cmake -S .ci/consumer -B build/consumer -G Ninja -DCMAKE_BUILD_TYPE=Release "${strict[@]}" >/dev/null
+cmake --build build/consumer -j "$jobs" --target consumer
+build/consumer/consumer --seed 1 >/dev/null
+
+echo "== Clang build with AddressSanitizer and UndefinedBehaviorSanitizer"
+# Optimised a little and with line tables only, as the sanitizers advise: reports still name lines.
+CXX=clang++ cmake -S . -B build/sanitize-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DGOLDFORGE_SANITIZE=ON -DGOLDFORGE_BENCH=OFF \
+  "${strict[@]}" >/dev/null
+cmake --build build/sanitize-clang -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+  ctest --test-dir build/sanitize-clang --output-on-failure -j "$jobs"
 
 echo "== fuzzing the card file reader for a minute"
 scripts/fuzz.sh 60
