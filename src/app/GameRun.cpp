@@ -1,5 +1,7 @@
 #include "app/GameRun.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <exception>
 #include <iostream>
@@ -10,6 +12,7 @@
 #include "app/EconomyChart.h"
 #include "app/EconomyRecord.h"
 #include "app/HeadlessRun.h"
+#include "app/ProgressBar.h"
 #include "app/Timeline.h"
 #include "app/WindowedRun.h"
 #include "core/Channels.h"
@@ -173,12 +176,16 @@ int play(const Options& options, const RunFiles& files, std::chrono::steady_cloc
     if (options.headless) {
         std::optional<EconomyRecord> record;
         if (files.report) record.emplace();
+        std::optional<ProgressBar> progress(std::in_place, std::cerr, ::isatty(STDERR_FILENO) == 1,
+                                            *options.seconds);
         StateSummary summary = runHeadless(*options.seconds, [&](double gameSeconds) {
             schedule.frameEnded(fixedFrame);
             autoplay(gameSeconds);
             if (record) record->afterFrame(gameSeconds);
             if (timeline) timeline->afterFrame(gameSeconds, *SceneManager::active());
+            progress->played(gameSeconds);
         });
+        progress.reset();
         schedule.quit();
         std::cout << summary.toJson() << std::endl;
         if (record) status = writeReport(*record, *files.report);

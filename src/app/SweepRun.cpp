@@ -1,5 +1,7 @@
 #include "app/SweepRun.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -7,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/ProgressBar.h"
 #include "app/SeedSweep.h"
 #include "app/SweepChart.h"
 #include "platform/ChildProcess.h"
@@ -37,6 +40,7 @@ std::vector<std::string> loneArguments(const std::vector<std::string>& sweep, co
 
 SeedOutcome playInChildProcess(const std::vector<std::string>& sweep, const SeedGame& game) {
     ChildProcess::Result child = ChildProcess::run(loneArguments(sweep, game));
+    std::cerr << child.err << std::flush;
     if (!child.error.empty())
         std::cerr << "goldforge: seed " << game.seed << ": " << child.error << std::endl;
     const auto end = child.out.find('\n');
@@ -110,17 +114,22 @@ int runSweep(const Options& options, const std::vector<std::string>& arguments) 
 
     int status = 0;
     const unsigned jobs = options.jobs.value_or(std::max(1u, std::thread::hardware_concurrency()));
+    ProgressBar progress(std::cerr, ::isatty(STDERR_FILENO) == 1, options.seconds.value_or(0),
+                         static_cast<int>(games.size()));
     SeedSweep::play(
         games, jobs, [&](const SeedGame& game) { return playInChildProcess(arguments, game); },
         [&](const SeedGame& game, const SeedOutcome& outcome) {
+            progress.clear();
             if (outcome.status == 0 && outcome.summary.starts_with("{")) {
                 std::cout << withSeed(outcome.summary, game.seed) << std::endl;
-                return;
+            } else {
+                std::cerr << "goldforge: seed " << game.seed << " ended with status " << outcome.status
+                          << std::endl;
+                status = 1;
             }
-            std::cerr << "goldforge: seed " << game.seed << " ended with status " << outcome.status
-                      << std::endl;
-            status = 1;
+            progress.seedDone();
         });
+    progress.clear();
     if (status == 0 && options.report) status = drawReport(games, *options.report);
     return status;
 }

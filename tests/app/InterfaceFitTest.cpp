@@ -49,12 +49,6 @@ std::string pathOf(const GameObject& object) {
     return object.parent() ? pathOf(*object.parent()) + "/" + object.name() : object.name();
 }
 
-bool under(const GameObject& object, const GameObject& ancestor) {
-    for (const GameObject* o = &object; o; o = o->parent())
-        if (o == &ancestor) return true;
-    return false;
-}
-
 std::optional<Box> pictureBox(const Sprite& sprite) {
     const Image* image = SpriteLibrary::find(sprite.spriteName);
     if (!image) return std::nullopt;
@@ -170,7 +164,7 @@ void widenHud(Scene& scene) {
     auto& rates = *scene.findObject("Forge Rate")->GetComponent<ForgeGPS>();
     for (int i = 0; i < 10; ++i) rates.OnDeposit(most), rates.OnIngot(most, false);
     rates.DisplayGPS();
-    scene.findObject("Income")->GetComponent<TextLabel>()->text = "+" + RT::ShorthandInt(most) + "/S";
+    scene.findObject("Income")->GetComponent<TextLabel>()->text = '+' + RT::ShorthandInt(most) + "/S";
     ChannelTestAccess::raise(MiningSpecialChannels::onBoost, 999.99f, 0, 3600);
     ChannelTestAccess::raise(AdManagerChannels::onAdWatched, AdID::TwoMinBoost, 0.0f, 0, 3600);
     ChannelTestAccess::raise(MiningSpecialChannels::onTap, 0.0f, 1, 3600);
