@@ -5,8 +5,8 @@
 set -euo pipefail
 play=(build-essential cmake ninja-build libsdl2-dev libsdl2-mixer-dev libpng-dev libsqlite3-dev libpugixml-dev)
 package=("${play[@]}" file)
-test=("${package[@]}" ccache pkg-config libsdl2-image-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
-  desktop-file-utils groff-base clang libclang-rt-14-dev lintian appstream)
+test=("${package[@]}" ccache pkg-config libsdl2-image-dev libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool desktop-file-utils groff-base clang libclang-rt-14-dev lintian appstream)
 case ${1:-play} in
   play) packages=("${play[@]}") ;;
   package) packages=("${package[@]}") ;;
