@@ -24,7 +24,7 @@ std::string endState(const std::string& arguments) {
     std::string state;
     for (const char* key : {"gold", "forge_gold", "belt_total", "forge_level", "owned_mines"}) {
         std::smatch found;
-        const std::regex field("\"" + std::string(key) + "\": (-?[0-9]+)");
+        const std::regex field('"' + std::string(key) + "\": (-?[0-9]+)");
         EXPECT_TRUE(std::regex_search(output, found, field)) << key << " in " << output;
         state += std::string(key) + "=" + (found.size() > 1 ? found[1].str() : "?") + " ";
     }

@@ -53,7 +53,7 @@ TEST(SweepRunTest, EachSeedEndsAsItsLoneGameAndTheSummariesComeInSeedOrder) {
             runGameBinary({plus(aGame, {"--seed", std::to_string(seed), "--save", (alone.string() + ".db"),
                                         "--timeline", (alone.string() + ".csv")})});
         ASSERT_EQ(lone.code, 0) << lone.err;
-        EXPECT_EQ(withoutWallTime("{" + line.substr(field.size())), withoutWallTime(linesOf(lone.out).at(0)));
+        EXPECT_EQ(withoutWallTime('{' + line.substr(field.size())), withoutWallTime(linesOf(lone.out).at(0)));
         EXPECT_EQ(readFile(folder / "timelines" / ("seed-" + std::to_string(seed) + ".csv")),
                   readFile(alone.string() + ".csv"));
     }
