@@ -68,7 +68,7 @@ void IdleManager::PlayAway(double minutes) {
     const double played = std::min(minutes, longestPlayedMinutes);
     const int adReward = Reward(minutes, countOwnedMines());
     const std::int64_t goldBefore = SD::Load(SD::KEY_GOLD, 0);
-    scene().playAway(played * 60, [this, played, adReward, goldBefore] {
+    scene().playAway(played * 60, [played, adReward, goldBefore] {
         const std::int64_t mined = SD::Load(SD::KEY_GOLD, 0) - goldBefore;
         onPlayedAway.Raise(
             static_cast<float>(played),
