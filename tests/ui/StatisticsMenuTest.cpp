@@ -11,22 +11,28 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
+#include "scene/SceneParts.h"
+#include "ui/MainMenu.h"
 
 namespace gf {
 namespace {
 
 constexpr std::int64_t day = 86'400 * WallClock::ticksPerSecond;
 
+// The window as the scene builds it, beside the menu it closes back to.
 class StatisticsMenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Time::reset();
         SD::setStore(&store);
-        GameObject& root = scene.CreateObject("Statistics");
-        menu = &root.AddComponent<StatisticsMenu>();
-        menu->window = &scene.CreateObject("Window", &root);
-        for (std::size_t i = 0; i < StatisticsMenu::figures().size(); ++i)
-            menu->values.push_back(&scene.CreateObject("Value", menu->window).AddComponent<TextLabel>());
+        {
+            Scene::Batch batch(scene);
+            GameObject& managers = scene.CreateObject("Managers");
+            auto& mainMenu = managers.AddComponent<MainMenu>();
+            mainMenu.window = &scene.CreateObject("Menu Window");
+            mainMenu.notice = &scene.CreateObject("Notice", mainMenu.window);
+            menu = &buildStatistics(scene, managers, mainMenu);
+        }
         scene.Step(0);
     }
     void TearDown() override { SD::setStore(nullptr); }
