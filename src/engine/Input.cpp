@@ -12,6 +12,7 @@ void Input::endFrame() {
     _keysDown.clear();
     _zoomDelta = 0;
     _zoomFocus.reset();
+    _wheelDelta = 0;
 }
 
 void Input::reset() {
@@ -19,6 +20,7 @@ void Input::reset() {
     _keysDown.clear();
     _zoomDelta = 0;
     _zoomFocus.reset();
+    _wheelDelta = 0;
 }
 
 }  // namespace gf

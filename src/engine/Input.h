@@ -15,7 +15,7 @@ struct Touch {
 };
 
 // FullScreen is the desktop's own chord for it (F11, or Alt+Enter), not one key.
-enum class Key { Z, X, C, S, Escape, Space, FullScreen };
+enum class Key { Z, X, C, S, Escape, Space, FullScreen, B, M };
 
 // What the player does in this frame. The front end (or a test) fills it before the frame is stepped;
 // the frame loop clears what lasts one frame only when the frame ends.
@@ -28,9 +28,16 @@ class Input {
     static float zoomDelta() { return _zoomDelta; }
     // The screen point to zoom towards (the pointer, or the middle of a pinch); none for the centre.
     static std::optional<Vec2> zoomFocus() { return _zoomFocus; }
+    // Mouse wheel notches of this frame, positive away from the player, and where the pointer stood.
+    static float wheelDelta() { return _wheelDelta; }
+    static Vec2 wheelAt() { return _wheelAt; }
 
     static void setTouch(TouchPhase phase, Vec2 position) { _touch = Touch{phase, position}; }
     static void pressKey(Key key) { _keysDown.insert(key); }
+    static void addWheel(float notches, Vec2 at) {
+        _wheelDelta += notches;
+        _wheelAt = at;
+    }
     static void addZoom(float delta, std::optional<Vec2> focus = std::nullopt) {
         _zoomDelta += delta;
         if (focus) _zoomFocus = focus;
@@ -51,6 +58,8 @@ class Input {
     static inline std::set<Key> _keysDown;
     static inline float _zoomDelta = 0;
     static inline std::optional<Vec2> _zoomFocus;
+    static inline float _wheelDelta = 0;
+    static inline Vec2 _wheelAt;
 };
 
 }  // namespace gf

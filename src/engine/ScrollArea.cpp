@@ -19,10 +19,17 @@ void ScrollArea::setScroll(float offset) {
 }
 
 void ScrollArea::Update(float) {
-    if (Input::touchCount() == 0) return;
-    const Touch& touch = Input::GetTouch(0);
     Camera* camera = Camera::forLayer(gameObject().layer());
     if (!camera) return;
+    if (Input::wheelDelta() != 0) {
+        const Vec2 at = Input::wheelAt();
+        auto* box = gameObject().GetComponent<BoxCollider>();
+        // Turned away from the player, the wheel brings the top of the list back into view.
+        if (box && box->Contains(camera->ScreenToWorldPoint({at.x, at.y, 0})))
+            setScroll(_scroll - Input::wheelDelta() * wheelStep);
+    }
+    if (Input::touchCount() == 0) return;
+    const Touch& touch = Input::GetTouch(0);
     Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
     if (touch.phase == TouchPhase::Began) {
         auto* box = gameObject().GetComponent<BoxCollider>();

@@ -56,7 +56,11 @@ std::optional<bool> SdlInput::handle(const SDL_Event& event) {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
             float notches = event.wheel.preciseY;
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-            Input::addZoom(notches, toScreen(event.wheel.mouseX + 0.5f, event.wheel.mouseY + 0.5f));
+            const Vec2 at = toScreen(event.wheel.mouseX + 0.5f, event.wheel.mouseY + 0.5f);
+            // The same notches zoom the mine and scroll a list under the pointer; an open window
+            // freezes the mine.
+            Input::addZoom(notches, at);
+            Input::addWheel(notches, at);
             break;
         }
         case SDL_FINGERDOWN:
@@ -158,6 +162,12 @@ void SdlInput::handleKey(const SDL_Keysym& key) {
             break;
         case SDLK_SPACE:
             Input::pressKey(Key::Space);
+            break;
+        case SDLK_b:
+            Input::pressKey(Key::B);
+            break;
+        case SDLK_m:
+            Input::pressKey(Key::M);
             break;
         case SDLK_F11:
             Input::pressKey(Key::FullScreen);

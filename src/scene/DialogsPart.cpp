@@ -17,6 +17,7 @@
 #include "shop/ForgeMasterSkin.h"
 #include "ui/DorfcamBlocker.h"
 #include "ui/DwarfologyDialogue.h"
+#include "ui/KeyboardControls.h"
 #include "ui/MainMenu.h"
 #include "ui/PanCam.h"
 #include "ui/SettingsMenu.h"
@@ -38,7 +39,8 @@ float nameScale() {
 }
 
 // The windows of the main menu, the menu's own first.
-std::vector<GameObject*> buildMainMenu(Scene& scene, const Managers& managers, GameObject& hud) {
+std::vector<GameObject*> buildMainMenu(Scene& scene, const Managers& managers, GameObject& hud,
+                                       const BoostControls& boosts) {
     GameObject& window = windowRoot(scene, "Main Menu", "menuPanel");
     auto& menu = managers.object.AddComponent<MainMenu>();
     menu.window = &window;
@@ -52,35 +54,48 @@ std::vector<GameObject*> buildMainMenu(Scene& scene, const Managers& managers, G
     title.text = "GOLDFORGE";
     Vec2 wide{5.0f, 1.0f};
     GameObject& resume =
-        uiButton(scene, "Resume", window, {0, 1.2f, 0}, "buttonWide", wide, [&menu] { menu.Hide(); });
+        uiButton(scene, "Resume", window, {0, 1.45f, 0}, "buttonWide", wide, [&menu] { menu.Hide(); });
     addLabel(scene, "Label", &resume, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "BACK TO WORK";
     DwarfologyDialogue& book = buildDwarfology(scene, managers.object, menu);
-    labelledButton(scene, "Dwarfology", window, {0, 0.05f, 0}, "buttonWide", wide, "DWARFOLOGY",
+    labelledButton(scene, "Dwarfology", window, {0, 0.4f, 0}, "buttonWide", wide, "DWARFOLOGY",
                    [&menu, &book] {
                        menu.Hide();
                        book.Show();
                    });
     StatisticsMenu& statistics = buildStatistics(scene, managers.object, menu);
-    labelledButton(scene, "Statistics", window, {0, -1.1f, 0}, "buttonWide", wide, "STATISTICS",
+    labelledButton(scene, "Statistics", window, {0, -0.65f, 0}, "buttonWide", wide, "STATISTICS",
                    [&menu, &statistics] {
                        menu.Hide();
                        statistics.Show();
                    });
     const SettingsWindows settingsWindows = buildSettings(scene, managers.object, managers.reset, menu);
     SettingsMenu& settings = settingsWindows.settings;
-    labelledButton(scene, "Settings", window, {0, -2.25f, 0}, "buttonWide", wide, "SETTINGS",
+    labelledButton(scene, "Settings", window, {0, -1.7f, 0}, "buttonWide", wide, "SETTINGS",
                    [&menu, &settings] {
                        menu.Hide();
                        settings.Show();
                    });
     GameObject& rate =
-        uiButton(scene, "Rate", window, {0, -3.4f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
+        uiButton(scene, "Rate", window, {0, -2.75f, 0}, "buttonWide", wide, [&menu] { menu.Rate(); });
     addLabel(scene, "Label", &rate, {0, -0.2f, 0}, Palette::whiteText, 16, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "RATE US";
-    uiButton(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&menu] { menu.Hide(); });
+    closeButton(scene, window, {3.0f, 3.95f, 0}, [&menu] { menu.Hide(); });
+    // The keys, at the foot of the menu; the full screen's is the window's own.
+    for (auto [line, y] : {std::pair{"SPACE BELL  B SPECIAL  M SOUND", -3.55f},
+                           std::pair{"ESC BACK  F11 FULL SCREEN", -3.85f}}) {
+        TextLabel& keys = addLabel(scene, "Keys", &window, {0, y, 0}, Palette::paleText, 32, TextAnchor::Center,
+                                   Ui::windowContent);
+        keys.text = line;
+        keys.pixelScale = 0.5f;
+    }
+    auto& keyboard = managers.object.AddComponent<KeyboardControls>();
+    keyboard.bell = boosts.bell.GetComponent<UIButton>();
+    keyboard.special = boosts.specialButton.GetComponent<UIButton>();
+    keyboard.openMenu = [&menu] { menu.Show(); };
+    keyboard.toggleSound = [&settings] { settings.ToggleSound(); };
 
     // Under the panel: a desktop has no store app for the rating link.
     GameObject& notice =
@@ -139,8 +154,7 @@ IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers) {
     GameObject& grey = uiSprite(scene, "No Ad", window, {0, -1.85f, 0}, "buttonWideOff", Ui::windowContent);
     dialog.buttonOff = &grey;
     dialog.labelAdOff = &adCaption(scene, grey, Palette::paleText);
-    GameObject& close = uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
-                                 [&dialog] { dialog.Hide(); });
+    GameObject& close = closeButton(scene, window, {3.35f, 2.7f, 0}, [&dialog] { dialog.Hide(); });
     return {dialog, window, watch, close};
 }
 
@@ -199,8 +213,7 @@ UpgradeDialogControls buildUpgradeDialog(Scene& scene, GameObject& managers) {
         dialog.skins.push_back(&entry);
         wardrobeEntries.push_back(&entryObject);
     }
-    GameObject& close = uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
-                                 [&dialog] { dialog.Hide(); });
+    GameObject& close = closeButton(scene, window, {3.35f, 2.7f, 0}, [&dialog] { dialog.Hide(); });
     return {dialog, window, yes, close, *dialog.labelPriceOff, std::move(wardrobeEntries)};
 }
 
@@ -242,16 +255,15 @@ BuyDialogControls buildBuyDialog(Scene& scene, const Cameras& cameras, GameObjec
     dialog.buttonOff = &no;
     dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10,
                                      TextAnchor::Center, Ui::windowContent + 1);
-    GameObject& close = uiButton(scene, "Close", window, {3.3f, 1.75f, 0}, "buttonClose", {0.9f, 0.9f},
-                                 [&dialog] { dialog.No(); });
+    GameObject& close = closeButton(scene, window, {3.3f, 1.75f, 0}, [&dialog] { dialog.No(); });
     return {dialog, window, yes, close};
 }
 
 Dialogs buildDialogs(Scene& scene, const Cameras& cameras, const Managers& managers, GameObject& hud,
-                     const std::vector<GameObject*>& shopWindows) {
+                     const BoostControls& boosts, const std::vector<GameObject*>& shopWindows) {
     const BuyDialogControls buy = buildBuyDialog(scene, cameras, managers.object);
     UpgradeDialogControls upgrade = buildUpgradeDialog(scene, managers.object);
-    const std::vector<GameObject*> menuWindows = buildMainMenu(scene, managers, hud);
+    const std::vector<GameObject*> menuWindows = buildMainMenu(scene, managers, hud, boosts);
     const IdleDialogControls idle = buildIdleRewardDialog(scene, managers.object);
 
     auto& pan = cameras.world.gameObject().AddComponent<PanCam>();

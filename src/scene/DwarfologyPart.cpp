@@ -67,7 +67,7 @@ DwarfologyDialogue& buildDwarfology(Scene& scene, GameObject& managers, MainMenu
         book.items.push_back(
             {std::string(kind.name), std::string(kind.portrait), std::string(kind.description)});
 
-    uiButton(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&book, &menu] {
+    closeButton(scene, window, {3.0f, 3.95f, 0}, [&book, &menu] {
         book.Hide();
         menu.Show();
     });

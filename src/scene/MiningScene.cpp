@@ -47,11 +47,10 @@ MiningControls buildMiningScene(Scene& scene) {
     GameObject& hud = buildHud(scene);
     BoostControls boosts = buildBoosts(scene, managers.object, hud);
     ShopControls shop = buildShop(scene, managers.object, boosts.board);
-    Dialogs dialogs = buildDialogs(scene, cameras, managers, hud, shop.windows);
+    Dialogs dialogs = buildDialogs(scene, cameras, managers, hud, boosts, shop.windows);
     linkCameraGestures(cameras.world, train, forge.belt);
-    return {forge.master,         forge.upgradeMarker,       std::move(buyMarkers),
-            boosts,               std::move(shop),           dialogs.buy,
-            std::move(dialogs.upgrade), dialogs.idle};
+    return {forge.master,    forge.upgradeMarker, std::move(buyMarkers),      boosts,
+            std::move(shop), dialogs.buy,         std::move(dialogs.upgrade), dialogs.idle};
 }
 
 void registerMiningScene(std::function<void(const MiningControls&)> built) {

@@ -86,7 +86,7 @@ struct Dialogs {
 // The dialogs, the main menu and its button on the HUD; the world camera stands still while any window
 // is open, the shop's among them.
 Dialogs buildDialogs(Scene& scene, const Cameras& cameras, const Managers& managers, GameObject& hud,
-                     const std::vector<GameObject*>& shopWindows);
+                     const BoostControls& boosts, const std::vector<GameObject*>& shopWindows);
 // A swipe along the train or the belt speeds it up; it must not also throw the view down the shaft.
 void linkCameraGestures(Camera& worldCamera, MinecartTrain& train, ConveyorBelt& belt);
 TemplateRef makeFloatingTextTemplate();
@@ -128,6 +128,9 @@ GameObject& uiButton(Scene& scene, const std::string& name, GameObject& parent, 
 GameObject& labelledButton(Scene& scene, const std::string& name, GameObject& parent, Vec3 at,
                            const std::string& sprite, Vec2 size, const std::string& text,
                            std::function<void()> onClick);
+// A window's close control, which the Escape key also works while the window stands on top.
+GameObject& closeButton(Scene& scene, GameObject& window, Vec3 at, std::function<void()> onClose,
+                        int order = Ui::windowContent, int priority = Ui::buttonTouch);
 // A window's root: hidden until shown, and over the whole screen so that a touch beside the panel does
 // not reach what lies below it.
 GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel);

@@ -45,13 +45,13 @@ ConfirmDialogue& buildResetQuestion(Scene& scene, GameObject& managers, ClearSav
                    [&question] { question.Yes(); });
     labelledButton(scene, "No", window, {1.7f, -1.85f, 0}, "buttonSmallGreen", {3.0f, 1.0f}, "NO",
                    [&question] { question.No(); });
-    uiButton(scene, "Close", window, {3.35f, 2.7f, 0}, "buttonClose", {0.9f, 0.9f},
-             [&question] { question.No(); });
+    closeButton(scene, window, {3.35f, 2.7f, 0}, [&question] { question.No(); });
     return question;
 }
 }  // namespace
 
-SettingsWindows buildSettings(Scene& scene, GameObject& managers, ClearSaveDataButton& reset, MainMenu& menu) {
+SettingsWindows buildSettings(Scene& scene, GameObject& managers, ClearSaveDataButton& reset,
+                              MainMenu& menu) {
     scene.CreateObject("Settings", &managers).AddComponent<SettingsManager>();
 
     GameObject& window = windowRoot(scene, "Settings Window", "menuPanel");
@@ -79,7 +79,7 @@ SettingsWindows buildSettings(Scene& scene, GameObject& managers, ClearSaveDataB
                        question.Show();
                    });
     // Closing goes back to the menu it was opened from.
-    uiButton(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&settings, &menu] {
+    closeButton(scene, window, {3.0f, 3.95f, 0}, [&settings, &menu] {
         settings.Hide();
         menu.Show();
     });

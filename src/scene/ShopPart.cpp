@@ -22,6 +22,7 @@
 #include "shop/ShopMenu.h"
 #include "ui/AffordableLook.h"
 #include "ui/StretchyWindow.h"
+#include "ui/WindowClose.h"
 
 namespace gf {
 
@@ -90,9 +91,9 @@ Rows& buildCardRows(Scene& scene, GameObject& managers, const std::string& name,
     auto& rows = managers.AddComponent<Rows>();
     rows.window = &window;
     caption(scene, "Title", window, {0, 3.55f, 0}, title, Palette::goldText, 1.0f, Stack::listOrder + 10);
-    uiButton(
-        scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&rows] { rows.Hide(); },
-        Stack::listOrder + 10, Stack::listPriority + 1);
+    closeButton(
+        scene, window, {3.0f, 3.95f, 0}, [&rows] { rows.Hide(); }, Stack::listOrder + 10,
+        Stack::listPriority + 1);
 
     GameObject& area = scene.CreateObject("Scroll Area", &window);
     area.setLayer(1);
@@ -154,6 +155,12 @@ DrawWindow buildDrawWindow(Scene& scene, GameObject& managers) {
     caption(scene, "Hint", tap, {1.25f, -2.1f, 0}, "TAP TO CLOSE", Palette::inkText, 0.75f,
             Stack::cardOrder + 10);
     draw.tapWindow = &tap;
+    // Escape puts the card away as a touch does, once it has turned.
+    auto& escape = window.AddComponent<WindowClose>();
+    escape.close = [&draw] {
+        if (draw.tapWindow->activeSelf()) draw.Hide();
+    };
+    escape.order = Stack::cardOrder + 10;
     return {window, tap};
 }
 
@@ -240,8 +247,7 @@ ShopControls buildShop(Scene& scene, GameObject& managers, GameObject& board) {
     window.setLocalPosition({0, -0.3f, 0});
     auto& shop = managers.AddComponent<ShopMenu>();
     shop.window = &window;
-    GameObject& close = uiButton(scene, "Close", window, {3.55f, 6.05f, 0}, "buttonClose", {0.9f, 0.9f},
-                                 [&shop] { shop.Hide(); });
+    GameObject& close = closeButton(scene, window, {3.55f, 6.05f, 0}, [&shop] { shop.Hide(); });
 
     // The tab's looks; with one tab the unselected look is never shown, but it is there for the next.
     // The selected tab opens into the page below the rule.

@@ -43,7 +43,7 @@ StatisticsMenu& buildStatistics(Scene& scene, GameObject& managers, MainMenu& me
     note.pixelScale = 0.5f;
 
     // Closing goes back to the menu it was opened from.
-    uiButton(scene, "Close", window, {3.0f, 3.95f, 0}, "buttonClose", {0.9f, 0.9f}, [&statistics, &menu] {
+    closeButton(scene, window, {3.0f, 3.95f, 0}, [&statistics, &menu] {
         statistics.Hide();
         menu.Show();
     });

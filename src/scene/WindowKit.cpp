@@ -1,6 +1,7 @@
 #include "engine/TouchableItem.h"
 #include "scene/SceneParts.h"
 #include "ui/StretchyWindow.h"
+#include "ui/WindowClose.h"
 
 namespace gf {
 
@@ -12,6 +13,15 @@ GameObject& labelledButton(Scene& scene, const std::string& name, GameObject& pa
              TextAnchor::Center, Ui::windowContent + 1)
         .text = text;
     return object;
+}
+
+GameObject& closeButton(Scene& scene, GameObject& window, Vec3 at, std::function<void()> onClose, int order,
+                        int priority) {
+    auto& escape = window.AddComponent<WindowClose>();
+    escape.close = onClose;
+    escape.order = order;
+    return uiButton(scene, "Close", window, at, "buttonClose", {0.9f, 0.9f}, std::move(onClose), order,
+                    priority);
 }
 
 GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel) {

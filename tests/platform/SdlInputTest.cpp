@@ -205,7 +205,8 @@ TEST_F(SdlInputTest, GameKeysArePressedOnceAndRepeatsAndOtherKeysIgnored) {
         Key key;
     };
     for (Case c : {Case{SDLK_z, Key::Z}, Case{SDLK_x, Key::X}, Case{SDLK_c, Key::C}, Case{SDLK_s, Key::S},
-                   Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_SPACE, Key::Space}}) {
+                   Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_SPACE, Key::Space}, Case{SDLK_b, Key::B},
+                   Case{SDLK_m, Key::M}}) {
         Input::reset();
         input.handle(key(c.sym, 1));
         EXPECT_FALSE(Input::GetKeyDown(c.key)) << "repeat of " << c.sym;
@@ -214,7 +215,7 @@ TEST_F(SdlInputTest, GameKeysArePressedOnceAndRepeatsAndOtherKeysIgnored) {
     }
     Input::reset();
     input.handle(key(SDLK_q));
-    for (Key k : {Key::Z, Key::X, Key::C, Key::S, Key::Escape, Key::Space})
+    for (Key k : {Key::Z, Key::X, Key::C, Key::S, Key::Escape, Key::Space, Key::B, Key::M})
         EXPECT_FALSE(Input::GetKeyDown(k));
 }
 
