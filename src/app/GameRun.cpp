@@ -36,6 +36,7 @@
 #include "platform/SaveTransfer.h"
 #include "platform/SimulatedAdsService.h"
 #include "platform/SqliteSaveStore.h"
+#include "platform/StopSignals.h"
 #include "scene/Autoplayer.h"
 #include "scene/CardListChoice.h"
 #include "scene/MiningScene.h"
@@ -225,9 +226,8 @@ int carrySave(const Options& options) {
     return 0;
 }
 
-}  // namespace
-
-int runGame(const Options& options, std::chrono::steady_clock::time_point started) {
+// The run as asked, with its exit status before any stop signal is counted.
+int runAsAsked(const Options& options, std::chrono::steady_clock::time_point started) {
     // A player reads the window's terminal, a script the headless summary: both get only what they need.
     Log::setQuietest(options.verbose    ? LogLevel::Detail
                      : options.headless ? LogLevel::Warning
@@ -266,6 +266,15 @@ int runGame(const Options& options, std::chrono::steady_clock::time_point starte
     std::cerr << "goldforge: " << message << std::endl;
     if (!options.headless) showFatalErrorBox(message);
     return 1;
+}
+
+}  // namespace
+
+int runGame(const Options& options, std::chrono::steady_clock::time_point started) {
+    const StopSignals signals;
+    const int status = runAsAsked(options, started);
+    const int signal = StopSignals::received();
+    return status == 0 && signal ? 128 + signal : status;
 }
 
 }  // namespace gf

@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
+#include "platform/StopSignals.h"
 
 namespace gf {
 
@@ -37,9 +38,10 @@ StateSummary runHeadless(double seconds, const std::function<void(double)>& afte
         if (away.begin()) away.step(std::numeric_limits<long>::max());
     };
     playAway();
-    for (long i = 0; i < frames; ++i) {
+    long played = 0;
+    for (; played < frames && !StopSignals::received(); ++played) {
         SceneManager::Step(fixedFrame);
-        if (afterFrame) afterFrame((i + 1) * static_cast<double>(fixedFrame));
+        if (afterFrame) afterFrame((played + 1) * static_cast<double>(fixedFrame));
         playAway();
     }
     if (Scene* scene = SceneManager::active()) scene->SendQuit();
@@ -47,8 +49,9 @@ StateSummary runHeadless(double seconds, const std::function<void(double)>& afte
         SceneManager::active() ? StateSummary::read(*SceneManager::active()) : StateSummary{};
     summary.purchases = tally.counted();
     summary.idlePaid = tally.idlePaid();
-    summary.frames = frames;
-    summary.gameSeconds = frames * static_cast<double>(fixedFrame);
+    summary.frames = played;
+    summary.gameSeconds = played * static_cast<double>(fixedFrame);
+    if (const int signal = StopSignals::received()) summary.stoppedBy = StopSignals::name(signal);
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return summary;
 }

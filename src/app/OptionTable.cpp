@@ -250,6 +250,10 @@ const std::vector<HelpNote>& helpNotes() {
          "A headless run stores the time it ends by its own clock, and when its last ad was watched: on "
          "a player's own save, a long headless run means the next windowed start pays nothing for time "
          "away and offers the boost ad later. Use --save for such runs."},
+        {"Exit status",
+         "0 when the run ends as asked; 1 when the save cannot be kept or the game stops on an error; 2 "
+         "for a wrong argument or a path that cannot be used; 128+N when signal N (SIGINT, SIGTERM or "
+         "SIGHUP) ended the run, which saves and backs up as a quit does first."},
     };
     return notes;
 }

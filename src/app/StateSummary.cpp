@@ -62,11 +62,12 @@ std::string StateSummary::toJson() const {
         "\"purchases\": {\"mines\": %d, \"forge_levels\": %d, \"cards\": %d, \"abilities\": %d, "
         "\"skins\": %d, \"ads_watched\": %d}, \"idle_paid\": %lld, \"cards_left\": %d, \"skin\": %d, "
         "\"objects\": {\"dwarves\": %d, \"gold_piles\": %d, \"ingots\": %d, \"floating_texts\": %d, "
-        "\"sound_objects\": %d}}",
+        "\"sound_objects\": %d}%s}",
         gameSeconds, frames, wallSeconds, gold, forgeGold, beltTotal, static_cast<long long>(forgeLevel),
         ownedMines, purchases.mines, purchases.forgeLevels, purchases.cards, purchases.abilities,
         purchases.skins, purchases.adsWatched, static_cast<long long>(idlePaid), cardsLeft, skin, dwarves,
-        goldPiles, ingots, floatingTexts, soundObjects);
+        goldPiles, ingots, floatingTexts, soundObjects,
+        stoppedBy.empty() ? "" : (", \"stopped_by\": \"" + stoppedBy + "\"").c_str());
     return buffer;
 }
 

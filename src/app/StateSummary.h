@@ -37,6 +37,7 @@ struct StateSummary {
     int ingots = 0;
     int floatingTexts = 0;
     int soundObjects = 0;
+    std::string stoppedBy;  // the signal that ended the run early, if one did
 
     static StateSummary read(const Scene& scene);
     std::string toJson() const;

@@ -16,6 +16,7 @@
 #include "platform/RendererProbe.h"
 #include "platform/SaveSchedule.h"
 #include "platform/SdlFrontEnd.h"
+#include "platform/StopSignals.h"
 #include "scene/art/ArtBook.h"
 #include "scene/art/GameIcon.h"
 #include "scene/sound/SoundBook.h"
@@ -46,7 +47,7 @@ bool playAwayInWindow(AwayPlay& away, SdlFrontEnd& frontEnd) {
         const auto took = std::max(Clock::now() - sliceStarted, Clock::duration(1));
         frames = std::clamp<long>(static_cast<long>(frames * (slice / std::chrono::duration<double>(took))),
                                   1, 1'000'000);
-        if (!frontEnd.pumpEventsWhilePlaying()) return false;
+        if (!frontEnd.pumpEventsWhilePlaying() || StopSignals::received()) return false;
         if (Clock::now() - started > glance) frontEnd.showProgress(away.done());
     }
 }
@@ -80,7 +81,7 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
     while (frameLimit < 0 || frames < frameLimit) {
         Scene* scene = SceneManager::active();
         const bool wasPaused = frontEnd.input().paused();
-        if (!frontEnd.pumpEvents(*scene)) break;
+        if (!frontEnd.pumpEvents(*scene) || StopSignals::received()) break;
         const SdlInput& input = frontEnd.input();
         if (input.paused() && !wasPaused) schedule.paused();
         if (AwayPlay away; away.begin()) {
@@ -101,7 +102,7 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
         if (!shown) {
             shown = true;
             Log::detail("[WindowedRun] First frame shown " +
-                      std::to_string(millisecondsSince(options.started)) + " ms after start");
+                        std::to_string(millisecondsSince(options.started)) + " ms after start");
             sounds = std::async(std::launch::async, [] {
                 buildSounds();
                 MixerLibrary::get();

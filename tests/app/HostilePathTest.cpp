@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -229,6 +230,9 @@ TEST(HostilePathTest, AWindowOpensWhateverStandsAtItsRendererNote) {
              fs::create_symlink("zero", note);
          }},
     };
+    // With no renderer named, the window reads the note to choose one.
+    const char* named = std::getenv("SDL_RENDER_DRIVER");
+    const std::optional<std::string> driver = named ? std::optional<std::string>(named) : std::nullopt;
     ::unsetenv("SDL_RENDER_DRIVER");
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
@@ -253,6 +257,7 @@ TEST(HostilePathTest, AWindowOpensWhateverStandsAtItsRendererNote) {
             EXPECT_FALSE(entry.path().filename().string().starts_with("renderer.txt."))
                 << entry.path() << " left behind";
     }
+    if (driver) ::setenv("SDL_RENDER_DRIVER", driver->c_str(), 1);
 }
 
 bool lockHeld(const fs::path& lock) {

@@ -1,0 +1,49 @@
+#include "platform/StopSignals.h"
+
+#include <iterator>
+
+namespace gf {
+
+namespace {
+
+constexpr int stopping[] = {SIGINT, SIGTERM, SIGHUP};
+volatile std::sig_atomic_t first = 0;
+
+extern "C" void note(int signal) {
+    if (first == 0) first = signal;
+}
+
+}  // namespace
+
+StopSignals::StopSignals() {
+    first = 0;
+    struct sigaction action {};
+    action.sa_handler = note;
+    sigemptyset(&action.sa_mask);
+    // Calls under way go on (a sync, a wait for the next frame): the loop looks at its frame's end.
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(stopping); ++i) sigaction(stopping[i], &action, &_previous[i]);
+}
+
+StopSignals::~StopSignals() {
+    for (std::size_t i = 0; i < std::size(stopping); ++i) sigaction(stopping[i], &_previous[i], nullptr);
+}
+
+int StopSignals::received() {
+    return first;
+}
+
+const char* StopSignals::name(int signal) {
+    switch (signal) {
+        case SIGINT:
+            return "SIGINT";
+        case SIGTERM:
+            return "SIGTERM";
+        case SIGHUP:
+            return "SIGHUP";
+        default:
+            return "a signal";
+    }
+}
+
+}  // namespace gf

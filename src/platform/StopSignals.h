@@ -1,0 +1,26 @@
+#pragma once
+
+#include <csignal>
+
+namespace gf {
+
+// SIGINT, SIGTERM and SIGHUP end a run as a quit does: while this object lives, they only note that
+// they came, and the run looks at the end of each frame and ends there, saving as it quits. The first
+// one that came is kept.
+class StopSignals {
+  public:
+    StopSignals();
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    // The signal that came, or 0.
+    static int received();
+    // "SIGTERM" and the like.
+    static const char* name(int signal);
+
+  private:
+    struct sigaction _previous[3];
+};
+
+}  // namespace gf
