@@ -1,7 +1,7 @@
 // The windowed game as a player leaves it: started with every mine owned and left alone. For each
 // renderer: how long from start to the first frame on screen, the share of one core it then takes while
-// idle, and its peak memory, each beside the figure it should stay under. It runs the real program on
-// whatever display the environment gives (run it under xvfb-run where there is no desktop).
+// idle, and its peak memory, each beside the figure it should stay under (30 ms, 5%, 24 MB). It runs the real
+// program on whatever display the environment gives (run it under xvfb-run where there is no desktop).
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <signal.h>
@@ -35,7 +35,7 @@ constexpr auto warmUp = std::chrono::seconds(2);
 // for it, some 30 ms on Xvfb, which no player's start does.
 constexpr auto settle = std::chrono::milliseconds(500);
 constexpr auto stretch = std::chrono::seconds(5);
-constexpr double firstFrameTargetMs = 100, idleCpuTargetPercent = 15, peakMemoryTargetMB = 40;
+constexpr double firstFrameAimMs = 30, idleCpuAimPercent = 5, peakMemoryAimMB = 24;
 
 fs::path saveWithMines(int mines) {
     fs::path folder = fs::temp_directory_path() / ("goldforge-window-bench-" + std::to_string(getpid()));
@@ -105,7 +105,9 @@ void BM_IdleWindow(benchmark::State& state, const char* renderer) {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        std::vector<std::string> args = {GOLDFORGE_BINARY, "--save", save.string(), "--renderer", renderer};
+        // The first frame is a start-up detail, said only with --verbose.
+        std::vector<std::string> args = {GOLDFORGE_BINARY, "--save", save.string(),
+                                         "--renderer",     renderer, "--verbose"};
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -139,11 +141,11 @@ void BM_IdleWindow(benchmark::State& state, const char* renderer) {
     double runs = static_cast<double>(state.iterations());
     if (runs == 0) return;
     state.counters["first_frame_ms"] = firstFrameMs / runs;
-    state.counters["first_frame_target_ms"] = firstFrameTargetMs;
+    state.counters["first_frame_aim_ms"] = firstFrameAimMs;
     state.counters["idle_cpu_pct"] = cpuShare / runs;
-    state.counters["idle_cpu_target_pct"] = idleCpuTargetPercent;
+    state.counters["idle_cpu_aim_pct"] = idleCpuAimPercent;
     state.counters["peak_MB"] = peakMB / runs;
-    state.counters["peak_target_MB"] = peakMemoryTargetMB;
+    state.counters["peak_aim_MB"] = peakMemoryAimMB;
     state.counters["threads"] = threads / runs;
 }
 double lowest(const std::vector<double>& v) {
@@ -158,7 +160,7 @@ void oneRunEach(benchmark::internal::Benchmark* b) {
     b->ComputeStatistics("min", lowest)->ComputeStatistics("max", highest);
 }
 BENCHMARK_CAPTURE(BM_IdleWindow, software, "software")->Apply(oneRunEach);
-// The targets are the software path's; on a machine without a GPU this path is Mesa's rasterizer.
+// The aims are the software path's; on a machine without a GPU this path is Mesa's rasterizer.
 BENCHMARK_CAPTURE(BM_IdleWindow, gpu, "gpu")->Apply(oneRunEach);
 
 }  // namespace

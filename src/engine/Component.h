@@ -78,6 +78,18 @@ class Component {
         if (_live) listening.subscribe(listening.channel, *this);
     }
 
+    // Tells the frame loop that the next `frames` frames of `dt` seconds have nothing for Update to do,
+    // so it is not called for them; a frame of another length calls it again at once. A component that
+    // rests owes itself what those frames would have done and catches up when it is next called.
+    void rest(int frames, float dt) {
+        _restFrames = frames;
+        _restDt = dt;
+    }
+    // The frames of the rest still to come, 0 once it is over; wake() ends it early, and so does
+    // disabling the component, after its OnDisable.
+    int restLeft() const { return _restFrames; }
+    void wake() { _restFrames = 0; }
+
     // True in a component whose frame steps only change what is seen or heard: headless runs skip them.
     static constexpr bool presentationOnly = false;
 
@@ -116,6 +128,8 @@ class Component {
     bool _started = false;
     bool _startQueued = false;
     bool _stepped = true;
+    int _restFrames = 0;
+    float _restDt = 0;
 };
 
 }  // namespace gf

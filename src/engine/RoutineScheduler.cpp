@@ -1,6 +1,7 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/Component.h"
@@ -43,6 +44,9 @@ void RoutineScheduler::resume(RoutineSlot& slot) {
     const bool done = slot.handle.done();
     std::exception_ptr error = done ? std::exchange(slot.handle.promise().error, nullptr) : nullptr;
     if (done) slot.finished = true;
+    if (slot.wait == RoutineWait::Seconds) _nextDue = std::min(_nextDue, slot.wakeTime);
+    if (slot.wait == RoutineWait::EndOfFrame) _endOfFrameWaits = true;
+    if (done || slot.killed) _sweepDue = true;
     // Killed while it ran: now that it has stopped at a wait, its locals can go.
     if (slot.killed) destroyFrame(slot);
     if (error) std::rethrow_exception(error);
@@ -54,6 +58,7 @@ void RoutineScheduler::killOwnedBy(const Component& owner) {
         RoutineSlot& slot = *_slots[i];
         if (slot.owner != &owner || slot.killed || slot.finished) continue;
         slot.killed = true;
+        _sweepDue = true;
         // A routine that is running is destroyed when it next stops; any other is destroyed now, so its
         // guards undo what it made while the things they touch still exist.
         if (!slot.running) destroyFrame(slot);
@@ -78,6 +83,7 @@ void RoutineScheduler::startTimer(Component& owner, std::string name, float dela
     timer->nextTime = Time::time() + delay;
     timer->interval = interval;
     timer->call = std::move(call);
+    _nextDue = std::min(_nextDue, timer->nextTime);
     _timers.push_back(std::move(timer));
 }
 
@@ -92,6 +98,12 @@ void RoutineScheduler::cancelTimersOf(const Component& owner) {
 }
 
 void RoutineScheduler::runDue(double now) {
+    if (now < _nextDue) {
+        sweep();
+        return;
+    }
+    // Lowered again by every timer started and every routine that waits from here on.
+    _nextDue = std::numeric_limits<double>::infinity();
     // A long frame owes a timer several ticks: pay every one of them, so the rate does not depend on
     // the frame rate. Timers keep their schedule while their object is inactive; a component that must
     // not act then checks for itself.
@@ -104,13 +116,17 @@ void RoutineScheduler::runDue(double now) {
         }
     }
     std::erase_if(_timers, [](const auto& t) { return t->cancelled; });
+    for (const auto& timer : _timers) _nextDue = std::min(_nextDue, timer->nextTime);
 
     // Snapshot who is due first: a routine resumed here must not be resumed twice in one phase.
     _due.clear();
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         const RoutineSlot& slot = *_slots[i];
-        if (!slot.killed && !slot.finished && slot.wait == RoutineWait::Seconds && slot.wakeTime <= now)
+        if (slot.killed || slot.finished || slot.wait != RoutineWait::Seconds) continue;
+        if (slot.wakeTime <= now)
             _due.push_back(i);
+        else
+            _nextDue = std::min(_nextDue, slot.wakeTime);
     }
     for (std::size_t index : _due) {
         RoutineSlot& slot = *_slots[index];
@@ -120,6 +136,12 @@ void RoutineScheduler::runDue(double now) {
 }
 
 void RoutineScheduler::runEndOfFrame() {
+    if (!_endOfFrameWaits) {
+        sweep();
+        return;
+    }
+    // Set again by every routine that waits for the end of a frame from here on.
+    _endOfFrameWaits = false;
     _due.clear();
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         const RoutineSlot& slot = *_slots[i];
@@ -133,7 +155,8 @@ void RoutineScheduler::runEndOfFrame() {
 }
 
 void RoutineScheduler::sweep() {
-    if (_depth > 0) return;
+    if (_depth > 0 || !_sweepDue) return;
+    _sweepDue = false;
     std::erase_if(_slots, [this](const std::unique_ptr<RoutineSlot>& slot) {
         if (slot->running || !(slot->killed || slot->finished)) return false;
         destroyFrame(*slot);

@@ -67,6 +67,11 @@ class RoutineScheduler {
     std::vector<std::unique_ptr<RepeatingTimer>> _timers;
     std::vector<std::size_t> _due;
     int _depth = 0;
+    // Most frames nothing is due: the frame phases look at the lists only when a wait or a timer may
+    // be over, a routine waits for the end of the frame, or one has finished or been killed.
+    double _nextDue = 0;  // no timer or routine waiting for seconds is due before this
+    bool _endOfFrameWaits = false;
+    bool _sweepDue = false;
 };
 
 }  // namespace gf

@@ -162,6 +162,7 @@ void Scene::disable(Component& component) {
     if (!component._live) return;
     component._live = false;
     component.OnDisable();
+    component._restFrames = 0;
     component.unsubscribeAll();
 }
 
@@ -186,6 +187,11 @@ void Scene::Step(float dt) {
     std::size_t count = _stepped.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _stepped[i];
+        // Only a live component rests: disabling one ends its rest.
+        if (c->_restFrames > 0 && dt == c->_restDt) {
+            --c->_restFrames;
+            continue;
+        }
         if (c->_started && c->_live) c->Update(dt);
     }
     _scheduler.runDue(Time::time());

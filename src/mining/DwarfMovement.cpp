@@ -21,15 +21,18 @@ void DwarfMovement::OnAd(AdID id, float power, int inventory, int seconds) {
 }
 
 void DwarfMovement::OnTap(float power, int stacks, int seconds) {
+    settle();
     _tapTime = static_cast<float>(seconds);
     _tapPower = static_cast<float>(stacks) * power + 1;
 }
 
 Routine DwarfMovement::Boosted(float power, int inventory, int seconds) {
     // Each boost takes back exactly what it added, also when the dwarf is deactivated mid-boost.
+    settle();
     _boostPower += power;
     _nuggetPower += static_cast<float>(inventory);
     ScopeExit takeBack{[this, power, inventory] {
+        settle();
         _boostPower -= power;
         _nuggetPower -= static_cast<float>(inventory);
     }};
@@ -63,6 +66,60 @@ void DwarfMovement::Start() {
 }
 
 void DwarfMovement::Update(float dt) {
+    settle();
+    stepFrame(dt);
+    plan(dt);
+}
+
+void DwarfMovement::OnDisable() {
+    settle();
+}
+
+void DwarfMovement::plan(float dt) {
+    if (Application::presenting || _tapTime > 0 || _verticalSpeed != 0 || _position.y != _ground ||
+        gravity > 0)
+        return;
+    // A longer plan would only be counted further ahead; a step of nothing would never end.
+    constexpr int longest = 1 << 16;
+    int frames = 0;
+    float end = 0;
+    if (_state == DwarfState::Mining) {
+        _plannedStep = dt * _boostPower * _tapPower;
+        for (end = _miningTimer; frames < longest && end + _plannedStep < _miningSpeed; ++frames)
+            end += _plannedStep;
+    } else if (_state == DwarfState::Moving && _nuggets <= 0) {
+        if (!target || target != _digSpot) return;
+        face(false);
+        _plannedStep = emptySpeed * _boostPower * _tapPower * dt;
+        for (end = _position.x; frames < longest && end < _digX; ++frames) end += _plannedStep;
+    } else if (_state == DwarfState::Moving) {
+        face(true);
+        _plannedStep = -(loadedSpeed * _boostPower * _tapPower) * dt;
+        for (end = _position.x; frames < longest && !(end <= mineTrain); ++frames) end += _plannedStep;
+    }
+    if (frames == 0) return;
+    _plannedFrames = frames;
+    _plannedEnd = end;
+    rest(frames, dt);
+}
+
+void DwarfMovement::settle() {
+    if (_plannedFrames == 0) return;
+    const int owed = _plannedFrames - restLeft();
+    const bool whole = restLeft() == 0;
+    _plannedFrames = 0;
+    wake();
+    if (owed == 0) return;
+    const bool digging = _state == DwarfState::Mining;
+    float& value = digging ? _miningTimer : _position.x;
+    if (whole)
+        value = _plannedEnd;
+    else
+        for (int i = 0; i < owed; ++i) value += _plannedStep;
+    if (!digging) _t->setPosition(_position);
+}
+
+void DwarfMovement::stepFrame(float dt) {
     if (_tapTime > 0) {
         _tapTime -= dt;
         if (_tapTime <= 0) _tapPower = 1;
@@ -154,9 +211,10 @@ void DwarfMovement::deliver() {
 }
 
 // Called when the dwarf starts or stops digging, not every frame: a full mine steps a hundred dwarves.
+// Nobody watches a headless dwarf, whose animator is never stepped.
 void DwarfMovement::showClip() {
     bool digging = _state == DwarfState::Mining;
-    if (!_animator || (digging == _showingDig && _clipShown)) return;
+    if (!_animator || !Application::presenting || (digging == _showingDig && _clipShown)) return;
     _showingDig = digging;
     _clipShown = true;
     _animator->Play(digging ? "Dig" : "Walk");

@@ -35,7 +35,10 @@ class DwarfMovement : public DwarfCommon {
     int _nuggets = 0;
     float _miningTimer = 0;
     float _miningSpeed = 0;
-    Vec3 _position;  // where it put its object last
+    int _plannedFrames = 0;  // the frames of the rest it took
+    float _plannedStep = 0;  // along x while walking, on the timer while digging
+    float _plannedEnd = 0;   // x or the timer once all the rest's steps are taken
+    Vec3 _position;          // where it is; its object is put there unless steps are owed
     float _ground = 0;
     float _verticalSpeed = 0;
     float _digX = 0;
@@ -73,6 +76,7 @@ class DwarfMovement : public DwarfCommon {
     DwarfMovement();
     void Start() override;
     void Update(float dt) override;
+    void OnDisable() override;
 
     DwarfState state() const { return _state; }
     int carried() const { return _nuggets; }
@@ -82,6 +86,13 @@ class DwarfMovement : public DwarfCommon {
     float miningSpeed() const { return _miningSpeed; }
 
   private:
+    void stepFrame(float dt);
+    // Headless dwarves do not hop, so a walk or a dig repeats one step frame after frame until it ends.
+    // plan() counts the frames before the end with the very sums a frame does and rests through them;
+    // settle() takes the owed steps, and moves the object, when the end comes or something changes the
+    // step (a boost, a tap, another frame time, the dwarf put away).
+    void plan(float dt);
+    void settle();
     // Each returns the speed along x for this frame; walkToMine stops `position` at the dig spot when
     // it gets there.
     float walkToMine(Vec3& position);

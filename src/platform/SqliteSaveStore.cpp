@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <cerrno>
 #include <string_view>
@@ -226,10 +227,16 @@ void SqliteSaveStore::commit() {
     step(_commit.get(), "committing");
     _marked.clear();
     _lastCommit = std::chrono::steady_clock::now();
+    _clockStride = std::max(1, _framesWaited / 16);
+    _framesWaited = 0;
+    _framesToClockRead = 0;
 }
 
 void SqliteSaveStore::frameEnded() {
     if (_marked.empty()) return;
+    ++_framesWaited;
+    if (--_framesToClockRead > 0) return;
+    _framesToClockRead = _clockStride;
     if (std::chrono::steady_clock::now() - _lastCommit >= commitInterval) commit();
 }
 

@@ -51,7 +51,7 @@ class SqliteSaveStore final : public SaveStore {
     // failure, a half-played frame must not reach the disk.
     void commit();
     // At the end of each frame: commits when keys are marked and commitInterval of real time has passed
-    // since the last commit.
+    // since the last commit, noticed within about a sixteenth of the interval.
     void frameEnded();
 
     // Commits, then copies the save to <file>.backup-1 with SQLite's online backup, shifting the older
@@ -78,6 +78,11 @@ class SqliteSaveStore final : public SaveStore {
     SaveValues _values;
     std::set<std::string, std::less<>> _marked;
     std::chrono::steady_clock::time_point _lastCommit{};
+    // A headless run would spend a good share of each frame asking the time: the clock is read every
+    // few frames, as many as keep about sixteen reads in the frames that last waited for a commit.
+    int _framesWaited = 0;  // frames ended with keys marked since the last commit
+    int _clockStride = 1;
+    int _framesToClockRead = 0;
     // Declared before the statements: they must be finalized before the connection closes.
     Connection _db;
     Statement _put, _remove, _begin, _commit, _rollback;

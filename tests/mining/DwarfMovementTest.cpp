@@ -5,6 +5,7 @@
 
 #include "core/Channels.h"
 #include "core/SD.h"
+#include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
@@ -248,6 +249,65 @@ TEST_F(DwarfMovementTest, StopsHearingBoostsWhenDisabled) {
     tap(0.5f, 2, 5);
     EXPECT_EQ(dwarf.boostPower(), 1);
     EXPECT_EQ(dwarf.tapPower(), 1);
+}
+
+// Nobody watches a headless dwarf: it rests through its walks and digs and catches up afterwards. What
+// it does must be what a watched one does, frame for frame, also when a boost, a tap, being put away or
+// a frame of another length comes in the middle of a rest.
+TEST(DwarfMovementRestTest, AHeadlessDwarfGoesThroughTheSameFramesAsAWatchedOne) {
+    struct Frame {
+        DwarfState state;
+        int carried;
+        bool operator==(const Frame&) const = default;
+    };
+    struct Run {
+        std::vector<Frame> frames;
+        std::vector<int> delivered;
+        float lastX = 0;
+    };
+    auto play = [](bool presenting) {
+        Application::presenting = presenting;
+        Random::seed(5);
+        Deliveries deliveries;
+        MinecartTrain::onReceive.Subscribe<&Deliveries::OnReceive>(&deliveries);
+        Run run;
+        {
+            Scene scene;
+            auto& train = scene.CreateObject("Train").AddComponent<MinecartTrain>();
+            train.speed = 1e6f;
+            GameObject& spot = scene.CreateObject("DigSpot");
+            spot.setPosition({3, -1, 0});
+            GameObject& body = scene.CreateObject("Dwarf");
+            body.setPosition({0, -1, 0});
+            auto& dwarf = body.AddComponent<DwarfMovement>();
+            dwarf.target = &spot;
+            dwarf.train = &train;
+            dwarf.trainIndex = 0;
+            dwarf.mineTrain = 0.5f;
+            for (int frame = 0; frame < 3000; ++frame) {
+                if (frame == 40) boost(1, 1, 3);    // on the way to the mine
+                if (frame == 260) tap(0.5f, 2, 2);  // while it digs
+                if (frame == 700) body.SetActive(false);
+                if (frame == 760) body.SetActive(true);
+                if (frame == 1200) boost(0.5f, 0, 1);  // on the way back
+                scene.Step(frame >= 1500 && frame < 1600 ? 1.0f / 30 : 1.0f / 60);
+                run.frames.push_back({dwarf.state(), dwarf.carried()});
+            }
+            body.SetActive(false);  // settles what a resting dwarf still owes
+            run.lastX = body.position().x;
+        }
+        MinecartTrain::onReceive.Unsubscribe<&Deliveries::OnReceive>(&deliveries);
+        Application::presenting = true;
+        run.delivered = deliveries.values;
+        return run;
+    };
+    const Run headless = play(false), watched = play(true);
+    EXPECT_GE(watched.delivered.size(), 3u);
+    EXPECT_EQ(headless.delivered, watched.delivered);
+    EXPECT_EQ(headless.lastX, watched.lastX);
+    ASSERT_EQ(headless.frames.size(), watched.frames.size());
+    for (std::size_t i = 0; i < headless.frames.size(); ++i)
+        ASSERT_TRUE(headless.frames[i] == watched.frames[i]) << "frame " << i;
 }
 
 }  // namespace
