@@ -284,6 +284,7 @@ TEST(DwarfMovementRestTest, AHeadlessDwarfGoesThroughTheSameFramesAsAWatchedOne)
             dwarf.train = &train;
             dwarf.trainIndex = 0;
             dwarf.mineTrain = 0.5f;
+            dwarf.nuggetSprite = &scene.CreateObject("Nugget", &body);
             for (int frame = 0; frame < 3000; ++frame) {
                 if (frame == 40) boost(1, 1, 3);    // on the way to the mine
                 if (frame == 260) tap(0.5f, 2, 2);  // while it digs
