@@ -38,9 +38,8 @@ float nameScale() {
     return fullSize <= roomPixels ? 1.0f : 0.75f;
 }
 
-// The windows of the main menu, the menu's own first.
-std::vector<GameObject*> buildMainMenu(Scene& scene, const Managers& managers, GameObject& hud,
-                                       const BoostControls& boosts) {
+MenuControls buildMainMenu(Scene& scene, const Managers& managers, GameObject& hud,
+                          const BoostControls& boosts) {
     GameObject& window = windowRoot(scene, "Main Menu", "menuPanel");
     auto& menu = managers.object.AddComponent<MainMenu>();
     menu.window = &window;
@@ -58,21 +57,23 @@ std::vector<GameObject*> buildMainMenu(Scene& scene, const Managers& managers, G
     addLabel(scene, "Label", &resume, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "BACK TO WORK";
-    DwarfologyDialogue& book = buildDwarfology(scene, managers.object, menu);
-    labelledButton(scene, "Dwarfology", window, {0, 0.4f, 0}, "buttonWide", wide, "DWARFOLOGY",
+    const DwarfologyControls dwarfology = buildDwarfology(scene, managers.object, menu);
+    DwarfologyDialogue& book = dwarfology.book;
+    GameObject& openDwarfology = labelledButton(scene, "Dwarfology", window, {0, 0.4f, 0}, "buttonWide", wide, "DWARFOLOGY",
                    [&menu, &book] {
                        menu.Hide();
                        book.Show();
                    });
-    StatisticsMenu& statistics = buildStatistics(scene, managers.object, menu);
-    labelledButton(scene, "Statistics", window, {0, -0.65f, 0}, "buttonWide", wide, "STATISTICS",
+    const StatisticsControls statisticsControls = buildStatistics(scene, managers.object, menu);
+    StatisticsMenu& statistics = statisticsControls.menu;
+    GameObject& openStatistics = labelledButton(scene, "Statistics", window, {0, -0.65f, 0}, "buttonWide", wide, "STATISTICS",
                    [&menu, &statistics] {
                        menu.Hide();
                        statistics.Show();
                    });
     const SettingsWindows settingsWindows = buildSettings(scene, managers.object, managers.reset, menu);
     SettingsMenu& settings = settingsWindows.settings;
-    labelledButton(scene, "Settings", window, {0, -1.7f, 0}, "buttonWide", wide, "SETTINGS",
+    GameObject& openSettings = labelledButton(scene, "Settings", window, {0, -1.7f, 0}, "buttonWide", wide, "SETTINGS",
                    [&menu, &settings] {
                        menu.Hide();
                        settings.Show();
@@ -82,7 +83,7 @@ std::vector<GameObject*> buildMainMenu(Scene& scene, const Managers& managers, G
     addLabel(scene, "Label", &rate, {0, -0.2f, 0}, Palette::whiteText, 16, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "RATE US";
-    closeButton(scene, window, {3.0f, 3.95f, 0}, [&menu] { menu.Hide(); });
+    GameObject& close = closeButton(scene, window, {3.0f, 3.95f, 0}, [&menu] { menu.Hide(); });
     // The keys, at the foot of the menu; the full screen's is the window's own.
     for (auto [line, y] : {std::pair{"SPACE BELL  B SPECIAL  M SOUND", -3.55f},
                            std::pair{"ESC BACK  F11 FULL SCREEN", -3.85f}}) {
@@ -113,7 +114,8 @@ std::vector<GameObject*> buildMainMenu(Scene& scene, const Managers& managers, G
                                 [&menu] { menu.Show(); });
     open.GetComponent<Sprite>()->sortingOrder = Ui::front;
     open.GetComponent<TouchableItem>()->priority = Ui::hudTouch;
-    return {&window, settings.window, &settingsWindows.reset, book.window, statistics.window};
+    return {open,           window,     close, openDwarfology, openStatistics, openSettings, dwarfology,
+            statisticsControls, settingsWindows.controls};
 }
 // The offer, with room to spare on its button.
 TextLabel& adCaption(Scene& scene, GameObject& button, Color color) {
@@ -263,12 +265,13 @@ Dialogs buildDialogs(Scene& scene, const Cameras& cameras, const Managers& manag
                      const BoostControls& boosts, const std::vector<GameObject*>& shopWindows) {
     const BuyDialogControls buy = buildBuyDialog(scene, cameras, managers.object);
     UpgradeDialogControls upgrade = buildUpgradeDialog(scene, managers.object);
-    const std::vector<GameObject*> menuWindows = buildMainMenu(scene, managers, hud, boosts);
+    const MenuControls menu = buildMainMenu(scene, managers, hud, boosts);
     const IdleDialogControls idle = buildIdleRewardDialog(scene, managers.object);
 
     auto& pan = cameras.world.gameObject().AddComponent<PanCam>();
     pan.windows = {&buy.window, &upgrade.window};
-    pan.windows.insert(pan.windows.end(), menuWindows.begin(), menuWindows.end());
+    pan.windows.insert(pan.windows.end(), {&menu.window, &menu.settings.window, &menu.settings.reset.window,
+                                           &menu.dwarfology.window, &menu.statistics.window});
     pan.windows.push_back(&idle.window);
     pan.windows.insert(pan.windows.end(), shopWindows.begin(), shopWindows.end());
 
@@ -277,7 +280,7 @@ Dialogs buildDialogs(Scene& scene, const Cameras& cameras, const Managers& manag
     blocker.setLocalPosition({0, SceneLayout::skyTop, 0});
     blocker.AddComponent<BoxCollider>().size = {9, 1, 0};
     blocker.AddComponent<DorfcamBlocker>().camera = &cameras.world;
-    return {buy, std::move(upgrade), idle};
+    return {buy, std::move(upgrade), idle, menu};
 }
 
 }  // namespace gf

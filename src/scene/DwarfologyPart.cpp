@@ -37,7 +37,7 @@ TemplateRef rowTemplate() {
 }
 }  // namespace
 
-DwarfologyDialogue& buildDwarfology(Scene& scene, GameObject& managers, MainMenu& menu) {
+DwarfologyControls buildDwarfology(Scene& scene, GameObject& managers, MainMenu& menu) {
     GameObject& window = windowRoot(scene, "Dwarfology Window", "menuPanel");
     auto& book = managers.AddComponent<DwarfologyDialogue>();
     book.window = &window;
@@ -67,11 +67,11 @@ DwarfologyDialogue& buildDwarfology(Scene& scene, GameObject& managers, MainMenu
         book.items.push_back(
             {std::string(kind.name), std::string(kind.portrait), std::string(kind.description)});
 
-    closeButton(scene, window, {3.0f, 3.95f, 0}, [&book, &menu] {
+    GameObject& close = closeButton(scene, window, {3.0f, 3.95f, 0}, [&book, &menu] {
         book.Hide();
         menu.Show();
     });
-    return book;
+    return {book, window, area, close};
 }
 
 }  // namespace gf

@@ -7,8 +7,10 @@ namespace gf {
 class AbilityItem;
 class BuyDorfDialogue;
 class BuyForgeMasterDialogue;
+class DwarfologyDialogue;
 class ForgeMasterSkin;
 class IdleRewardDialogue;
+class StatisticsMenu;
 class GameObject;
 class TextLabel;
 
@@ -65,6 +67,45 @@ struct IdleDialogControls {
     GameObject& close;
 };
 
+struct ResetQuestionControls {
+    GameObject& window;
+    GameObject& yes;
+    GameObject& no;
+};
+
+struct SettingsControls {
+    GameObject& window;
+    GameObject& sound;  // the row that switches the sound effects
+    GameObject& startOver;
+    GameObject& close;
+    ResetQuestionControls reset;
+};
+
+struct DwarfologyControls {
+    DwarfologyDialogue& book;
+    GameObject& window;
+    GameObject& pages;  // the scrolling area
+    GameObject& close;
+};
+
+struct StatisticsControls {
+    StatisticsMenu& menu;
+    GameObject& window;
+    GameObject& close;
+};
+
+struct MenuControls {
+    GameObject& button;  // on the HUD
+    GameObject& window;
+    GameObject& close;
+    GameObject& openDwarfology;
+    GameObject& openStatistics;
+    GameObject& openSettings;
+    DwarfologyControls dwarfology;
+    StatisticsControls statistics;
+    SettingsControls settings;
+};
+
 struct MiningControls {
     GameObject& forgeMaster;    // a tap opens the upgrade dialog
     GameObject& upgradeMarker;  // shown while a level is affordable
@@ -74,6 +115,7 @@ struct MiningControls {
     BuyDialogControls buyDialog;
     UpgradeDialogControls upgradeDialog;
     IdleDialogControls idleDialog;
+    MenuControls menu;
 };
 
 }  // namespace gf

@@ -49,8 +49,9 @@ MiningControls buildMiningScene(Scene& scene) {
     ShopControls shop = buildShop(scene, managers.object, boosts.board);
     Dialogs dialogs = buildDialogs(scene, cameras, managers, hud, boosts, shop.windows);
     linkCameraGestures(cameras.world, train, forge.belt);
-    return {forge.master,    forge.upgradeMarker, std::move(buyMarkers),      boosts,
-            std::move(shop), dialogs.buy,         std::move(dialogs.upgrade), dialogs.idle};
+    return {forge.master,         forge.upgradeMarker,       std::move(buyMarkers),
+            boosts,               std::move(shop),           dialogs.buy,
+            std::move(dialogs.upgrade), dialogs.idle, dialogs.menu};
 }
 
 void registerMiningScene(std::function<void(const MiningControls&)> built) {

@@ -71,17 +71,19 @@ UpgradeDialogControls buildUpgradeDialog(Scene& scene, GameObject& managers);
 // The greeting after time away, with the ad that pays it again.
 IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers);
 // The windows the main menu opens; each closes back to the menu.
-DwarfologyDialogue& buildDwarfology(Scene& scene, GameObject& managers, MainMenu& menu);
-StatisticsMenu& buildStatistics(Scene& scene, GameObject& managers, MainMenu& menu);
+DwarfologyControls buildDwarfology(Scene& scene, GameObject& managers, MainMenu& menu);
+StatisticsControls buildStatistics(Scene& scene, GameObject& managers, MainMenu& menu);
+// With the question in front of the reset.
 struct SettingsWindows {
     SettingsMenu& settings;
-    GameObject& reset;  // the question's window
+    SettingsControls controls;
 };
 SettingsWindows buildSettings(Scene& scene, GameObject& managers, ClearSaveDataButton& reset, MainMenu& menu);
 struct Dialogs {
     BuyDialogControls buy;
     UpgradeDialogControls upgrade;
     IdleDialogControls idle;
+    MenuControls menu;
 };
 // The dialogs, the main menu and its button on the HUD; the world camera stands still while any window
 // is open, the shop's among them.

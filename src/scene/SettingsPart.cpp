@@ -25,8 +25,13 @@ GameObject& toggleRow(Scene& scene, const std::string& name, GameObject& window,
     return row;
 }
 
+struct ResetQuestion {
+    ConfirmDialogue& question;
+    ResetQuestionControls controls;
+};
+
 // The question in front of the reset: one mistaken tap on the settings must not wipe a game.
-ConfirmDialogue& buildResetQuestion(Scene& scene, GameObject& managers, ClearSaveDataButton& reset) {
+ResetQuestion buildResetQuestion(Scene& scene, GameObject& managers, ClearSaveDataButton& reset) {
     GameObject& window = windowRoot(scene, "Reset Window", "windowPanel");
     window.setLocalPosition({0, 0.5f, 0});
     auto& question = managers.AddComponent<ConfirmDialogue>();
@@ -41,12 +46,12 @@ ConfirmDialogue& buildResetQuestion(Scene& scene, GameObject& managers, ClearSav
     detail.pixelScale = 0.75f;
     detail.wrapWidth = 6.0f;
     question.onYes = [&reset] { reset.DeleteSaveData(); };
-    labelledButton(scene, "Yes", window, {-1.7f, -1.85f, 0}, "buttonDangerSmall", {3.0f, 1.0f}, "YES",
+    GameObject& yes = labelledButton(scene, "Yes", window, {-1.7f, -1.85f, 0}, "buttonDangerSmall", {3.0f, 1.0f}, "YES",
                    [&question] { question.Yes(); });
-    labelledButton(scene, "No", window, {1.7f, -1.85f, 0}, "buttonSmallGreen", {3.0f, 1.0f}, "NO",
+    GameObject& no = labelledButton(scene, "No", window, {1.7f, -1.85f, 0}, "buttonSmallGreen", {3.0f, 1.0f}, "NO",
                    [&question] { question.No(); });
     closeButton(scene, window, {3.35f, 2.7f, 0}, [&question] { question.No(); });
-    return question;
+    return {question, {window, yes, no}};
 }
 }  // namespace
 
@@ -61,7 +66,7 @@ SettingsWindows buildSettings(Scene& scene, GameObject& managers, ClearSaveDataB
                                 TextAnchor::Center, Ui::windowContent);
     title.text = "SETTINGS";
     title.pixelScale = 1.5f;
-    toggleRow(
+    GameObject& sound = toggleRow(
         scene, "Sound", window, 1.6f, "SOUND EFFECTS", [&settings] { settings.ToggleSound(); },
         settings.soundOn, settings.soundOff);
     toggleRow(
@@ -71,19 +76,20 @@ SettingsWindows buildSettings(Scene& scene, GameObject& managers, ClearSaveDataB
         scene, "Play Away", window, -1.1f, "PLAY TIME AWAY", [&settings] { settings.TogglePlayAway(); },
         settings.playAwayOn, settings.playAwayOff);
 
-    ConfirmDialogue& question = buildResetQuestion(scene, managers, reset);
+    const ResetQuestion resetQuestion = buildResetQuestion(scene, managers, reset);
+    ConfirmDialogue& question = resetQuestion.question;
     question.onNo = [&settings] { settings.Show(); };
-    labelledButton(scene, "Start Over", window, {0, -2.4f, 0}, "buttonDanger", {5.0f, 1.0f}, "START OVER",
+    GameObject& startOver = labelledButton(scene, "Start Over", window, {0, -2.4f, 0}, "buttonDanger", {5.0f, 1.0f}, "START OVER",
                    [&settings, &question] {
                        settings.Hide();
                        question.Show();
                    });
     // Closing goes back to the menu it was opened from.
-    closeButton(scene, window, {3.0f, 3.95f, 0}, [&settings, &menu] {
+    GameObject& close = closeButton(scene, window, {3.0f, 3.95f, 0}, [&settings, &menu] {
         settings.Hide();
         menu.Show();
     });
-    return {settings, *question.window};
+    return {settings, {window, sound, startOver, close, resetQuestion.controls}};
 }
 
 }  // namespace gf

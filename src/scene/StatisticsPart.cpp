@@ -11,7 +11,7 @@ Vec3 cellAt(int column, int row) {
 }
 }  // namespace
 
-StatisticsMenu& buildStatistics(Scene& scene, GameObject& managers, MainMenu& menu) {
+StatisticsControls buildStatistics(Scene& scene, GameObject& managers, MainMenu& menu) {
     GameObject& window = windowRoot(scene, "Statistics Window", "menuPanel");
     auto& statistics = managers.AddComponent<StatisticsMenu>();
     statistics.window = &window;
@@ -43,11 +43,11 @@ StatisticsMenu& buildStatistics(Scene& scene, GameObject& managers, MainMenu& me
     note.pixelScale = 0.5f;
 
     // Closing goes back to the menu it was opened from.
-    closeButton(scene, window, {3.0f, 3.95f, 0}, [&statistics, &menu] {
+    GameObject& close = closeButton(scene, window, {3.0f, 3.95f, 0}, [&statistics, &menu] {
         statistics.Hide();
         menu.Show();
     });
-    return statistics;
+    return {statistics, window, close};
 }
 
 }  // namespace gf

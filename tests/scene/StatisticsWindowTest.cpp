@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/WallClock.h"
 #include "scene/SceneTest.h"
+#include "ui/StatisticsMenu.h"
 
 namespace gf {
 namespace {
@@ -26,15 +27,19 @@ class StatisticsWindowTest : public SceneTest {
     }
 
     std::string openAndRead(const std::string& caption) {
-        tap(object("Menu Button"));
-        tap(*object("Main Menu").find("Statistics"));
-        GameObject& window = object("Statistics Window");
+        const MenuControls& menu = controls->menu;
+        tap(menu.button);
+        tap(menu.openStatistics);
+        GameObject& window = menu.statistics.window;
         EXPECT_TRUE(window.activeSelf());
-        std::string value = window.find(caption)->find("Value")->GetComponent<TextLabel>()->text;
-        tap(*window.find("Close"));
+        std::string value = "no figure " + caption;
+        const auto& figures = StatisticsMenu::figures();
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            if (figures[i].caption == caption) value = menu.statistics.menu.values[i]->text;
+        tap(menu.statistics.close);
         EXPECT_FALSE(window.activeSelf());
-        EXPECT_TRUE(object("Main Menu").activeSelf()) << "closing goes back to the menu";
-        tap(*object("Main Menu").find("Close"));
+        EXPECT_TRUE(menu.window.activeSelf()) << "closing goes back to the menu";
+        tap(menu.close);
         return value;
     }
 };
@@ -43,9 +48,9 @@ TEST_F(StatisticsWindowTest, TheFiguresOfAShortRunAndWhatAResetKeeps) {
     int waited = 0;
     while (SD::Load(SD::KEY_GOLD, 0) < 10 && waited++ < 300) play(1);
     ASSERT_GE(SD::Load(SD::KEY_GOLD, 0), 10);
-    tap(*object("Mine 1").find("Buy"), {0, 0.5f, 0});
-    tap(*object("Buy Dwarf Window").find("Buy"));
-    tap(*object("Buy Dwarf Window").find("Close"));
+    tap(*controls->buyMarkers[1], {0, 0.5f, 0});
+    tap(controls->buyDialog.buy);
+    tap(controls->buyDialog.close);
     play(90);
 
     EXPECT_EQ(openAndRead("MINES BOUGHT"), "1");
@@ -72,9 +77,8 @@ TEST_F(StatisticsWindowTest, TimeAwayGoldAndACardDrawnReachTheirFigures) {
     SD::Save(SD::KEY_GOLD, 1'000'000);
     load();
     play(3);
-    GameObject& welcome = object("Idle Reward Window");
-    ASSERT_TRUE(welcome.activeSelf());
-    tap(*welcome.find("Close"));
+    ASSERT_TRUE(controls->idleDialog.window.activeSelf());
+    tap(controls->idleDialog.close);
     EXPECT_EQ(openAndRead("TIME-AWAY GOLD"), "$55");
     ChannelTestAccess::raise(ShopContentChannels::onCardPurchase);
     play(0.1);

@@ -31,7 +31,7 @@ class StatisticsMenuTest : public ::testing::Test {
             auto& mainMenu = managers.AddComponent<MainMenu>();
             mainMenu.window = &scene.CreateObject("Menu Window");
             mainMenu.notice = &scene.CreateObject("Notice", mainMenu.window);
-            menu = &buildStatistics(scene, managers, mainMenu);
+            menu = &buildStatistics(scene, managers, mainMenu).menu;
         }
         scene.Step(0);
     }
