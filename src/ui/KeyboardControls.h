@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Link.h"
 
 namespace gf {
 
@@ -14,8 +15,8 @@ class WindowClose;
 // covers them; M switches the sound effects.
 class KeyboardControls : public Component {
   public:
-    UIButton* bell = nullptr;
-    UIButton* special = nullptr;
+    Link<UIButton> bell{this, "bell"};
+    Link<UIButton> special{this, "special"};
     std::function<void()> openMenu;
     std::function<void()> toggleSound;
 
