@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CommandOutput.h"
 #include "app/GameProcess.h"
 #include "core/SD.h"
 #include "platform/SqliteSaveStore.h"
@@ -35,15 +35,6 @@ bool onPath(const std::string& program) {
         from = colon + 1;
     }
     return false;
-}
-
-std::string output(const std::string& command) {
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[256];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    if (pipe) pclose(pipe);
-    return text;
 }
 
 // Xvfb on a display number it picks itself; its own log goes beside the test's files.
@@ -117,7 +108,7 @@ TEST(DestroyedWindowTest, AWindowDestroyedByAnotherProgramEndsTheGameAsACloseDoe
     const std::string xdotoolLog = (folder / "xdotool.log").string();
     std::string window;
     for (int i = 0; i < 300 && window.empty(); ++i) {
-        window = output("xdotool search --onlyvisible --name '^Goldforge$' 2>>'" + xdotoolLog + "' | head -n 1");
+        window = commandOutput("xdotool search --onlyvisible --name '^Goldforge$' 2>>'" + xdotoolLog + "' | head -n 1");
         if (window.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_FALSE(window.empty()) << game.errSoFar() << readFile(xdotoolLog);
