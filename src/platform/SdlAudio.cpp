@@ -41,7 +41,7 @@ bool SdlAudio::open() {
     Log::info(std::string("[SdlAudio] Audio device: the default output of ") + SDL_GetCurrentAudioDriver() +
               ", " + std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels");
     _mix->allocateChannels(mixChannels);
-    _limiter = std::make_unique<MixLimiter>(frequency, channels, 1.0f / mixHeadroom, outputCeilingDb);
+    _limiter = std::make_unique<MixLimiter>(frequency, channels, outputGain, outputCeilingDb);
     _mix->setPostMix(&SdlAudio::limitOutput, _limiter.get());
     for (const auto& [name, sound] : SoundLibrary::all()) clip(name);
     AudioOutput::setSink([this](const std::string& name, float volume) { play(name, volume); });

@@ -21,8 +21,10 @@ class SdlAudio {
     static constexpr int channels = 2;
     static constexpr int mixChannels = 16;
     // Each sound is mixed this far under its own level, so that overlapping sounds do not clip inside
-    // the mixer; the limiter on the output gives the level back.
+    // the mixer; the limiter on the output gives all but 3 dB of it back, so that the stacked blows of
+    // a busy forge pass it with little limiting.
     static constexpr float mixHeadroom = 0.5f;
+    static constexpr float outputGain = 1.41f;
     static constexpr float outputCeilingDb = -1.0f;
 
     SdlAudio() = default;

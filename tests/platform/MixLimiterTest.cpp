@@ -8,6 +8,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/TruePeakMeter.h"
+
 namespace gf {
 namespace {
 
@@ -33,14 +35,17 @@ int peakOf(const std::vector<std::int16_t>& samples, std::size_t from, std::size
     return peak;
 }
 
-TEST(MixLimiterTest, AQuietMixComesOutAtTheGivenGainOneLookAheadLater) {
+TEST(MixLimiterTest, AQuietMixComesOutAtTheGivenGainALittleLater) {
     MixLimiter limiter(kRate, 2, 2.0f, -1.0f);
+    // The look-ahead and the peak finder's reach: about 1.6 ms.
+    const std::size_t lag = static_cast<std::size_t>(limiter.latency()) * 2;
+    EXPECT_GE(lag, kLookAhead * 2u);
+    EXPECT_LE(lag, (kLookAhead + 8) * 2u);
     std::vector<std::int16_t> in = sine(0.2f, 2000);
     std::vector<std::int16_t> out = in;
     limiter.process(out.data(), static_cast<int>(out.size()));
-    for (int i = 0; i < kLookAhead * 2; ++i) EXPECT_EQ(out[static_cast<std::size_t>(i)], 0) << i;
-    for (std::size_t i = kLookAhead * 2; i < out.size(); i += 7)
-        EXPECT_NEAR(out[i], 2 * in[i - kLookAhead * 2], 2) << i;
+    for (std::size_t i = 0; i < lag; ++i) EXPECT_EQ(out[i], 0) << i;
+    for (std::size_t i = lag; i < out.size(); i += 7) EXPECT_NEAR(out[i], 2 * in[i - lag], 2) << i;
 }
 
 // Two sounds at full level at once: before, they clipped at up to +1.6 dBFS.
@@ -60,6 +65,25 @@ TEST(MixLimiterTest, LoudPeaksStayUnderTheCeilingAcrossBuffersAndTheLevelComesBa
     // Half a second after the burst, the quiet tone is back at the full gain.
     const std::size_t late = burst.size() + kRate;
     EXPECT_NEAR(peakOf(out, late - 4000, late), 2 * peakOf(quiet, 0, 4000), 40);
+}
+
+// A tone whose samples all miss its top by 30 degrees: they stay 1.25 dB under it, and under the
+// ceiling, while the wave a converter draws through them goes to full scale. It fades in over 5 ms,
+// as the game's sounds do.
+TEST(MixLimiterTest, HoldsThePeaksBetweenTheSamplesUnderTheCeilingToo) {
+    MixLimiter limiter(kRate, 1, 1.0f, -1.0f);
+    std::vector<std::int16_t> tone;
+    const int fade = kRate / 200;
+    for (int i = 0; i < kRate / 2; ++i) {
+        const double level = i < fade ? 0.5 - 0.5 * std::cos(std::numbers::pi * i / fade) : 1.0;
+        tone.push_back(
+            static_cast<std::int16_t>(std::lrint(32767 * level * std::sin(2 * std::numbers::pi * i / 6))));
+    }
+    ASSERT_LT(peakOf(tone, 0, tone.size()), kCeiling);
+    ASSERT_GT(truePeakDb(tone), -0.1);
+    limiter.process(tone.data(), static_cast<int>(tone.size()));
+    EXPECT_LT(truePeakDb(tone), -1.0);
+    EXPECT_GT(truePeakDb(tone), -1.5);
 }
 
 }  // namespace
