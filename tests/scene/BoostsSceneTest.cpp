@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/AdManager.h"
+#include "ads/IdleRewardDialogue.h"
 #include "app/HeadlessRun.h"
 #include "core/Channels.h"
 #include "core/SD.h"
@@ -44,7 +46,7 @@ class BoostsSceneTest : public ::testing::Test {
         Random::seed(5);
         SD::setStore(&store);
         AdsService::install(&ads);
-        registerMiningScene();
+        registerMiningScene([this](const MiningControls& built) { controls.emplace(built); });
         IdleManagerChannels::onResume.Subscribe<&Payouts::OnResume>(&payouts);
         AdManagerChannels::onAdWatched.Subscribe<&Payouts::OnWatched>(&payouts);
     }
@@ -79,7 +81,7 @@ class BoostsSceneTest : public ::testing::Test {
         SceneManager::Step(frame);
     }
     bool cardShown() { return SceneManager::active()->findObject("Ad Card") != nullptr; }
-    bool boostLit() { return object("Boost Button").find("Lit")->activeSelf(); }
+    bool boostLit() { return controls->boosts.boostLit.activeSelf(); }
     std::string readout() {
         std::string shown;
         std::vector<Sprite*> glyphs;
@@ -93,6 +95,7 @@ class BoostsSceneTest : public ::testing::Test {
     MemorySaveStore store;
     SimulatedAdsService ads{{"TwoMinBoost", "IdleReward"}};
     Payouts payouts;
+    std::optional<MiningControls> controls;  // of the latest build
 };
 
 TEST_F(BoostsSceneTest, TheBoostAdLightsThreeMinutesInAndOnlyAnAdWatchedToTheEndBoosts) {
@@ -102,7 +105,7 @@ TEST_F(BoostsSceneTest, TheBoostAdLightsThreeMinutesInAndOnlyAnAdWatchedToTheEnd
     run(5.2);
     ASSERT_TRUE(boostLit());
 
-    tap(object("Boost Button"));
+    tap(controls->boosts.boostButton);
     run(1);
     ASSERT_TRUE(cardShown());
     EXPECT_FALSE(boostLit());
@@ -115,7 +118,7 @@ TEST_F(BoostsSceneTest, TheBoostAdLightsThreeMinutesInAndOnlyAnAdWatchedToTheEnd
     // The placement reloads and the next poll lights the button again.
     run(8.5);
     ASSERT_TRUE(boostLit());
-    tap(object("Boost Button"));
+    tap(controls->boosts.boostButton);
     run(1);
     ASSERT_TRUE(cardShown());
     run(4.5);
@@ -138,24 +141,25 @@ TEST_F(BoostsSceneTest, TenMinesAwayForSevenAndAHalfMinutesArePaidOnceAndOnceMor
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(10, true));
     load(7.5);
     run(1.1);
-    GameObject& window = object("Idle Reward Window");
+    const IdleDialogControls& greeting = controls->idleDialog;
+    GameObject& window = greeting.window;
     ASSERT_TRUE(window.activeSelf());
     EXPECT_EQ(payouts.idle, 55);
-    EXPECT_EQ(window.find("Gold")->GetComponent<TextLabel>()->text, "$55");
+    EXPECT_EQ(greeting.dialog.labelGold->text, "$55");
 
     run(5);  // the idle-reward ad is ready a few seconds in; the dialog's poll finds it
-    GameObject& watch = *window.find("Watch Ad");
+    GameObject& watch = greeting.watchAd;
     ASSERT_TRUE(watch.activeSelf());
     tap(watch);
     run(1);
     ASSERT_TRUE(cardShown());
     run(5);
     EXPECT_EQ(payouts.idle, 110);
-    EXPECT_EQ(window.find("Gold")->GetComponent<TextLabel>()->text, "$110");
+    EXPECT_EQ(greeting.dialog.labelGold->text, "$110");
     EXPECT_GE(SD::Load(SD::KEY_GOLD, 0), 110);
     EXPECT_FALSE(watch.activeSelf());
 
-    tap(*window.find("Close"));
+    tap(greeting.close);
     EXPECT_FALSE(window.activeSelf());
     run(30);
     EXPECT_EQ(payouts.idle, 110);
@@ -165,7 +169,7 @@ TEST_F(BoostsSceneTest, ADwarfBoughtFiftyThreeSecondsIntoTheSpecialBoostIsBooste
     SD::Save(SD::KEY_SPECIAL, 600);
     load();
     run(0.5);
-    tap(object("Special Button"));
+    tap(controls->boosts.specialButton);
     EXPECT_EQ(MiningSpecial::CurrentSeconds, 60);
     run(53);
     ChannelTestAccess::raise(GoldManagerChannels::onDorfPurchased, 1, false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/StateSummary.h"
+#include "mining/BuyDorfDialogue.h"
 #include "scene/SceneTest.h"
 
 namespace gf {
@@ -18,13 +19,14 @@ TEST_F(NewPlayerTest, EarnsTheFirstGoldThenBuysTheNextMineThroughTheDialog) {
     play(1);
     EXPECT_EQ(StateSummary::read(*SceneManager::active()).dwarves, 1);
     // Nothing to spend yet: the dialog opens, but only with the inactive button.
-    GameObject& marker = *object("Mine 1").find("Buy");
+    GameObject& marker = *controls->buyMarkers[1];
     tap(marker, {0, 0.5f, 0});
-    GameObject& window = object("Buy Dwarf Window");
+    const BuyDialogControls& dialog = controls->buyDialog;
+    GameObject& window = dialog.window;
     ASSERT_TRUE(window.activeSelf());
-    EXPECT_FALSE(window.find("Buy")->activeSelf());
-    EXPECT_TRUE(window.find("Cannot Buy")->activeSelf());
-    tap(*window.find("Close"));
+    EXPECT_FALSE(dialog.buy.activeSelf());
+    EXPECT_TRUE(dialog.dialog.buttonOff->activeSelf());
+    tap(dialog.close);
     EXPECT_FALSE(window.activeSelf());
 
     int waited = 0;
@@ -34,18 +36,18 @@ TEST_F(NewPlayerTest, EarnsTheFirstGoldThenBuysTheNextMineThroughTheDialog) {
 
     tap(marker, {0, 0.5f, 0});
     ASSERT_TRUE(window.activeSelf());
-    ASSERT_TRUE(window.find("Buy")->activeSelf());
-    tap(*window.find("Buy"));
+    ASSERT_TRUE(dialog.buy.activeSelf());
+    tap(dialog.buy);
     // Still open, now offering the third mine of the row.
     EXPECT_TRUE(window.activeSelf());
-    tap(*window.find("Close"));
+    tap(dialog.close);
 
     StateSummary s = StateSummary::read(*SceneManager::active());
     EXPECT_EQ(s.ownedMines, 2);
     EXPECT_EQ(s.dwarves, 2);
     EXPECT_LE(s.gold, gold - 10 + 12);  // a coffer deposit may land during the taps
     EXPECT_FALSE(marker.activeSelf());
-    EXPECT_TRUE(object("Mine 2").find("Buy")->activeSelf());
+    EXPECT_TRUE(controls->buyMarkers[2]->activeSelf());
 }
 
 }  // namespace
