@@ -87,14 +87,15 @@ SaveContents readSave(sqlite3* db, const fs::path& file, const SaveKeyTypes& typ
         const std::string type = typeText ? typeText : "";
         const std::optional<SaveType> expected = types.find(key);
         if (expected && type != saveTypeName(*expected)) {
-            contents.damage = "\"" + key + "\" holds " + type + " " + shown(raw, 2) + " instead of " +
-                              std::string(saveTypeName(*expected));
-            return contents;
+            contents.wrongTypes.push_back({key, "\"" + key + "\" holds " + type + " " + shown(raw, 2) +
+                                                    " instead of " + std::string(saveTypeName(*expected))});
+            continue;
         }
         std::optional<SaveValue> value = decodeSaveValue(type, raw, 2);
         if (!value && expected) {
-            contents.damage = "\"" + key + "\" holds a malformed " + type + " value " + shown(raw, 2);
-            return contents;
+            contents.wrongTypes.push_back(
+                {key, "\"" + key + "\" holds a malformed " + type + " value " + shown(raw, 2)});
+            continue;
         }
         if (!value) {
             Log::error("[SqliteSaveStore] \"" + key + "\" in " + file.string() + " holds a malformed '" +
@@ -107,6 +108,7 @@ SaveContents readSave(sqlite3* db, const fs::path& file, const SaveKeyTypes& typ
         if (!isDamage(code)) throw machineFailure();
         contents.damage = errorText(db);
         contents.values.clear();
+        contents.wrongTypes.clear();
     }
     return contents;
 }
@@ -120,7 +122,9 @@ std::optional<std::string> findSaveDamage(const fs::path& file, const SaveKeyTyp
     std::string openError;
     Connection db = openConnection(file, SQLITE_OPEN_READONLY, openError, true);
     if (!db) return "cannot open it: " + openError;
-    return readSave(db.get(), file, types).damage;
+    SaveContents contents = readSave(db.get(), file, types);
+    if (!contents.damage && !contents.wrongTypes.empty()) return contents.wrongTypes.front().what;
+    return contents.damage;
 }
 
 }  // namespace gf

@@ -76,7 +76,7 @@ void copyDatabase(sqlite3* source, const std::filesystem::path& target, int user
     if (!job) throw SaveStoreError(into + errorText(copy.get()));
     const int code = sqlite3_backup_step(job, -1);
     sqlite3_backup_finish(job);
-    if (code != SQLITE_DONE) throw SaveStoreError(into + sqlite3_errstr(code));
+    if (code != SQLITE_DONE) throw SaveStoreError(into + errorText(copy.get()));
     // The copy inherits the WAL flag; a plain rollback-journal file stands alone and opens read-only.
     Rows journal;
     if (query(copy.get(), "PRAGMA journal_mode = DELETE", journal) != SQLITE_OK ||

@@ -95,6 +95,8 @@ SqliteSaveStore::SqliteSaveStore(const fs::path& file, const SaveKeyTypes& types
     }
     configure();
     _lock.holdFile();
+    // Keys reset at open leave the file now, so the next start does not find them again.
+    commit();
 }
 
 SqliteSaveStore::~SqliteSaveStore() = default;
@@ -106,7 +108,9 @@ std::optional<std::string> SqliteSaveStore::open(bool recovered) {
         throw SaveStoreError("save " + _file.string() + " is not a file");
     // After a recovery found no healthy backup, a missing save is a fresh one.
     if (!fs::exists(status) && !recovered && anyBackup(_file)) return std::string("it is missing");
-    if (fs::exists(status) && fs::file_size(_file, error) == 0 && !error && !hasWalContent(_file))
+    // With no backup, an empty file is a new save killed in its very first write: nothing was lost.
+    if (fs::exists(status) && fs::file_size(_file, error) == 0 && !error && !hasWalContent(_file) &&
+        anyBackup(_file))
         return std::string("it is empty (0 bytes)");
 
     std::string openError;
@@ -114,7 +118,33 @@ std::optional<std::string> SqliteSaveStore::open(bool recovered) {
     if (!_db) throw SaveStoreError("cannot open save " + _file.string() + ": " + openError);
     SaveContents contents = readSave(_db.get(), _file, _types);
     _values = std::move(contents.values);
-    return contents.damage;
+    if (contents.damage || contents.wrongTypes.empty()) return contents.damage;
+    // A healthy backup holds those values as they were; without one, the rest of the save is worth more
+    // than the few values lost.
+    if (recovered || newestHealthyBackup(_file, _types)) return contents.wrongTypes.front().what;
+    resetWrongTypes(contents.wrongTypes);
+    return std::nullopt;
+}
+
+void SqliteSaveStore::resetWrongTypes(const std::vector<WrongType>& wrongTypes) {
+    const fs::path kept = unusedStampedName(_file, "corrupt");
+    try {
+        copyDurably(_file, kept);
+        if (hasWalContent(_file)) copyDurably(withSuffix(_file, "-wal"), withSuffix(kept, "-wal"));
+    } catch (const fs::filesystem_error& error) {
+        throw SaveStoreError("cannot keep " + _file.string() +
+                             " aside before resetting values: " + error.what());
+    }
+    std::string line = std::string(tag) + _file.string() + " holds values of the wrong type (";
+    std::string keys;
+    for (std::size_t i = 0; i < wrongTypes.size(); ++i) {
+        line += (i == 0 ? "" : "; ") + wrongTypes[i].what;
+        keys += (i == 0 ? "\"" : ", \"") + wrongTypes[i].key + "\"";
+        _marked.insert(wrongTypes[i].key);
+    }
+    Log::error(line + "); no healthy backup, so the file was kept as " + kept.string() +
+               " and the game plays on with " + keys + " at " + (wrongTypes.size() == 1 ? "its" : "their") +
+               " default");
 }
 
 void SqliteSaveStore::replaceBadSave(const std::string& damage) {

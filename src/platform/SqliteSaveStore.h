@@ -24,7 +24,9 @@ namespace gf {
 // At open the file must pass integrity_check and every known key must hold its type. A file that does
 // not, an empty one, or a missing one while backups exist is moved aside with its -wal and -shm files,
 // never overwritten, and the newest backup that passes the same checks takes its place; with none, the
-// save starts fresh.
+// save starts fresh. A file whose only fault is known keys of the wrong type, with no healthy backup, is
+// copied aside whole and played on with those keys at their defaults. An empty file with no backups is
+// a new save that was killed in its first write, and is played as new.
 class SqliteSaveStore final : public SaveStore {
   public:
     static constexpr int backupsKept = backupsKeptPerSave;
@@ -67,6 +69,8 @@ class SqliteSaveStore final : public SaveStore {
     // Why the file may not be played, or nothing once it is open and read.
     std::optional<std::string> open(bool recovered);
     void replaceBadSave(const std::string& damage);
+    // Keeps the file aside byte for byte, then marks the keys for removal, so they load their defaults.
+    void resetWrongTypes(const std::vector<WrongType>& wrongTypes);
     void configure();
     void rotateBackups(const std::filesystem::path& fresh, bool marked);
     Statement prepare(const char* sql) const;

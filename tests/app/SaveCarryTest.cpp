@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "app/GameProcess.h"
+#include "core/SD.h"
+#include "platform/SqliteSaveStore.h"
 #include "platform/TempFolder.h"
 
 namespace gf {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ProgramRun {
     int status;
@@ -52,6 +59,27 @@ TEST(SaveCarryTest, ExportAndImportThroughTheProgram) {
         goldforge("--save " + away + " --import '" + (folder / "junk.db").string() + "'");
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.output.find("nothing was changed"), std::string::npos) << refused.output;
+}
+
+// An import the disk cannot hold names the file it was writing and why, and leaves nothing of itself.
+TEST(SaveCarryTest, AnImportTheDiskCannotHoldLeavesNothingBehind) {
+    TempFolder folder;
+    const fs::path source = folder / "big.db", save = folder / "save.db";
+    {
+        SqliteSaveStore store(source, SD::keyTypes());
+        store.put(SD::KEY_GOLD, 1);
+        for (int i = 0; i < 2000; ++i) store.put("filler" + std::to_string(i), std::vector<bool>(100, true));
+        store.commit();
+    }
+    GameProcess game({{"--save", save.string(), "--import", source.string()}, false, 64 * 1024});
+    const GameExit run = game.wait();
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_NE(run.err.find(save.string() + ".importing"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename();
+        EXPECT_TRUE(name.starts_with("big.db") || name == "save.db.lock") << name << " left behind";
+    }
 }
 
 }  // namespace

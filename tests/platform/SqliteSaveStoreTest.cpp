@@ -363,6 +363,55 @@ TEST_F(SqliteSaveStoreTest, WithoutAHealthyBackupABadFileIsKeptAsideAndTheSaveSt
     EXPECT_EQ(onDisk(file, SD::KEY_GOLD), 9);
 }
 
+// One setting of the wrong type must not cost a hundred mines when there is no backup to go back to.
+TEST_F(SqliteSaveStoreTest, WithoutAHealthyBackupValuesOfTheWrongTypeAreResetAndTheRestPlays) {
+    {
+        SqliteSaveStore store(file, SD::keyTypes());
+        store.put(SD::KEY_GOLD, 5000);
+        store.put(SD::KEY_MINESTATES, std::vector<bool>(100, true));
+        store.put(SD::KEY_SFX, false);
+        store.put(SD::KEY_FORGEMASTERLV, 12);
+        store.commit();
+    }
+    runSql(file,
+           "UPDATE save SET type = 'int32', value = 5 WHERE key = 'sfxEnabled';"
+           "UPDATE save SET value = 'lots' WHERE key = 'forgeMasterLv'");
+    const std::string original = readFile(file);
+    {
+        LogCapture log;
+        SqliteSaveStore store(file, SD::keyTypes());
+        ASSERT_EQ(log.lines().size(), 1u);
+        const std::string& line = log.lines()[0].text;
+        const std::optional<fs::path> kept = movedAside(folder.path());
+        ASSERT_TRUE(kept) << line;
+        EXPECT_EQ(readFile(*kept), original);
+        for (const std::string& part : {file.string() + " ", kept->string(), std::string("\"sfxEnabled\""),
+                                        std::string("\"forgeMasterLv\""), std::string("default")})
+            EXPECT_NE(line.find(part), std::string::npos) << line << " lacks " << part;
+        EXPECT_EQ(store.get(SD::KEY_MINESTATES), SaveValue(std::vector<bool>(100, true)));
+        EXPECT_EQ(store.get(SD::KEY_GOLD), SaveValue(5000));
+        EXPECT_FALSE(store.exists(SD::KEY_SFX));
+        EXPECT_FALSE(store.exists(SD::KEY_FORGEMASTERLV));
+    }
+    EXPECT_EQ(onDisk(file, SD::KEY_SFX), std::nullopt);
+    LogCapture again;
+    SqliteSaveStore store(file, SD::keyTypes());
+    EXPECT_TRUE(again.lines().empty()) << again.lines()[0].text;
+}
+
+// A kill during a new save's first write leaves an empty file, maybe with a journal: nothing was lost.
+TEST_F(SqliteSaveStoreTest, AnEmptySaveWithNoBackupsIsANewGameWithoutAWord) {
+    writeFile(file, "");
+    writeFile(withSuffix(file, "-journal"), std::string(512, '\0'));
+    LogCapture log;
+    SqliteSaveStore store(file, SD::keyTypes());
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
+    EXPECT_FALSE(movedAside(folder.path()));
+    store.put(SD::KEY_GOLD, 9);
+    store.commit();
+    EXPECT_EQ(onDisk(file, SD::KEY_GOLD), 9);
+}
+
 TEST_F(SqliteSaveStoreTest, AMissingSaveIsANewGameUnlessBackupsExist) {
     {
         LogCapture log;
