@@ -45,7 +45,7 @@ void runMines(benchmark::State& state, SaveStore& store, const std::function<voi
     PugiXmlCodec xml;
     XmlCodec::install(&xml);
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(static_cast<std::size_t>(state.range(0)), true));
-    Application::presenting = presenting;
+    Application::current().presenting = presenting;
     Time::reset();
     Random::seed(7);
     registerMiningScene();
@@ -62,7 +62,7 @@ void runMines(benchmark::State& state, SaveStore& store, const std::function<voi
     SceneManager::Unload();
     SD::setStore(nullptr);
     XmlCodec::install(nullptr);
-    Application::presenting = true;
+    Application::current().presenting = true;
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["aim_game_s_per_wall_s"] = headlessAim;

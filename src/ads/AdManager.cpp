@@ -38,7 +38,7 @@ void AdManager::OnEnable() {
 }
 
 void AdManager::Start() {
-    AdsService::current().initialize(Application::platform == "Android" ? androidGameID : iosGameID,
+    AdsService::current().initialize(Application::current().platform == "Android" ? androidGameID : iosGameID,
                                      testMode);
     const std::int64_t now = WallClock::nowTicks();
     if (!SD::Exists(SD::KEY_LASTAD)) SD::Save(SD::KEY_LASTAD, now);
@@ -116,7 +116,7 @@ void AdManager::OnAdsError(const std::string& message) {
 
 Routine AdManager::Boosted() {
     return holdBoost(
-        CurrentSeconds,
+        CurrentSeconds.get(),
         [this] {
             CurrentPower = boostPower;
             CurrentSeconds = boostSeconds;

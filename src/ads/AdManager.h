@@ -7,6 +7,7 @@
 #include "core/Channels.h"
 #include "engine/AdsService.h"
 #include "engine/Component.h"
+#include "engine/PerWorld.h"
 #include "engine/Routine.h"
 
 namespace gf {
@@ -16,7 +17,7 @@ namespace gf {
 // described in CurrentPower and CurrentSeconds for dwarves that arrive while it runs.
 class AdManager : public Component, public AdManagerChannels, private AdsListener {
   public:
-    static inline AdManager* Instance = nullptr;
+    static inline PerWorld<AdManager*> Instance;
 
     std::string androidGameID;
     std::string iosGameID;

@@ -77,7 +77,7 @@ class PurchaseWatch {
 // either afterwards.
 struct RunCleanup {
     ~RunCleanup() {
-        SceneManager::beforeReplace = nullptr;
+        SceneManager::setBeforeReplace(nullptr);
         SceneManager::Unload();
         AdsService::install(nullptr);
         WallClock::override({});
@@ -146,11 +146,11 @@ int play(const Options& options, const RunFiles& files, std::chrono::steady_cloc
     ads.failShows = options.adsFail;
     RunCleanup cleanup;
     SD::setStore(&store);
-    SceneManager::beforeReplace = [&store] { store.commit(); };
-    Application::dataPath = savePath.parent_path().string();
-    Application::isEditor = options.dev;
+    SceneManager::setBeforeReplace([&store] { store.commit(); });
+    Application::current().dataPath = savePath.parent_path().string();
+    Application::current().isEditor = options.dev;
     // Before the scene is built: its animators then never join the frame loop.
-    Application::presenting = !options.headless;
+    Application::current().presenting = !options.headless;
     if (options.seed) Random::seed(*options.seed);
     const PugiXmlCodec xml;
     XmlCodec::install(&xml);

@@ -8,6 +8,7 @@
 #include "cards/DeckRules.h"
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/PerWorld.h"
 #include "engine/IntDictionary.h"
 #include "engine/TextAsset.h"
 
@@ -18,7 +19,7 @@ namespace gf {
 class CardManager : public Component, public CardManagerChannels {
   public:
     // Null when no scene holds a card manager; a buyer then buys nothing and shows no price.
-    static inline CardManager* Instance = nullptr;
+    static inline PerWorld<CardManager*> Instance;
 
     TextAsset dbFile;
     std::vector<int> drawCosts;  // the price when k cards were drawn; the last holds for every later draw

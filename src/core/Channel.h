@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/World.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -13,7 +15,8 @@ template <class Owner, class Signature>
 class Channel;
 
 // A static event owned by one class: listeners bind a member function of a live component while they
-// are enabled; only the owner raises. The handler list is copied on write while a raise walks it, so
+// are enabled; only the owner raises. Each world keeps its own listeners of every channel, so the static
+// channel reaches those of the calling thread's world. The handler list is copied on write while a raise walks it, so
 // that raise keeps its snapshot whatever listeners change under it; otherwise it is changed in place,
 // since a thousand gold piles subscribing one by one must not copy the list a thousand times. A raise
 // allocates nothing.
@@ -28,16 +31,21 @@ class Channel<Owner, void(Args...)> {
     // Removes the last equal binding (same method, same listener); an absent one is no error.
     template <auto Method, class Listener>
     void Unsubscribe(Listener* listener) {
-        if (!_bindings) return;
+        Bindings* bindings = existing();
+        if (!bindings || !*bindings) return;
+        const List& current = **bindings;
         const Binding wanted = bind<Method>(listener);
-        auto last = std::find(_bindings->rbegin(), _bindings->rend(), wanted);
-        if (last == _bindings->rend()) return;
-        const auto index = std::distance(last, _bindings->rend()) - 1;
+        auto last = std::find(current.rbegin(), current.rend(), wanted);
+        if (last == current.rend()) return;
+        const auto index = std::distance(last, current.rend()) - 1;
         List& list = writable();
         list.erase(list.begin() + index);
     }
 
-    std::size_t listenerCount() const { return _bindings ? _bindings->size() : 0; }
+    std::size_t listenerCount() const {
+        const Bindings* bindings = existing();
+        return bindings && *bindings ? (*bindings)->size() : 0;
+    }
 
   private:
     friend Owner;
@@ -49,28 +57,34 @@ class Channel<Owner, void(Args...)> {
         friend bool operator==(const Binding&, const Binding&) = default;
     };
     using List = std::vector<Binding>;
+    using Bindings = std::shared_ptr<List>;
 
     template <auto Method, class Listener>
     static Binding bind(Listener* listener) {
         return {listener, [](void* self, Args... args) { (static_cast<Listener*>(self)->*Method)(args...); }};
     }
 
+    // This world's listeners, or null while it has never had any.
+    Bindings* existing() const { return World::current().existing<Bindings>(_slot); }
+
     // The list to change: this one while no raise holds it, else a copy that later raises will walk.
     List& writable() {
-        if (!_bindings)
-            _bindings = std::make_shared<List>();
-        else if (_bindings.use_count() > 1)
-            _bindings = std::make_shared<List>(*_bindings);
-        return *_bindings;
+        Bindings& bindings = World::current().slot<Bindings>(_slot);
+        if (!bindings)
+            bindings = std::make_shared<List>();
+        else if (bindings.use_count() > 1)
+            bindings = std::make_shared<List>(*bindings);
+        return *bindings;
     }
 
     void Raise(Args... args) const {
-        if (!_bindings || _bindings->empty()) return;
-        std::shared_ptr<const List> snapshot = _bindings;
+        const Bindings* bindings = existing();
+        if (!bindings || !*bindings || (*bindings)->empty()) return;
+        std::shared_ptr<const List> snapshot = *bindings;
         for (const Binding& b : *snapshot) b.call(b.listener, args...);
     }
 
-    std::shared_ptr<List> _bindings;
+    std::size_t _slot = World::newSlot();
 };
 
 // Lets tests raise a channel as its owner would.

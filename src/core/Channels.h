@@ -2,12 +2,14 @@
 
 // Every channel of the game, in one place, so that a listener compiles before its raiser exists. Each
 // owner class inherits its struct, which makes the channel reachable as Owner::onSomething and its
-// delegate type as Owner::SomethingEvent.
+// delegate type as Owner::SomethingEvent. Channels and the boost state belong to the calling thread's
+// world.
 
 #include <string>
 
 #include "core/Channel.h"
 #include "core/GameTypes.h"
+#include "engine/PerWorld.h"
 
 namespace gf {
 
@@ -87,9 +89,9 @@ struct MiningSpecialChannels {
     static inline Channel<MiningSpecial, TapBoost> onTap;
 
     // The special boost in force, described for dwarves that arrive while it runs.
-    static inline float CurrentPower = 1;
-    static inline int CurrentInv = 1;
-    static inline int CurrentSeconds = 0;
+    static inline PerWorld<float> CurrentPower{1};
+    static inline PerWorld<int> CurrentInv{1};
+    static inline PerWorld<int> CurrentSeconds{0};
 };
 
 struct IdleManagerChannels {
@@ -107,8 +109,8 @@ struct AdManagerChannels {
     static inline Channel<AdManager, AdReadyEvent> onAdReady;
 
     // The ad boost in force, described for dwarves that arrive while it runs.
-    static inline float CurrentPower = 1;
-    static inline int CurrentSeconds = 0;
+    static inline PerWorld<float> CurrentPower{1};
+    static inline PerWorld<int> CurrentSeconds{0};
 };
 
 struct CardManagerChannels {

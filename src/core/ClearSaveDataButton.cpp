@@ -4,6 +4,7 @@
 
 #include "core/SD.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 
 namespace gf {
 
@@ -23,12 +24,18 @@ void deleteProgress() {
                             SD::KEY_STATS_FORGELEVELS, SD::KEY_STATS_CARDS, SD::KEY_STATS_IDLEGOLD})
         SD::Delete(key);
 }
+
+// A new game: the old one's pool, boost and managers go with its keys.
+void startAfresh() {
+    deleteProgress();
+    World::current().forgetGame();
+}
 }  // namespace
 
 // The scene goes at the end of the frame, and until then its deposits and ingots keep saving: the keys
 // are deleted after it is gone, so the next start is a first start.
 void ClearSaveDataButton::DeleteSaveData() {
-    SceneManager::LoadScene(gameScene, deleteProgress);
+    SceneManager::LoadScene(gameScene, startAfresh);
 }
 
 }  // namespace gf

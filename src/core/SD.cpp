@@ -4,16 +4,15 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/World.h"
 
 namespace gf {
 
 namespace {
 
-SaveStore* installedStore = nullptr;
-
 SaveStore& store() {
-    static MemorySaveStore fallback;
-    return installedStore ? *installedStore : fallback;
+    World& world = World::current();
+    return world.store ? *world.store : world.ownStore;
 }
 
 const char* typeName(std::size_t index) {
@@ -43,7 +42,7 @@ T load(const std::string& key, T defaultValue) {
 }  // namespace
 
 void SD::setStore(SaveStore* store) {
-    installedStore = store;
+    World::current().store = store;
 }
 
 const SaveKeyTypes& SD::keyTypes() {

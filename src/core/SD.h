@@ -46,7 +46,8 @@ class SD {
     static constexpr const char* KEY_STATS_IDLEGOLD = "statsIdleGold";
     static constexpr const char* KEY_STATS_STARTDATE = "statsStartDate";
 
-    // The caller owns the store; nullptr goes back to a process-wide in-memory store.
+    // The store of the calling thread's world. The caller owns it; nullptr goes back to an in-memory
+    // store of the world's own.
     static void setStore(SaveStore* store);
 
     // The type each key above holds. A save of another type under one of them throws std::logic_error:

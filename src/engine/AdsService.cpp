@@ -1,5 +1,7 @@
 #include "engine/AdsService.h"
 
+#include "engine/World.h"
+
 namespace gf {
 
 namespace {
@@ -19,18 +21,15 @@ NoAdsService& silent() {
     return service;
 }
 
-AdsService*& installed() {
-    static AdsService* service = nullptr;
-    return service;
-}
 }  // namespace
 
 AdsService& AdsService::current() {
-    return installed() ? *installed() : silent();
+    AdsService* installed = World::current().ads;
+    return installed ? *installed : silent();
 }
 
 void AdsService::install(AdsService* service) {
-    installed() = service;
+    World::current().ads = service;
 }
 
 }  // namespace gf

@@ -33,6 +33,7 @@ class AdsService {
     // Whether an ad is in front of the game now, taking every touch.
     virtual bool showing() const = 0;
 
+    // The service of the calling thread's world.
     static AdsService& current();
     // The caller keeps the service alive while it is installed; nullptr puts back the silent one.
     static void install(AdsService* service);

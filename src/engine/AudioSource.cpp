@@ -1,10 +1,25 @@
 #include "engine/AudioSource.h"
 
+#include "engine/World.h"
+
 namespace gf {
 
+void AudioOutput::setSink(Sink sink) {
+    World::current().audioSink = std::move(sink);
+}
+
 void AudioOutput::play(const std::string& sound, float volume) {
-    ++_plays;
-    if (_sink) _sink(sound, volume);
+    World& world = World::current();
+    ++world.audioPlays;
+    if (world.audioSink) world.audioSink(sound, volume);
+}
+
+long AudioOutput::playsRequested() {
+    return World::current().audioPlays;
+}
+
+AudioOutput::Sink& AudioOutput::sink() {
+    return World::current().audioSink;
 }
 
 }  // namespace gf

@@ -9,23 +9,18 @@
 
 namespace gf {
 
-// Where sounds go: the front end plugs in the mixer; headless runs keep the silent default.
+// Where sounds go: the front end plugs in the mixer; headless runs keep the silent default. Each world
+// has its own sink; these use the calling thread's.
 class AudioOutput {
   public:
     using Sink = std::function<void(const std::string& sound, float volume)>;
-    static void setSink(Sink sink) { _sink = std::move(sink); }
+    static void setSink(Sink sink);
     static void play(const std::string& sound, float volume);
-    static long playsRequested() { return _plays; }
-    // Back to the silent default, with no plays counted.
-    static void reset() {
-        _sink = nullptr;
-        _plays = 0;
-    }
+    static long playsRequested();
 
   private:
     friend class AudioCapture;
-    static inline Sink _sink;
-    static inline long _plays = 0;
+    static Sink& sink();
 };
 
 // While alive, records the name of every sound played instead of sending it on; the sink that was
@@ -33,9 +28,9 @@ class AudioOutput {
 class AudioCapture {
   public:
     AudioCapture()
-        : _previous(std::exchange(AudioOutput::_sink,
+        : _previous(std::exchange(AudioOutput::sink(),
                                   [this](const std::string& sound, float) { _sounds.push_back(sound); })) {}
-    ~AudioCapture() { AudioOutput::_sink = std::move(_previous); }
+    ~AudioCapture() { AudioOutput::sink() = std::move(_previous); }
     AudioCapture(const AudioCapture&) = delete;
     AudioCapture& operator=(const AudioCapture&) = delete;
 

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/World.h"
 
 namespace gf {
 
@@ -32,17 +33,21 @@ Camera* Camera::main() {
     return forLayer(0);
 }
 
+const std::vector<Camera*>& Camera::all() {
+    return World::current().cameras;
+}
+
 Camera* Camera::forLayer(int layer) {
-    for (Camera* camera : _cameras)
+    for (Camera* camera : all())
         if (camera->layer == layer) return camera;
     return nullptr;
 }
 
 void Camera::OnEnable() {
-    _cameras.push_back(this);
+    world().cameras.push_back(this);
 }
 void Camera::OnDisable() {
-    std::erase(_cameras, this);
+    std::erase(world().cameras, this);
 }
 
 void PanZoomController::Awake() {

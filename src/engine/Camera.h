@@ -25,15 +25,11 @@ class Camera : public Component {
     static Camera* main();
     // The enabled camera that shows a layer, or null.
     static Camera* forLayer(int layer);
-    static const std::vector<Camera*>& all() { return _cameras; }
-    // Forgets every camera; between scenes, for a clean start in tests.
-    static void reset() { _cameras.clear(); }
+    // The enabled cameras of the calling thread's world.
+    static const std::vector<Camera*>& all();
 
     void OnEnable() override;
     void OnDisable() override;
-
-  private:
-    static inline std::vector<Camera*> _cameras;
 };
 
 // Drag to pan the camera, wheel or pinch to zoom towards the pointer; the view never leaves the world.

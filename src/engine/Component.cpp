@@ -37,6 +37,10 @@ Scene& Component::scene() const {
     return _gameObject->scene();
 }
 
+World& Component::world() const {
+    return _gameObject->scene().world();
+}
+
 void Component::setEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

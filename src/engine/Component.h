@@ -13,6 +13,7 @@ namespace gf {
 class GameObject;
 class LinkSlot;
 class Scene;
+class World;
 
 template <class Method>
 struct MethodClass;
@@ -48,6 +49,8 @@ class Component {
 
     GameObject& gameObject() const { return *_gameObject; }
     Scene& scene() const;
+    // The game this component belongs to, through its scene.
+    World& world() const;
 
     bool enabled() const { return _enabled; }
     void setEnabled(bool enabled);

@@ -80,7 +80,7 @@ class GameObject {
             owned->_stepped = false;
         // Nor has a component that only shows something, when nobody looks.
         if constexpr (T::presentationOnly)
-            if (!Application::presenting) owned->_stepped = false;
+            if (!Application::current().presenting) owned->_stepped = false;
         attach(std::move(owned));
         return component;
     }

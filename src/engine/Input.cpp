@@ -1,26 +1,24 @@
 #include "engine/Input.h"
 
+#include "engine/World.h"
+
 namespace gf {
 
-void Input::endFrame() {
-    if (_touch) {
-        if (_touch->phase == TouchPhase::Ended || _touch->phase == TouchPhase::Canceled)
-            _touch.reset();
+void Input::State::endFrame() {
+    if (touch) {
+        if (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled)
+            touch.reset();
         else
-            _touch->phase = TouchPhase::Stationary;
+            touch->phase = TouchPhase::Stationary;
     }
-    _keysDown.clear();
-    _zoomDelta = 0;
-    _zoomFocus.reset();
-    _wheelDelta = 0;
+    keysDown.clear();
+    zoomDelta = 0;
+    zoomFocus.reset();
+    wheelDelta = 0;
 }
 
-void Input::reset() {
-    _touch.reset();
-    _keysDown.clear();
-    _zoomDelta = 0;
-    _zoomFocus.reset();
-    _wheelDelta = 0;
+Input::State& Input::state() {
+    return World::current().input;
 }
 
 }  // namespace gf

@@ -1,14 +1,14 @@
 #include "engine/Log.h"
 
+#include "engine/World.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace gf {
 
 namespace {
-LogCapture* activeCapture = nullptr;
-LogLevel quietest = LogLevel::Info;
-
 const char* prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Detail:
@@ -24,23 +24,22 @@ const char* prefix(LogLevel level) {
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view line) {
-    if (activeCapture) {
-        activeCapture->_lines.push_back({level, std::string(line)});
+    const World& world = World::current();
+    if (world.logCapture) {
+        world.logCapture->_lines.push_back({level, std::string(line)});
         return;
     }
-    if (level < quietest) return;
+    if (level < world.quietestLog) return;
     std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
 }
 
 void Log::setQuietest(LogLevel level) {
-    quietest = std::min(level, LogLevel::Warning);
+    World::current().quietestLog = std::min(level, LogLevel::Warning);
 }
 
-LogCapture::LogCapture() : _previous(activeCapture) {
-    activeCapture = this;
-}
+LogCapture::LogCapture() : _previous(std::exchange(World::current().logCapture, this)) {}
 LogCapture::~LogCapture() {
-    activeCapture = _previous;
+    World::current().logCapture = _previous;
 }
 
 bool LogCapture::contains(std::string_view text) const {

@@ -11,7 +11,8 @@ namespace gf {
 // Info: what the player is told (the drivers in use, a file written).
 enum class LogLevel { Detail, Info, Warning, Error };
 
-// Single-line diagnostics. Lines go to stderr unless a capture is installed (tests read them back).
+// Single-line diagnostics. Lines go to stderr unless a capture is installed in the calling thread's
+// world (tests read them back).
 class Log {
   public:
     static void detail(std::string_view line) { write(LogLevel::Detail, line); }

@@ -12,8 +12,9 @@ constexpr bool pooled = true;
 #endif
 
 std::pmr::memory_resource& arena() {
-    // Never destroyed: objects owned by statics may be freed after every static of this file is gone.
-    static auto* pool = new std::pmr::unsynchronized_pool_resource;
+    // One per thread, as each world is played on one thread. Never destroyed: objects owned by statics
+    // may be freed after every static of this file is gone.
+    static thread_local auto* pool = new std::pmr::unsynchronized_pool_resource;
     return *pool;
 }
 }  // namespace

@@ -1,12 +1,8 @@
 #include "engine/Random.h"
 
-namespace gf {
+#include "engine/World.h"
 
-namespace {
-constexpr std::uint32_t defaultSeed = 12345u;
-// Any fixed, different offset: the two streams must not mirror each other.
-constexpr std::uint32_t presentationOffset = 0x9E3779B9u;
-}  // namespace
+namespace gf {
 
 float RandomStream::Range(float min, float max) {
     // 24 random bits over 2^24 - 1 steps reach both ends exactly.
@@ -23,13 +19,11 @@ int RandomStream::Range(int min, int max) {
 }
 
 RandomStream& detail::gameStream() {
-    static RandomStream game(defaultSeed);
-    return game;
+    return World::current().random;
 }
 
 RandomStream& detail::presentationStream() {
-    static RandomStream presentation(defaultSeed + presentationOffset);
-    return presentation;
+    return World::current().presentationRandom;
 }
 
 void Random::seed(std::uint32_t seed) {

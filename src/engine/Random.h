@@ -5,7 +5,8 @@
 
 namespace gf {
 
-// One stream of uniform random numbers.
+// One stream of uniform random numbers. Each world keeps its two; the static faces below draw from the
+// calling thread's.
 class RandomStream {
   public:
     explicit RandomStream(std::uint32_t seed) : _engine(seed) {}
@@ -39,6 +40,10 @@ class RandomOf {
 // seed it for repeatable results.
 class Random : public detail::RandomOf<detail::gameStream> {
   public:
+    static constexpr std::uint32_t defaultSeed = 12345u;
+    // Any fixed, different offset: the two streams must not mirror each other.
+    static constexpr std::uint32_t presentationOffset = 0x9E3779B9u;
+
     // Seeds this stream and the presentation one, so a seed repeats the whole run.
     static void seed(std::uint32_t seed);
 };

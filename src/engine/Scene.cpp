@@ -3,30 +3,20 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "engine/Input.h"
-#include "engine/Time.h"
 #include "engine/TouchableItem.h"
 
 namespace gf {
 
-namespace {
-int nextObjectId = 1;
-}
-
-std::unordered_map<int, GameObject*>& Scene::registry() {
-    static std::unordered_map<int, GameObject*> objects;
-    return objects;
-}
-
 GameObject* Scene::lookup(int id) {
-    auto it = registry().find(id);
-    return it == registry().end() ? nullptr : it->second;
+    const auto& objects = World::current().objects;
+    auto it = objects.find(id);
+    return it == objects.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<Template> Template::make(std::string name, std::function<void(GameObject&)> build) {
     auto made = std::make_shared<Template>();
     made->name = std::move(name);
-    made->id = nextObjectId++;
+    made->id = World::current().nextObjectId++;
     made->build = std::move(build);
     return made;
 }
@@ -35,13 +25,13 @@ GameObject* ObjectHandle::get() const {
     return _id == 0 ? nullptr : Scene::lookup(_id);
 }
 
-Scene::Scene(std::string name) : _name(std::move(name)) {
-    _current = this;
+Scene::Scene(std::string name, World& world) : _world(world), _name(std::move(name)) {
+    _world.scenes.newest = this;
 }
 
 Scene::~Scene() {
     teardown();
-    if (_current == this) _current = nullptr;
+    if (_world.scenes.newest == this) _world.scenes.newest = nullptr;
 }
 
 void Scene::allComponents(std::vector<Component*>& out) const {
@@ -63,18 +53,18 @@ void Scene::teardown() {
         _scheduler.killOwnedBy(*c);
         _scheduler.cancelTimersOf(*c);
     }
-    for (auto& [id, object] : _objects) registry().erase(id);
+    for (auto& [id, object] : _objects) _world.objects.erase(id);
     _stepped.clear();
     _roots.clear();
     _objects.clear();
 }
 
 GameObject& Scene::newObject(std::string name, GameObject* parent) {
-    int id = nextObjectId++;
+    int id = _world.nextObjectId++;
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), id));
     GameObject& object = *owned;
     _objects.emplace(id, std::move(owned));
-    registry()[id] = &object;
+    _world.objects[id] = &object;
     _roots.push_back(&object);
     if (parent) object.SetParent(parent, false);
     return object;
@@ -180,7 +170,7 @@ void Scene::runPendingStarts() {
 }
 
 void Scene::Step(float dt) {
-    Time::advance(dt);
+    _world.time.advance(dt);
     TouchDispatcher::dispatch(*this);
     runPendingStarts();
     // Components added during this loop wait for their Start, in the next frame.
@@ -194,10 +184,10 @@ void Scene::Step(float dt) {
         }
         if (c->_started && c->_live) c->Update(dt);
     }
-    _scheduler.runDue(Time::time());
+    _scheduler.runDue(_world.time.time);
     _scheduler.runEndOfFrame();
     flushDestroyed();
-    Input::endFrame();
+    _world.input.endFrame();
 }
 
 void Scene::collectSubtree(GameObject& object, std::vector<GameObject*>& out) const {
@@ -228,14 +218,14 @@ void Scene::flushDestroyed() {
         std::erase_if(_stepped, isGone);
         std::erase_if(_pendingStart, isGone);
         for (GameObject* object : queue) {
-            if (!registry().count(object->_id)) continue;  // already gone with a destroyed parent
+            if (!_world.objects.count(object->_id)) continue;  // already gone with a destroyed parent
             std::vector<GameObject*> subtree;
             collectSubtree(*object, subtree);
             object->SetParent(nullptr, true);
             std::erase(_roots, object);
             // Erase from the deepest up, so that no child outlives its parent.
             for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-                registry().erase((*it)->_id);
+                _world.objects.erase((*it)->_id);
                 (*it)->_children.clear();
                 _objects.erase((*it)->_id);
             }

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 
 namespace gf {
 
@@ -19,13 +20,15 @@ namespace gf {
 // creation order; due timers and routines; end-of-frame routines; destructions requested this frame.
 class Scene {
   public:
-    explicit Scene(std::string name = "Scene");
+    explicit Scene(std::string name = "Scene", World& world = World::current());
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    static Scene* current() { return _current; }
+    // The scene made last in the calling thread's world.
+    static Scene* current() { return World::current().scenes.newest; }
     const std::string& name() const { return _name; }
+    World& world() const { return _world; }
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // A copy of the template, placed under parent as the template's root is placed (or at the origin).
@@ -69,6 +72,7 @@ class Scene {
         Scene& _scene;
     };
 
+    // The live object of that identity in the calling thread's world, or null.
     static GameObject* lookup(int id);
 
   private:
@@ -88,9 +92,7 @@ class Scene {
     void allComponents(std::vector<Component*>& out) const;
     void teardown();
 
-    static inline Scene* _current = nullptr;
-    static std::unordered_map<int, GameObject*>& registry();
-
+    World& _world;
     std::string _name;
     std::unordered_map<int, std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;

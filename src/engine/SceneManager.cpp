@@ -1,74 +1,71 @@
 #include "engine/SceneManager.h"
 
-#include <map>
 #include <utility>
 
 #include "engine/Log.h"
 
 namespace gf {
 
-namespace {
-std::map<std::string, SceneManager::Builder>& builders() {
-    static std::map<std::string, SceneManager::Builder> registered;
-    return registered;
-}
-}  // namespace
-
 void SceneManager::Register(const std::string& name, Builder builder) {
-    builders()[name] = std::move(builder);
+    World::current().scenes.builders[name] = std::move(builder);
 }
 
 bool SceneManager::Has(const std::string& name) {
-    return builders().count(name) != 0;
+    return World::current().scenes.builders.count(name) != 0;
 }
 
 void SceneManager::LoadScene(const std::string& name, std::function<void()> betweenScenes) {
-    if (_stepping) {
-        _pending = name;
-        _pendingBetween = std::move(betweenScenes);
+    World::Scenes& scenes = World::current().scenes;
+    if (scenes.stepping) {
+        scenes.pending = name;
+        scenes.pendingBetween = std::move(betweenScenes);
     } else {
         LoadNow(name, betweenScenes);
     }
 }
 
 void SceneManager::LoadNow(const std::string& name, const std::function<void()>& betweenScenes) {
-    auto it = builders().find(name);
-    if (it == builders().end()) {
+    World& world = World::current();
+    auto it = world.scenes.builders.find(name);
+    if (it == world.scenes.builders.end()) {
         Log::error("[SceneManager] No scene named '" + name + "'");
         return;
     }
-    if (_active && beforeReplace) beforeReplace();
+    if (world.scenes.active && world.scenes.beforeReplace) world.scenes.beforeReplace();
     Unload();
     if (betweenScenes) betweenScenes();
-    _active = new Scene(name);
-    Scene::Batch batch(*_active);
-    it->second(*_active);
+    Scene* scene = new Scene(name, world);
+    world.scenes.active = scene;
+    Scene::Batch batch(*scene);
+    it->second(*scene);
 }
 
 void SceneManager::Step(float dt) {
-    if (!_active) return;
-    _stepping = true;
+    World::Scenes& scenes = World::current().scenes;
+    if (!scenes.active) return;
+    scenes.stepping = true;
     try {
-        _active->Step(dt);
+        scenes.active->Step(dt);
     } catch (...) {
         // The frame is abandoned; a load it asked for is dropped with it.
-        _stepping = false;
-        _pending.clear();
-        _pendingBetween = nullptr;
+        scenes.stepping = false;
+        scenes.pending.clear();
+        scenes.pendingBetween = nullptr;
         throw;
     }
-    _stepping = false;
-    if (!_pending.empty()) {
+    scenes.stepping = false;
+    if (!scenes.pending.empty()) {
         std::string name;
-        name.swap(_pending);
-        const std::function<void()> between = std::exchange(_pendingBetween, nullptr);
+        name.swap(scenes.pending);
+        const std::function<void()> between = std::exchange(scenes.pendingBetween, nullptr);
         LoadNow(name, between);
     }
 }
 
 void SceneManager::Unload() {
-    delete _active;
-    _active = nullptr;
+    World::Scenes& scenes = World::current().scenes;
+    delete scenes.active;
+    scenes.active = nullptr;
 }
 
 }  // namespace gf

@@ -7,9 +7,9 @@
 
 namespace gf {
 
-// Scenes by name, and the one that runs. Loading replaces the running scene at the end of the current
-// frame: every old component is disabled before any new one comes to life, while static state (the
-// channels, the pool, the boost state) lives on.
+// Scenes by name, and the one that runs, in the calling thread's world. Loading replaces the running
+// scene at the end of the current frame: every old component is disabled before any new one comes to
+// life, while the world (the channels, the pool, the boost state) lives on.
 class SceneManager {
   public:
     using Builder = std::function<void(Scene&)>;
@@ -21,22 +21,16 @@ class SceneManager {
     // old scene does in its last frame or its teardown comes after it (a reset deletes the save there).
     static void LoadScene(const std::string& name, std::function<void()> betweenScenes = {});
     static void LoadNow(const std::string& name, const std::function<void()>& betweenScenes = {});
-    static Scene* active() { return _active; }
+    static Scene* active() { return World::current().scenes.active; }
     // One frame of the active scene, then any load it asked for.
     static void Step(float dt);
     static void Unload();
 
     // Runs before a load replaces a running scene, while the old one is still whole (the app commits the
     // save there, so the new scene starts from what is on disk).
-    static inline std::function<void()> beforeReplace;
-
-  private:
-    // Owned, but never destroyed by the exit handlers: a scene torn down after the channels and the
-    // registries it unsubscribes from were destroyed would touch freed memory. Unload ends it.
-    static inline Scene* _active = nullptr;
-    static inline std::string _pending;
-    static inline std::function<void()> _pendingBetween;
-    static inline bool _stepping = false;
+    static void setBeforeReplace(std::function<void()> hook) {
+        World::current().scenes.beforeReplace = std::move(hook);
+    }
 };
 
 }  // namespace gf

@@ -2,28 +2,30 @@
 
 namespace gf {
 
-// Game time: advanced only by the frame loop, so a paused or headless game keeps its own pace.
+// Game time: advanced only by the frame loop, so a paused or headless game keeps its own pace. Each
+// world keeps its own; these read the calling thread's.
 class Time {
   public:
-    static double time() { return _time; }
-    static float deltaTime() { return _deltaTime; }
-    static long frameCount() { return _frameCount; }
+    struct State {
+        double time = 0;
+        float deltaTime = 0;
+        long frameCount = 0;
 
-    static void advance(float dt) {
-        _deltaTime = dt;
-        _time += dt;
-        ++_frameCount;
-    }
-    static void reset() {
-        _time = 0;
-        _deltaTime = 0;
-        _frameCount = 0;
-    }
+        void advance(float dt) {
+            deltaTime = dt;
+            time += dt;
+            ++frameCount;
+        }
+    };
+
+    static double time() { return state().time; }
+    static float deltaTime() { return state().deltaTime; }
+    static long frameCount() { return state().frameCount; }
+    static void advance(float dt) { state().advance(dt); }
+    static void reset() { state() = {}; }
 
   private:
-    static inline double _time = 0;
-    static inline float _deltaTime = 0;
-    static inline long _frameCount = 0;
+    static State& state();
 };
 
 }  // namespace gf

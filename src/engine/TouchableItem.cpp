@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 
 namespace gf {
 
@@ -33,20 +34,21 @@ bool TouchableItem::Contains(Vec3 worldPoint) const {
     return std::fabs(worldPoint.x - c.x) <= size.x * 0.5f && std::fabs(worldPoint.y - c.y) <= size.y * 0.5f;
 }
 
+const std::vector<TouchableItem*>& TouchableItem::live() {
+    return World::current().touchables;
+}
+
 void TouchableItem::OnEnable() {
-    _live.push_back(this);
+    world().touchables.push_back(this);
 }
 void TouchableItem::OnDisable() {
-    std::erase(_live, this);
+    std::erase(world().touchables, this);
 }
 
 namespace {
-ObjectHandle pressedItem;
-Vec2 pressedAt;
-
-TouchableItem* itemUnder(Vec2 screen) {
+TouchableItem* itemUnder(const World& world, Vec2 screen) {
     TouchableItem* best = nullptr;
-    for (TouchableItem* item : TouchableItem::live()) {
+    for (TouchableItem* item : world.touchables) {
         Camera* camera = Camera::forLayer(item->gameObject().layer());
         if (!camera || !item->Contains(camera->ScreenToWorldPoint({screen.x, screen.y, 0}))) continue;
         auto rank = [](TouchableItem* i) { return std::make_pair(i->gameObject().layer(), i->priority); };
@@ -55,28 +57,29 @@ TouchableItem* itemUnder(Vec2 screen) {
     return best;
 }
 
-void route(const Touch& touch) {
+void route(World& world, const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
-        TouchableItem* item = itemUnder(touch.position);
-        pressedItem = ObjectHandle(item ? &item->gameObject() : nullptr);
-        pressedAt = touch.position;
+        TouchableItem* item = itemUnder(world, touch.position);
+        world.pressedItem = ObjectHandle(item ? &item->gameObject() : nullptr);
+        world.pressedAt = touch.position;
         return;
     }
-    if (touch.phase == TouchPhase::Canceled) pressedItem = {};
+    if (touch.phase == TouchPhase::Canceled) world.pressedItem = {};
     if (touch.phase != TouchPhase::Ended) return;
-    GameObject* pressed = pressedItem.get();
-    pressedItem = {};
-    if (!pressed || (touch.position - pressedAt).length() > TouchDispatcher::clickSlopPixels) return;
-    TouchableItem* item = itemUnder(touch.position);
+    GameObject* pressed = world.pressedItem.get();
+    world.pressedItem = {};
+    if (!pressed || (touch.position - world.pressedAt).length() > TouchDispatcher::clickSlopPixels) return;
+    TouchableItem* item = itemUnder(world, touch.position);
     if (item && &item->gameObject() == pressed) item->Click();
 }
 }  // namespace
 
-void TouchDispatcher::dispatch(Scene&) {
-    if (Input::touchCount() == 0) return;
-    const bool modal = std::any_of(TouchableItem::live().begin(), TouchableItem::live().end(),
+void TouchDispatcher::dispatch(Scene& scene) {
+    World& world = scene.world();
+    if (!world.input.touch) return;
+    const bool modal = std::any_of(world.touchables.begin(), world.touchables.end(),
                                    [](const TouchableItem* item) { return item->modal; });
-    route(Input::GetTouch(0));
+    route(world, *world.input.touch);
     if (modal) Input::consumeTouch();
 }
 

@@ -26,13 +26,11 @@ class TouchableItem : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
-    static const std::vector<TouchableItem*>& live() { return _live; }
-    // Forgets every item; between scenes, for a clean start in tests.
-    static void reset() { _live.clear(); }
+    // The enabled items of the calling thread's world.
+    static const std::vector<TouchableItem*>& live();
 
   private:
     std::vector<std::pair<const void*, std::function<void()>>> _handlers;
-    static inline std::vector<TouchableItem*> _live;
 };
 
 // Routes the first touch to touchable items; run by the scene at the start of each frame.

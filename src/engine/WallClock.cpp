@@ -1,5 +1,7 @@
 #include "engine/WallClock.h"
 
+#include "engine/World.h"
+
 #include <chrono>
 #include <ctime>
 #include <limits>
@@ -7,11 +9,6 @@
 namespace gf {
 
 namespace {
-std::function<std::int64_t()>& overrideSource() {
-    static std::function<std::int64_t()> source;
-    return source;
-}
-
 // Days from 0001-01-01 to 1970-01-01 in the proleptic Gregorian calendar.
 constexpr std::int64_t daysFromYear1ToUnixEpoch = 719162;
 
@@ -28,7 +25,7 @@ std::int64_t systemTicks() {
 }  // namespace
 
 std::int64_t WallClock::nowTicks() {
-    if (overrideSource()) return overrideSource()();
+    if (const auto& source = World::current().clock) return source();
     return systemTicks();
 }
 
@@ -41,7 +38,7 @@ double WallClock::minutesBetween(std::int64_t earlier, std::int64_t later) {
 }
 
 void WallClock::override(std::function<std::int64_t()> source) {
-    overrideSource() = std::move(source);
+    World::current().clock = std::move(source);
 }
 
 }  // namespace gf

@@ -19,7 +19,8 @@ class WallClock {
     // beyond the 64-bit range saturates, so an absurd past reads as a very long time and an absurd
     // future as a very negative one, never as a wrapped value.
     static double minutesBetween(std::int64_t earlier, std::int64_t later);
-    // Tests replace the clock; an empty function restores the system clock.
+    // Tests and headless runs replace the clock of the calling thread's world; an empty function
+    // restores the system clock.
     static void override(std::function<std::int64_t()> source);
 };
 

@@ -38,12 +38,9 @@ class XmlCodec {
     // UTF-8 with a byte-order mark and the XML declaration, one element a line, indented by two spaces.
     virtual std::string write(const XmlElement& root) const = 0;
 
-    // The caller owns the codec; nullptr leaves none installed.
-    static void install(const XmlCodec* codec) { _installed = codec; }
-    static const XmlCodec* installed() { return _installed; }
-
-  private:
-    static inline const XmlCodec* _installed = nullptr;
+    // In the calling thread's world. The caller owns the codec; nullptr leaves none installed.
+    static void install(const XmlCodec* codec);
+    static const XmlCodec* installed();
 };
 
 }  // namespace gf

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "core/SD.h"
-#include "engine/Application.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ScopeExit.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "forge/GoldIngot.h"
 #include "util/SavedMath.h"
 
@@ -58,7 +58,7 @@ void ConveyorBelt::Save() {
 
 Routine ConveyorBelt::MoveIngot(int value, bool isBlood) {
     // Without a template or an onlooker the ingot rides unseen, but its gold still arrives.
-    const bool visible = ingotPrefab && Application::presenting;
+    const bool visible = ingotPrefab && world().application.presenting;
     ObjectHandle ingot;
     if (visible) {
         GameObject& made = scene().Instantiate(*ingotPrefab, spawnPoint->position(), Quat::identity());

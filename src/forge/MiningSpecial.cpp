@@ -112,7 +112,7 @@ void MiningSpecial::CardDrawn(const Card& card) {
 
 Routine MiningSpecial::Boosted() {
     return holdBoost(
-        CurrentSeconds,
+        CurrentSeconds.get(),
         [this] {
             CurrentPower = boostPower;
             CurrentInv = boostInventory;

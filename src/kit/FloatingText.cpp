@@ -4,17 +4,17 @@
 #include <limits>
 #include <string>
 
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 #include "util/RT.h"
 
 namespace gf {
 
 void FloatingText::Launch(const Template& textPrefab, GameObject& from, const GameObject& to, int value) {
-    if (!Application::presenting) return;
+    if (!from.scene().world().application.presenting) return;
     GameObject& text = from.scene().Instantiate(textPrefab, &from);
     if (auto* floating = text.GetComponentInChildren<FloatingText>())
         floating->Set(from.position(), to.position(), value);

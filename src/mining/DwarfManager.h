@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Link.h"
+#include "engine/PerWorld.h"
 
 namespace gf {
 
@@ -14,7 +15,7 @@ struct Card;
 // The roster of mine slots: which are owned, what each costs, and how many nuggets their dwarves carry.
 class DwarfManager : public Component {
   public:
-    static inline DwarfManager* Instance = nullptr;
+    static inline PerWorld<DwarfManager*> Instance;
 
     Link<GameObject> minesParent{this, "minesParent"};
     int dwarfGoldCapacityPerRow = 2;

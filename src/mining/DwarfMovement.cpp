@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/ScopeExit.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
+#include "engine/World.h"
 #include "mining/MinecartTrain.h"
 
 namespace gf {
@@ -60,6 +60,7 @@ void DwarfMovement::Start() {
     _animator = gameObject().GetComponentInChildren<SpriteAnimator>();
     _position = _t->position();
     _ground = _position.y;
+    _presenting = world().application.presenting;
     nuggetSprite->SetActive(false);
     ResetMining();
     showClip();
@@ -139,7 +140,7 @@ void DwarfMovement::stepFrame(float dt) {
             mine(dt);
             break;
         case DwarfState::Moving:
-            if (_verticalSpeed == 0 && Application::presenting)
+            if (_verticalSpeed == 0 && _presenting)
                 _verticalSpeed = PresentationRandom::Range(minHop, maxHop);
             speed = _nuggets <= 0 ? walkToMine(p) : walkToTrain(p);
             break;

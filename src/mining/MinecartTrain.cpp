@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/SD.h"
-#include "engine/Application.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 
 namespace gf {
 
@@ -19,7 +19,7 @@ MinecartTrain::MinecartTrain()
 bool MinecartTrain::AddGoldAt(int index, int amount) {
     if (index < 0) return false;
     // The piles only show what the slots hold.
-    if (goldPrefab && Application::presenting) {
+    if (goldPrefab && world().application.presenting) {
         GameObject& pile = scene().Instantiate(*goldPrefab, &gameObject());
         pile.setLocalPosition({0, -static_cast<float>(index) * cartPitch, 0});
     }

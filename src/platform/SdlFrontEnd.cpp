@@ -165,28 +165,28 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
     _input.setWindowSize(width, height);
     _closed = false;
 
-    Application::captureScreenshot = [this](const std::string& path) {
+    Application::current().captureScreenshot = [this](const std::string& path) {
         try {
             saveScreenshot(OutputFile(path));
         } catch (const std::exception& refused) {
             Log::warning("[SdlFrontEnd] Cannot save the screenshot: " + std::string(refused.what()));
         }
     };
-    Application::openURL = &SdlFrontEnd::openURL;
-    Application::applySleepTimeout = &SdlFrontEnd::applySleepTimeout;
-    applySleepTimeout(Application::sleepTimeout());
-    Application::applyFullScreen = [this](bool on) { setFullScreen(on); };
-    setFullScreen(Application::fullScreen());
+    Application::current().openURL = &SdlFrontEnd::openURL;
+    Application::current().applySleepTimeout = &SdlFrontEnd::applySleepTimeout;
+    applySleepTimeout(Application::current().sleepTimeout());
+    Application::current().applyFullScreen = [this](bool on) { setFullScreen(on); };
+    setFullScreen(Application::current().fullScreen());
     _frameStart = SDL_GetPerformanceCounter();
     return true;
 }
 
 void SdlFrontEnd::close() {
     if (_window) {
-        Application::captureScreenshot = [](const std::string&) {};
-        Application::openURL = [](const std::string&) { return false; };
-        Application::applySleepTimeout = [](int) {};
-        Application::applyFullScreen = [](bool) {};
+        Application::current().captureScreenshot = [](const std::string&) {};
+        Application::current().openURL = [](const std::string&) { return false; };
+        Application::current().applySleepTimeout = [](int) {};
+        Application::current().applyFullScreen = [](bool) {};
     }
     _audio.close();
     _sceneRenderer.reset();
@@ -285,7 +285,7 @@ bool SdlFrontEnd::fullScreen() const {
 }
 
 void SdlFrontEnd::waitForNextFrame(int frames) {
-    int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+    int rate = Application::current().targetFrameRate > 0 ? Application::current().targetFrameRate : 60;
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _frameStart) / frequency;
     double rest = static_cast<double>(frames) / rate - elapsed;

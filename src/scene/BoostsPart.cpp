@@ -68,7 +68,7 @@ SpecialBoard buildSpecialBoard(Scene& scene, GameObject& hud, MiningSpecial& spe
               [&special] { special.BellTap(); });
 
     // Developer mode only: a player must never set off an hour's boost by accident.
-    if (Application::isEditor)
+    if (Application::current().isEditor)
         hudButton(scene, "Developer Boost", board, {developerBoostX, boardY, 0}, "devBoost", {0.8f, 0.8f},
                   [&special] { special.HaxBooster(); });
     return {board, button, lit, bell};

@@ -145,7 +145,7 @@ GameObject& buildHud(Scene& scene) {
         reveal.readouts.push_back(&label.gameObject());
     }
     // The developer's glyph check: type into `test` to see any string in the big glyphs.
-    if (Application::isEditor) {
+    if (Application::current().isEditor) {
         GameObject& tester = scene.CreateObject("Text Tester", &hud);
         tester.setLayer(1);
         tester.setLocalPosition({-3.9f, -5.2f, 0});

@@ -9,10 +9,10 @@
 namespace gf {
 
 void AppScreenshotter::Update(float) {
-    if (!Application::isEditor || !Input::GetKeyDown(Key::S)) return;
-    const std::string path = Application::dataPath + "/file" + std::to_string(_n) + ".png";
+    if (!Application::current().isEditor || !Input::GetKeyDown(Key::S)) return;
+    const std::string path = Application::current().dataPath + "/file" + std::to_string(_n) + ".png";
     Log::info("Took screenshot: " + path);
-    if (Application::captureScreenshot) Application::captureScreenshot(path);
+    if (Application::current().captureScreenshot) Application::current().captureScreenshot(path);
     ++_n;
 }
 

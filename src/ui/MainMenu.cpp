@@ -33,9 +33,9 @@ void MainMenu::Hide() {
 }
 
 void MainMenu::Rate() {
-    const std::string url = "market://details?id=" + Application::identifier;
+    const std::string url = "market://details?id=" + Application::current().identifier;
     // A desktop without a store app cannot follow the link; say so, to the player too.
-    if (!Application::openURL || !Application::openURL(url)) {
+    if (!Application::current().openURL || !Application::current().openURL(url)) {
         Log::warning("[MainMenu] Cannot open the store page: " + url);
         showNotice(true);
     }

@@ -12,9 +12,9 @@ SettingsManager::SettingsManager() {
 }
 
 void SettingsManager::Start() {
-    Application::targetFrameRate = 60;
+    Application::current().targetFrameRate = 60;
     SetSleep(SD::Load(SD::KEY_SLEEP, -1));
-    Application::setFullScreen(SD::Load(SD::KEY_FULLSCREEN, false));
+    Application::current().setFullScreen(SD::Load(SD::KEY_FULLSCREEN, false));
 }
 
 void SettingsManager::Update(float) {
@@ -25,11 +25,11 @@ void SettingsManager::Update(float) {
 void SettingsManager::ToggleFullScreen() {
     const bool on = !SD::Load(SD::KEY_FULLSCREEN, false);
     SD::Save(SD::KEY_FULLSCREEN, on);
-    Application::setFullScreen(on);
+    Application::current().setFullScreen(on);
 }
 
 void SettingsManager::SetSleep(int sleep) {
-    Application::setSleepTimeout(sleep);
+    Application::current().setSleepTimeout(sleep);
 }
 
 }  // namespace gf

@@ -1,8 +1,8 @@
 #include "ui/SfxManager.h"
 
 #include "core/SD.h"
-#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "util/Spawnery.h"
 
 namespace gf {
@@ -32,7 +32,7 @@ SfxManager::SfxManager() {
 }
 
 void SfxManager::Play(const std::string& sfxName) {
-    if (!_enabled || !Application::presenting) return;
+    if (!_enabled || !world().application.presenting) return;
     // The pool has already warned when it knows no such sound.
     if (GameObject* sound = Spawnery::Spawn("SFX" + sfxName)) sound->SetParent(&gameObject());
 }

@@ -4,6 +4,7 @@
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/PerWorld.h"
 
 namespace gf {
 
@@ -11,7 +12,7 @@ namespace gf {
 // sound's name that plays as it becomes active and gives itself back.
 class SfxManager : public Component {
   public:
-    static inline SfxManager* Instance = nullptr;
+    static inline PerWorld<SfxManager*> Instance;
 
     void Play(const std::string& sfxName);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 #include "util/IPoolBait.h"
 
 namespace gf {
@@ -28,13 +29,17 @@ void place(GameObject& object, Vec3 position, Quat rotation, GameObject* parent,
 }
 }  // namespace
 
+Spawnery::Pool& Spawnery::pool() {
+    return World::current().get<Pool>();
+}
+
 void Spawnery::Awake() {
-    _prefabList.assign(prefabPool.begin(), prefabPool.end());
+    world().get<Pool>().prefabs.assign(prefabPool.begin(), prefabPool.end());
 }
 
 TemplateRef Spawnery::GetPrefab(const std::string& name) {
     std::string key = withoutCloneSuffixes(name);
-    for (const auto& entry : _prefabList)
+    for (const auto& entry : pool().prefabs)
         if (TemplateRef prefab = entry.lock(); prefab && prefab->name == key) return prefab;
     Log::warning("[Spawnery] No prefab named '" + key + "'!");
     return nullptr;
@@ -58,7 +63,7 @@ GameObject* Spawnery::Spawn(const std::string& name, Vec3 position, Quat rotatio
                             bool worldPositionStays) {
     TemplateRef prefab = GetPrefab(name);
     if (!prefab) return nullptr;
-    std::vector<ObjectHandle>& parked = _pools[prefab->id];
+    std::vector<ObjectHandle>& parked = pool().parked[prefab->id];
     if (!parked.empty()) {
         GameObject* reused = parked.back().get();
         parked.pop_back();
@@ -80,12 +85,13 @@ void Spawnery::Despawn(GameObject& clone) {
         Log::warning("[Spawnery] No prefab found for clone '" + clone.name() + "'!");
         return;
     }
-    auto pool = _pools.find(prefab->id);
-    if (pool == _pools.end()) {
+    auto& parked = pool().parked;
+    auto found = parked.find(prefab->id);
+    if (found == parked.end()) {
         Log::warning("[Spawnery] No pool with ID " + std::to_string(prefab->id) + " found!");
         return;
     }
-    pool->second.emplace_back(&clone);
+    found->second.emplace_back(&clone);
     clone.SetActive(false);
     tellBaits(clone, [](IPoolBait& bait) { bait.OnDespawned(); });
 }

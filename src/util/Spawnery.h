@@ -12,9 +12,10 @@
 
 namespace gf {
 
-// One pool for the whole run, keyed by template name: parked objects are handed out again before new
-// ones are made. An object's template is found from its own name, so anyone holding it can give it back.
-// The pool outlives scene reloads; objects parked in an old scene are dropped when they come up.
+// One pool per game, keyed by template name: parked objects are handed out again before new ones are
+// made. An object's template is found from its own name, so anyone holding it can give it back. The
+// pool lives in the world, so it outlives scene reloads; objects parked in an old scene are dropped
+// when they come up. The static faces use the calling thread's world.
 class Spawnery : public Component {
   public:
     std::vector<TemplateRef> prefabPool;
@@ -30,19 +31,17 @@ class Spawnery : public Component {
     static void Despawn(GameObject& clone);
     // Accepts a template name or the name of a copy; null, with a warning, when no live template matches.
     static TemplateRef GetPrefab(const std::string& name);
-    // Empties the pool and forgets its templates, for a clean start in tests.
-    static void reset() {
-        _prefabList.clear();
-        _pools.clear();
-    }
 
     void Awake() override;
 
   private:
-    // Weak, so that a template the scene has let go of no longer counts as one the pool can make.
-    static inline std::vector<std::weak_ptr<Template>> _prefabList;
-    // Parked objects per template identity, last parked on top.
-    static inline std::map<int, std::vector<ObjectHandle>> _pools;
+    struct Pool {
+        // Weak, so that a template the scene has let go of no longer counts as one the pool can make.
+        std::vector<std::weak_ptr<Template>> prefabs;
+        // Parked objects per template identity, last parked on top.
+        std::map<int, std::vector<ObjectHandle>> parked;
+    };
+    static Pool& pool();
 };
 
 }  // namespace gf

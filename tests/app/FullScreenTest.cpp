@@ -15,7 +15,7 @@ class FullScreenTest : public WindowedGameTest {
     }
     void TearDown() override {
         WindowedGameTest::TearDown();
-        Application::setFullScreen(false);
+        Application::current().setFullScreen(false);
     }
     void press(SDL_Keycode key, Uint16 mod, bool repeat) {
         SDL_Event event{};
@@ -40,8 +40,8 @@ TEST_F(FullScreenTest, F11OrAltEnterFlipsTheWindowAndTheSetting) {
         bool fullScreen;
     };
     const Case cases[] = {
-        {SDLK_F11, KMOD_NONE, false, true},    {SDLK_F11, KMOD_NONE, true, true},  // a held key flips once
-        {SDLK_RETURN, KMOD_LALT, false, false}, {SDLK_RETURN, KMOD_NONE, false, false},
+        {SDLK_F11, KMOD_NONE, false, true},      {SDLK_F11, KMOD_NONE, true, true},  // a held key flips once
+        {SDLK_RETURN, KMOD_LALT, false, false},  {SDLK_RETURN, KMOD_NONE, false, false},
         {SDLK_KP_ENTER, KMOD_RALT, false, true}, {SDLK_F11, KMOD_NONE, false, false},
     };
     for (const Case& c : cases) {

@@ -58,7 +58,7 @@ TEST_F(SdlFrontEndTest, ScreenshotIsTheWholeLogicalScreenWithoutBars) {
     frontEnd.render(scene);
     frontEnd.present();
     std::string path = (folder / "shot.png").string();
-    Application::captureScreenshot(path);  // the hook the game's screenshot key uses
+    Application::current().captureScreenshot(path);  // the hook the game's screenshot key uses
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);

@@ -195,14 +195,14 @@ TEST_F(BoostsSceneTest, TheDeveloperBoostControlIsThereOnlyInDeveloperMode) {
     MiningSpecialChannels::onBoost.Subscribe<&Boosts::OnBoost>(&boosts);
     for (bool dev : {false, true}) {
         SCOPED_TRACE(dev);
-        Application::isEditor = dev;
+        Application::current().isEditor = dev;
         load();
         run(0.5);
         GameObject* control = SceneManager::active()->findObject("Developer Boost");
         EXPECT_EQ(control != nullptr, dev);
         if (control) tap(*control);
     }
-    Application::isEditor = false;
+    Application::current().isEditor = false;
     MiningSpecialChannels::onBoost.Unsubscribe<&Boosts::OnBoost>(&boosts);
     EXPECT_EQ(boosts.seconds, (std::vector<int>{3600}));
 }

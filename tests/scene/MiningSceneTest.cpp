@@ -254,7 +254,7 @@ TEST_F(MiningSceneTest, AHeadlessRunEndsWithTheSameGameAsOneThatStepsEverythingA
         Random::seed(42);
         WallClock::override([] { return 639'000'000'000'000'000 + std::llround(Time::time() * 1e7); });
         watcher = {};
-        Application::presenting = presenting;
+        Application::current().presenting = presenting;
         SceneManager::LoadNow(miningSceneName);
         // A boost and bell taps, so that routines and multipliers are part of the run too.
         run(300);
@@ -269,7 +269,7 @@ TEST_F(MiningSceneTest, AHeadlessRunEndsWithTheSameGameAsOneThatStepsEverythingA
         Outcome outcome{s.gold,    s.forgeGold,  s.beltTotal,      s.ownedMines,
                         s.dwarves, s.forgeLevel, watcher.received, watcher.beltDeposits};
         SceneManager::Unload();
-        Application::presenting = true;
+        Application::current().presenting = true;
         WallClock::override({});
         SD::setStore(&store);
         return std::pair{outcome, s};

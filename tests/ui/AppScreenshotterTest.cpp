@@ -16,17 +16,17 @@ namespace {
 class AppScreenshotterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedEditor = Application::isEditor;
-        savedDataPath = Application::dataPath;
-        savedCapture = Application::captureScreenshot;
-        Application::dataPath = "/data/shots";
-        Application::captureScreenshot = [this](const std::string& path) { captured.push_back(path); };
+        savedEditor = Application::current().isEditor;
+        savedDataPath = Application::current().dataPath;
+        savedCapture = Application::current().captureScreenshot;
+        Application::current().dataPath = "/data/shots";
+        Application::current().captureScreenshot = [this](const std::string& path) { captured.push_back(path); };
         scene.CreateObject("Screenshotter").AddComponent<AppScreenshotter>();
     }
     void TearDown() override {
-        Application::isEditor = savedEditor;
-        Application::dataPath = savedDataPath;
-        Application::captureScreenshot = savedCapture;
+        Application::current().isEditor = savedEditor;
+        Application::current().dataPath = savedDataPath;
+        Application::current().captureScreenshot = savedCapture;
     }
     void frame(bool pressS) {
         if (pressS) Input::pressKey(Key::S);
@@ -41,7 +41,7 @@ class AppScreenshotterTest : public ::testing::Test {
 };
 
 TEST_F(AppScreenshotterTest, EachPressInTheEditorWritesTheNextNumberedFile) {
-    Application::isEditor = true;
+    Application::current().isEditor = true;
     LogCapture capture;
     frame(true);
     frame(false);
@@ -55,7 +55,7 @@ TEST_F(AppScreenshotterTest, EachPressInTheEditorWritesTheNextNumberedFile) {
 }
 
 TEST_F(AppScreenshotterTest, OnADeviceTheKeyDoesNothing) {
-    Application::isEditor = false;
+    Application::current().isEditor = false;
     LogCapture capture;
     frame(true);
     EXPECT_TRUE(captured.empty());

@@ -15,10 +15,10 @@ namespace {
 class MainMenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedIdentifier = Application::identifier;
-        savedOpenURL = Application::openURL;
-        Application::identifier = "com.example.mine";
-        Application::openURL = [this](const std::string& url) {
+        savedIdentifier = Application::current().identifier;
+        savedOpenURL = Application::current().openURL;
+        Application::current().identifier = "com.example.mine";
+        Application::current().openURL = [this](const std::string& url) {
             opened.push_back(url);
             return storeAvailable;
         };
@@ -31,8 +31,8 @@ class MainMenuTest : public ::testing::Test {
         scene.Step(0);
     }
     void TearDown() override {
-        Application::identifier = savedIdentifier;
-        Application::openURL = savedOpenURL;
+        Application::current().identifier = savedIdentifier;
+        Application::current().openURL = savedOpenURL;
     }
 
     std::string savedIdentifier;

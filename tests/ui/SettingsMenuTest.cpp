@@ -33,11 +33,11 @@ class SettingsMenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SD::setStore(&store);
-        Application::applySleepTimeout = [this](int timeout) { platform.push_back(timeout); };
+        Application::current().applySleepTimeout = [this](int timeout) { platform.push_back(timeout); };
     }
     void TearDown() override {
-        Application::applySleepTimeout = [](int) {};
-        Application::setSleepTimeout(-1);
+        Application::current().applySleepTimeout = [](int) {};
+        Application::current().setSleepTimeout(-1);
         SD::setStore(nullptr);
     }
     void build() {
@@ -65,7 +65,7 @@ TEST_F(SettingsMenuTest, AFreshInstallPlaysSoundsAndKeepsTheScreenAwake) {
     build();
     EXPECT_FALSE(menu->window->activeSelf());
     EXPECT_EQ(platform, std::vector<int>{-1});
-    EXPECT_EQ(Application::targetFrameRate, 60);
+    EXPECT_EQ(Application::current().targetFrameRate, 60);
     menu->Show();
     EXPECT_TRUE(menu->window->activeSelf());
     EXPECT_TRUE(shows(menu->soundOn, menu->soundOff));
