@@ -7,6 +7,7 @@
 
 #include "core/Channel.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -39,7 +40,8 @@ struct Listener {
 
 void BM_ChannelRaise(benchmark::State& state) {
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
-    benchChannel = {};
+    World world;
+    World::Scope playing(world);
     for (auto& l : listeners) benchChannel.Subscribe<&Listener::Hear>(&l);
     long before = allocations.load();
     for (auto _ : state) {
@@ -48,7 +50,6 @@ void BM_ChannelRaise(benchmark::State& state) {
     }
     state.counters["allocs_per_raise"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
                                                             static_cast<double>(state.iterations()));
-    benchChannel = {};
 }
 BENCHMARK(BM_ChannelRaise)->Arg(0)->Arg(1)->Arg(8);
 

@@ -120,7 +120,7 @@ void BM_DayAwayOnSqlite(benchmark::State& state) {
         SD::Save(SD::KEY_PLAYAWAY, true);
         SD::Save(SD::KEY_PAUSEDATE, start - 24 * 60 * WallClock::ticksPerMinute);
         WallClock::override([] { return start + std::llround(Time::time() * WallClock::ticksPerSecond); });
-        Application::presenting = false;
+        Application::current().presenting = false;
         Time::reset();
         Random::seed(7);
         registerMiningScene();
@@ -135,7 +135,7 @@ void BM_DayAwayOnSqlite(benchmark::State& state) {
         WallClock::override({});
         SD::setStore(nullptr);
         XmlCodec::install(nullptr);
-        Application::presenting = true;
+        Application::current().presenting = true;
         state.ResumeTiming();
     }
     std::filesystem::remove_all(folder);

@@ -9,21 +9,12 @@
 namespace gf {
 
 EconomyRecord::EconomyRecord() {
-    ConveyorBeltChannels::onDeposit.Subscribe<&EconomyRecord::OnCofferDeposit>(this);
-    GoldManagerChannels::onDorfPurchased.Subscribe<&EconomyRecord::OnMineBought>(this);
-    GoldManagerChannels::onForgeMasterUpgrade.Subscribe<&EconomyRecord::OnForgeLevelBought>(this);
-    GoldManagerChannels::onCardPurchased.Subscribe<&EconomyRecord::OnCardBought>(this);
-    GoldManagerChannels::onSkinPurchased.Subscribe<&EconomyRecord::OnSkinBought>(this);
-    GoldManagerChannels::onAbilityPurchased.Subscribe<&EconomyRecord::OnAbilityBought>(this);
-}
-
-EconomyRecord::~EconomyRecord() {
-    ConveyorBeltChannels::onDeposit.Unsubscribe<&EconomyRecord::OnCofferDeposit>(this);
-    GoldManagerChannels::onDorfPurchased.Unsubscribe<&EconomyRecord::OnMineBought>(this);
-    GoldManagerChannels::onForgeMasterUpgrade.Unsubscribe<&EconomyRecord::OnForgeLevelBought>(this);
-    GoldManagerChannels::onCardPurchased.Unsubscribe<&EconomyRecord::OnCardBought>(this);
-    GoldManagerChannels::onSkinPurchased.Unsubscribe<&EconomyRecord::OnSkinBought>(this);
-    GoldManagerChannels::onAbilityPurchased.Unsubscribe<&EconomyRecord::OnAbilityBought>(this);
+    _heard.listen<&EconomyRecord::OnCofferDeposit>(ConveyorBeltChannels::onDeposit, this);
+    _heard.listen<&EconomyRecord::OnMineBought>(GoldManagerChannels::onDorfPurchased, this);
+    _heard.listen<&EconomyRecord::OnForgeLevelBought>(GoldManagerChannels::onForgeMasterUpgrade, this);
+    _heard.listen<&EconomyRecord::OnCardBought>(GoldManagerChannels::onCardPurchased, this);
+    _heard.listen<&EconomyRecord::OnSkinBought>(GoldManagerChannels::onSkinPurchased, this);
+    _heard.listen<&EconomyRecord::OnAbilityBought>(GoldManagerChannels::onAbilityPurchased, this);
 }
 
 void EconomyRecord::afterFrame(double gameSeconds) {

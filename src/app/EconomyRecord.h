@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Channel.h"
+
 namespace gf {
 
 // What a run's economy did, second by second of game time, for the designers' report: it hears the
@@ -27,9 +29,6 @@ class EconomyRecord {
     static constexpr std::size_t samplesKept = 8192;
 
     EconomyRecord();
-    ~EconomyRecord();
-    EconomyRecord(const EconomyRecord&) = delete;
-    EconomyRecord& operator=(const EconomyRecord&) = delete;
 
     // After every frame, with the game seconds so far: takes a sample at each whole second (every
     // second, fourth ... second once a long run has thinned the record).
@@ -57,6 +56,7 @@ class EconomyRecord {
     std::int64_t _windowTotal = 0;
     std::vector<Sample> _samples;
     std::vector<Mark> _purchases;
+    Subscriptions _heard;
 };
 
 }  // namespace gf

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -49,28 +48,19 @@ namespace {
 class PurchaseWatch {
   public:
     explicit PurchaseWatch(SaveSchedule& schedule) : _schedule(schedule) {
-        GoldManagerChannels::onDorfPurchased.Subscribe<&PurchaseWatch::boughtMine>(this);
-        for (auto* channel : goldChannels()) channel->Subscribe<&PurchaseWatch::bought>(this);
+        _heard.listen<&PurchaseWatch::boughtMine>(GoldManagerChannels::onDorfPurchased, this);
+        for (auto* channel :
+             {&GoldManagerChannels::onForgeMasterUpgrade, &GoldManagerChannels::onSkinPurchased,
+              &GoldManagerChannels::onAbilityPurchased, &GoldManagerChannels::onCardPurchased})
+            _heard.listen<&PurchaseWatch::bought>(*channel, this);
     }
-    ~PurchaseWatch() {
-        GoldManagerChannels::onDorfPurchased.Unsubscribe<&PurchaseWatch::boughtMine>(this);
-        for (auto* channel : goldChannels()) channel->Unsubscribe<&PurchaseWatch::bought>(this);
-    }
-    PurchaseWatch(const PurchaseWatch&) = delete;
-    PurchaseWatch& operator=(const PurchaseWatch&) = delete;
 
   private:
-    using GoldChannel = Channel<GoldManager, GoldManagerChannels::GoldEvent>;
-    static const std::array<GoldChannel*, 4>& goldChannels() {
-        static const std::array<GoldChannel*, 4> channels = {
-            &GoldManagerChannels::onForgeMasterUpgrade, &GoldManagerChannels::onSkinPurchased,
-            &GoldManagerChannels::onAbilityPurchased, &GoldManagerChannels::onCardPurchased};
-        return channels;
-    }
     void bought(int) { _schedule.purchased(); }
     void boughtMine(int, bool) { _schedule.purchased(); }
 
     SaveSchedule& _schedule;
+    Subscriptions _heard;
 };
 
 // Whatever way the run ends, the scene goes before the store it saves into, and nothing points at

@@ -5,23 +5,13 @@
 namespace gf {
 
 PurchaseTally::PurchaseTally() {
-    GoldManagerChannels::onDorfPurchased.Subscribe<&PurchaseTally::DorfPurchased>(this);
-    GoldManagerChannels::onForgeMasterUpgrade.Subscribe<&PurchaseTally::ForgeUpgraded>(this);
-    GoldManagerChannels::onCardPurchased.Subscribe<&PurchaseTally::CardBought>(this);
-    GoldManagerChannels::onAbilityPurchased.Subscribe<&PurchaseTally::AbilityBought>(this);
-    GoldManagerChannels::onSkinPurchased.Subscribe<&PurchaseTally::SkinBought>(this);
-    AdManagerChannels::onAdWatched.Subscribe<&PurchaseTally::AdWatched>(this);
-    IdleManagerChannels::onResume.Subscribe<&PurchaseTally::IdleResume>(this);
-}
-
-PurchaseTally::~PurchaseTally() {
-    GoldManagerChannels::onDorfPurchased.Unsubscribe<&PurchaseTally::DorfPurchased>(this);
-    GoldManagerChannels::onForgeMasterUpgrade.Unsubscribe<&PurchaseTally::ForgeUpgraded>(this);
-    GoldManagerChannels::onCardPurchased.Unsubscribe<&PurchaseTally::CardBought>(this);
-    GoldManagerChannels::onAbilityPurchased.Unsubscribe<&PurchaseTally::AbilityBought>(this);
-    GoldManagerChannels::onSkinPurchased.Unsubscribe<&PurchaseTally::SkinBought>(this);
-    AdManagerChannels::onAdWatched.Unsubscribe<&PurchaseTally::AdWatched>(this);
-    IdleManagerChannels::onResume.Unsubscribe<&PurchaseTally::IdleResume>(this);
+    _heard.listen<&PurchaseTally::DorfPurchased>(GoldManagerChannels::onDorfPurchased, this);
+    _heard.listen<&PurchaseTally::ForgeUpgraded>(GoldManagerChannels::onForgeMasterUpgrade, this);
+    _heard.listen<&PurchaseTally::CardBought>(GoldManagerChannels::onCardPurchased, this);
+    _heard.listen<&PurchaseTally::AbilityBought>(GoldManagerChannels::onAbilityPurchased, this);
+    _heard.listen<&PurchaseTally::SkinBought>(GoldManagerChannels::onSkinPurchased, this);
+    _heard.listen<&PurchaseTally::AdWatched>(AdManagerChannels::onAdWatched, this);
+    _heard.listen<&PurchaseTally::IdleResume>(IdleManagerChannels::onResume, this);
 }
 
 void PurchaseTally::DorfPurchased(int, bool) {

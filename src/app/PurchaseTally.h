@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/StateSummary.h"
+#include "core/Channel.h"
 #include "core/GameTypes.h"
 
 namespace gf {
@@ -12,9 +13,6 @@ namespace gf {
 class PurchaseTally {
   public:
     PurchaseTally();
-    ~PurchaseTally();
-    PurchaseTally(const PurchaseTally&) = delete;
-    PurchaseTally& operator=(const PurchaseTally&) = delete;
 
     const StateSummary::Purchases& counted() const { return _counted; }
     std::int64_t idlePaid() const { return _idlePaid; }
@@ -30,6 +28,7 @@ class PurchaseTally {
 
     StateSummary::Purchases _counted;
     std::int64_t _idlePaid = 0;
+    Subscriptions _heard;
 };
 
 }  // namespace gf

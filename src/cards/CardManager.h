@@ -8,8 +8,8 @@
 #include "cards/DeckRules.h"
 #include "core/Channels.h"
 #include "engine/Component.h"
-#include "engine/PerWorld.h"
 #include "engine/IntDictionary.h"
+#include "engine/PerWorld.h"
 #include "engine/TextAsset.h"
 
 namespace gf {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace gf {
@@ -16,13 +18,18 @@ class Channel;
 
 // A static event owned by one class: listeners bind a member function of a live component while they
 // are enabled; only the owner raises. Each world keeps its own listeners of every channel, so the static
-// channel reaches those of the calling thread's world. The handler list is copied on write while a raise walks it, so
-// that raise keeps its snapshot whatever listeners change under it; otherwise it is changed in place,
-// since a thousand gold piles subscribing one by one must not copy the list a thousand times. A raise
+// channel reaches those of the calling thread's world. The handler list is copied on write while a raise
+// walks it, so that raise keeps its snapshot whatever listeners change under it; otherwise it is changed in
+// place, since a thousand gold piles subscribing one by one must not copy the list a thousand times. A raise
 // allocates nothing.
 template <class Owner, class... Args>
 class Channel<Owner, void(Args...)> {
   public:
+    Channel() = default;
+    // A copy would share the listeners of the original.
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
     template <auto Method, class Listener>
     void Subscribe(Listener* listener) {
         writable().push_back(bind<Method>(listener));
@@ -85,6 +92,31 @@ class Channel<Owner, void(Args...)> {
     }
 
     std::size_t _slot = World::newSlot();
+};
+
+// What a listener that is not a component hears, for as long as it lives: each handler is subscribed
+// when listened to and unsubscribed, from the world it was subscribed in, when this goes. Components
+// use Component::Listen instead, which follows their enabling.
+class Subscriptions {
+  public:
+    Subscriptions() = default;
+    ~Subscriptions() {
+        World::Scope inItsWorld(*_world);
+        for (auto undo = _unsubscribe.rbegin(); undo != _unsubscribe.rend(); ++undo) (*undo)();
+    }
+    Subscriptions(const Subscriptions&) = delete;
+    Subscriptions& operator=(const Subscriptions&) = delete;
+
+    template <auto Method, class C, class Listener>
+    void listen(C& channel, Listener* listener) {
+        World::Scope inItsWorld(*_world);
+        channel.template Subscribe<Method>(listener);
+        _unsubscribe.push_back([&channel, listener] { channel.template Unsubscribe<Method>(listener); });
+    }
+
+  private:
+    World* _world = &World::current();
+    std::vector<std::function<void()>> _unsubscribe;
 };
 
 // Lets tests raise a channel as its owner would.

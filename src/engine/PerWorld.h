@@ -27,11 +27,7 @@ class PerWorld {
         get() -= value;
         return *this;
     }
-    T operator->() const
-        requires std::is_pointer_v<T>
-    {
-        return get();
-    }
+    T operator->() const requires std::is_pointer_v<T> { return get(); }
 
   private:
     std::size_t _slot;

@@ -1,6 +1,6 @@
 
-#include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/SceneManager.h"
 
 namespace gf {
 

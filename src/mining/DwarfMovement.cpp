@@ -77,7 +77,7 @@ void DwarfMovement::OnDisable() {
 }
 
 void DwarfMovement::plan(float dt) {
-    if (Application::presenting || _tapTime > 0 || _verticalSpeed != 0 || _position.y != _ground ||
+    if (_presenting || _tapTime > 0 || _verticalSpeed != 0 || _position.y != _ground ||
         gravity > 0)
         return;
     // A longer plan would only be counted further ahead; a step of nothing would never end.
@@ -215,7 +215,7 @@ void DwarfMovement::deliver() {
 // Nobody watches a headless dwarf, whose animator is never stepped.
 void DwarfMovement::showClip() {
     bool digging = _state == DwarfState::Mining;
-    if (!_animator || !Application::presenting || (digging == _showingDig && _clipShown)) return;
+    if (!_animator || !_presenting || (digging == _showingDig && _clipShown)) return;
     _showingDig = digging;
     _clipShown = true;
     _animator->Play(digging ? "Dig" : "Walk");

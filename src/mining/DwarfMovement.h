@@ -29,7 +29,7 @@ class DwarfMovement : public DwarfCommon {
     bool _facingLeft = false;
     bool _showingDig = false;
     bool _clipShown = false;
-    bool _presenting = false;  // from its world, once: the hop is looked up every frame
+    bool _presenting = false;  // from its world, once: every frame asks
     float _tapTime = 0;
     float _tapPower = 1;
     float _boostPower = 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/Channel.h"
@@ -30,7 +31,6 @@ void raise(int value) {
 
 class ChannelTest : public ::testing::Test {
   protected:
-    void TearDown() override { channel = {}; }
     Listener a, b, c;
 };
 
@@ -107,6 +107,41 @@ TEST_F(ChannelTest, AListenerSwitchedOffDuringARaiseStillHearsThatRaiseButNoLate
     raise(2);
     EXPECT_EQ(first.heard, (std::vector<int>{1, 2}));
     EXPECT_EQ(second.heard, (std::vector<int>{1}));
+}
+
+TEST_F(ChannelTest, EachWorldHasItsOwnListeners) {
+    channel.Subscribe<&Listener::Hear>(&a);
+    {
+        World other;
+        World::Scope playing(other);
+        EXPECT_EQ(channel.listenerCount(), 0u);
+        channel.Subscribe<&Listener::Hear>(&b);
+        raise(1);
+    }
+    raise(2);
+    EXPECT_EQ(a.heard, (std::vector<int>{2}));
+    EXPECT_EQ(b.heard, (std::vector<int>{1}));
+}
+
+struct Bystander {
+    std::vector<int> heard;
+    Subscriptions subscriptions;
+    Bystander() { subscriptions.listen<&Bystander::Hear>(channel, this); }
+    void Hear(int value) { heard.push_back(value); }
+};
+
+TEST_F(ChannelTest, SubscriptionsHearWhileTheyLiveAndLeaveTheWorldTheyJoinedWhereverTheyEnd) {
+    auto bystander = std::make_unique<Bystander>();
+    raise(1);
+    EXPECT_EQ(bystander->heard, (std::vector<int>{1}));
+    {
+        World other;
+        World::Scope playing(other);
+        channel.Subscribe<&Listener::Hear>(&a);
+        bystander.reset();
+        EXPECT_EQ(channel.listenerCount(), 1u);
+    }
+    EXPECT_EQ(channel.listenerCount(), 0u);
 }
 
 }  // namespace

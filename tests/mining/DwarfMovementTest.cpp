@@ -266,7 +266,7 @@ TEST(DwarfMovementRestTest, AHeadlessDwarfGoesThroughTheSameFramesAsAWatchedOne)
         float lastX = 0;
     };
     auto play = [](bool presenting) {
-        Application::presenting = presenting;
+        Application::current().presenting = presenting;
         Random::seed(5);
         Deliveries deliveries;
         MinecartTrain::onReceive.Subscribe<&Deliveries::OnReceive>(&deliveries);
@@ -298,7 +298,7 @@ TEST(DwarfMovementRestTest, AHeadlessDwarfGoesThroughTheSameFramesAsAWatchedOne)
             run.lastX = body.position().x;
         }
         MinecartTrain::onReceive.Unsubscribe<&Deliveries::OnReceive>(&deliveries);
-        Application::presenting = true;
+        Application::current().presenting = true;
         run.delivered = deliveries.values;
         return run;
     };

@@ -20,7 +20,9 @@ class AppScreenshotterTest : public ::testing::Test {
         savedDataPath = Application::current().dataPath;
         savedCapture = Application::current().captureScreenshot;
         Application::current().dataPath = "/data/shots";
-        Application::current().captureScreenshot = [this](const std::string& path) { captured.push_back(path); };
+        Application::current().captureScreenshot = [this](const std::string& path) {
+            captured.push_back(path);
+        };
         scene.CreateObject("Screenshotter").AddComponent<AppScreenshotter>();
     }
     void TearDown() override {
