@@ -2,8 +2,9 @@
 # Sets up the machine, then: a Release build with GCC and warnings as errors that runs the whole test
 # suite and makes the .deb (checked by lintian and AppStream, and installed and removed again when run
 # as root); a project that builds the game as its subproject; a build with Clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, warnings as errors too, that runs the suite again; then a minute of
-# fuzzing the card file reader. Any of them failing fails the command.
+# UndefinedBehaviorSanitizer, warnings as errors too, that runs the suite again; ThreadSanitizer on the
+# test of two games at once on two threads; then a minute of fuzzing the card file reader. Any of them
+# failing fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -41,6 +42,12 @@ CXX=clang++ cmake -S . -B build/sanitize-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/sanitize-clang -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize-clang --output-on-failure -j "$jobs"
+
+echo "== ThreadSanitizer: two games at once on two threads"
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DGOLDFORGE_TSAN=ON \
+  "${strict[@]}" >/dev/null
+cmake --build build/tsan -j "$jobs" --target goldforge_thread_tests
+TSAN_OPTIONS=halt_on_error=1 build/tsan/goldforge_thread_tests
 
 echo "== fuzzing the card file reader for a minute"
 scripts/fuzz.sh 60
