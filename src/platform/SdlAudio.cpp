@@ -12,6 +12,7 @@ namespace gf {
 
 bool SdlAudio::open() {
     if (_open) return true;
+    if (!_alsaLines) _alsaLines.emplace();
     if (!_subsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::info(std::string("[SdlAudio] No audio device, the game is silent: ") + SDL_GetError());
         return false;
@@ -63,6 +64,7 @@ void SdlAudio::close() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         _subsystem = false;
     }
+    _alsaLines.reset();
 }
 
 const SdlAudio::Clip* SdlAudio::clip(const std::string& name) {

@@ -5,9 +5,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/AlsaErrorLines.h"
 #include "platform/MixLimiter.h"
 #include "platform/MixerLibrary.h"
 
@@ -50,6 +52,7 @@ class SdlAudio {
 
     static void limitOutput(void* limiter, Uint8* stream, int bytes);
 
+    std::optional<AlsaErrorLines> _alsaLines;  // while the sound library may talk to ALSA
     const MixerLibrary* _mix = nullptr;
     std::unique_ptr<MixLimiter> _limiter;
     bool _open = false;

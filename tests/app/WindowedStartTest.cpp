@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -70,6 +71,18 @@ TEST_F(WindowedStartTest, TheTerminalHoldsOnlyWhatItPlaysThroughUnlessVerbose) {
     EXPECT_EQ(verbose.status, 0) << verbose.log;
     for (const char* detail : {"[CardManager] Loaded", "[SimulatedAds] Serving game", "[WindowedRun] First frame"})
         EXPECT_NE(verbose.log.find(detail), std::string::npos) << detail << "\n" << verbose.log;
+}
+
+// ALSA with nothing to play through (here an empty configuration) would print its own complaint first.
+TEST_F(WindowedStartTest, WithNoSoundDeviceOneLineSaysTheGameIsSilent) {
+    std::ofstream(folder / "alsa.conf").close();
+    StartRun run = startGame("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=alsa "
+                             "ALSA_CONFIG_PATH='" + (folder / "alsa.conf").string() + "'",
+                             folder / "save.db");
+    EXPECT_EQ(run.status, 0) << run.log;
+    const std::vector<std::string> lines = linesOf(run.log);
+    ASSERT_EQ(lines.size(), 3u) << run.log;
+    EXPECT_EQ(lines[2].rfind("[SdlAudio] No audio device, the game is silent: ", 0), 0u) << run.log;
 }
 
 TEST_F(WindowedStartTest, EveryLineItWritesCarriesItsClassTag) {
