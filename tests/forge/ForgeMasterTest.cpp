@@ -1,4 +1,3 @@
-#include "forge/BeltRig.h"
 #include "forge/ForgeMaster.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/SpriteAnimator.h"
+#include "forge/BeltRig.h"
 #include "forge/ConveyorBelt.h"
 #include "ui/SfxManager.h"
 #include "util/Spawnery.h"

@@ -4,11 +4,13 @@
 
 #include <vector>
 
+#include "core/ClearSaveDataButton.h"
 #include "core/SD.h"
 #include "engine/Application.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
-#include "ui/SettingsManager.h"
+#include "scene/SceneParts.h"
+#include "ui/MainMenu.h"
 
 namespace gf {
 namespace {
@@ -40,17 +42,17 @@ class SettingsMenuTest : public ::testing::Test {
         Application::current().setSleepTimeout(-1);
         SD::setStore(nullptr);
     }
+    // The window as the scene builds it, beside the menu it closes back to.
     void build() {
-        GameObject& root = scene.CreateObject("Settings");
-        scene.CreateObject("Manager").AddComponent<SettingsManager>();
-        menu = &root.AddComponent<SettingsMenu>();
-        menu->window = &scene.CreateObject("Window", &root);
-        menu->soundOn = &scene.CreateObject("SoundOn", menu->window);
-        menu->soundOff = &scene.CreateObject("SoundOff", menu->window);
-        menu->sleepOn = &scene.CreateObject("SleepOn", menu->window);
-        menu->sleepOff = &scene.CreateObject("SleepOff", menu->window);
-        menu->playAwayOn = &scene.CreateObject("PlayAwayOn", menu->window);
-        menu->playAwayOff = &scene.CreateObject("PlayAwayOff", menu->window);
+        {
+            Scene::Batch batch(scene);
+            GameObject& managers = scene.CreateObject("Managers");
+            auto& reset = scene.CreateObject("Reset", &managers).AddComponent<ClearSaveDataButton>();
+            auto& mainMenu = managers.AddComponent<MainMenu>();
+            mainMenu.window = &scene.CreateObject("Menu Window");
+            mainMenu.notice = &scene.CreateObject("Notice", mainMenu.window);
+            menu = &buildSettings(scene, managers, reset, mainMenu).settings;
+        }
         scene.Step(0);
     }
     bool shows(GameObject* on, GameObject* off) const { return on->activeSelf() && !off->activeSelf(); }
