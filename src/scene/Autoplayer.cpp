@@ -1,5 +1,6 @@
 #include "scene/Autoplayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,6 +9,7 @@
 #include "engine/AdsService.h"
 #include "engine/Sprite.h"
 #include "engine/TouchableItem.h"
+#include "forge/ForgeMaster.h"
 #include "shop/AbilityItem.h"
 #include "shop/ForgeMasterSkin.h"
 
@@ -37,6 +39,7 @@ const std::vector<Autoplayer::Move> Autoplayer::moves = {
 };
 
 void Autoplayer::update(double gameSeconds, const MiningControls& controls) {
+    watchTheForge(controls);
     const long second = static_cast<long>(std::floor(gameSeconds));
     while (_seconds < second) {
         ++_seconds;
@@ -44,9 +47,17 @@ void Autoplayer::update(double gameSeconds, const MiningControls& controls) {
     }
 }
 
+// A forge that keeps up runs short between carts and its master waits; one that never runs short is
+// what holds the gold back. Its stock alone says little: each cart lifts it for a moment.
+void Autoplayer::watchTheForge(const MiningControls& controls) {
+    const auto* master = controls.forgeMaster.GetComponent<ForgeMaster>();
+    if (!master || SD::Load(SD::KEY_FORGE, 0) < master->Rate()) _forgePausedThisSecond = true;
+}
+
 void Autoplayer::think(const MiningControls& controls) {
-    _forgeStock.push_back(SD::Load(SD::KEY_FORGE, 0));
-    if (_forgeStock.size() > catchUpSeconds + 1) _forgeStock.pop_front();
+    _forgeBusy.push_back(!_forgePausedThisSecond);
+    _forgePausedThisSecond = false;
+    if (_forgeBusy.size() > catchUpSeconds) _forgeBusy.pop_front();
     putTheCardAway(controls);
     for (Move move : moves)
         if ((this->*move)(controls)) return;
@@ -87,7 +98,8 @@ bool Autoplayer::watchTheBoostAd(const MiningControls& controls) {
 }
 
 bool Autoplayer::levelTheForge(const MiningControls& controls) {
-    const bool behind = _forgeStock.size() > catchUpSeconds && _forgeStock.back() > _forgeStock.front();
+    const bool behind = _forgeBusy.size() == catchUpSeconds &&
+                        std::all_of(_forgeBusy.begin(), _forgeBusy.end(), [](bool busy) { return busy; });
     if (!behind) return false;
     // The marker by the master says a level is affordable; without it, look at what the dialog offers.
     const bool affordable = shown(&controls.upgradeMarker);

@@ -24,6 +24,8 @@ class Autoplayer {
     static const std::vector<Move> moves;
 
     void think(const MiningControls& controls);
+    // Once a frame: whether the forge has run short of an ingot's worth, so the master paused.
+    void watchTheForge(const MiningControls& controls);
     // An ad on screen takes every touch: the player sits through it.
     bool sitThroughTheAd(const MiningControls& controls);
     // Back from time away: take the ad that pays the reward again, once it is offered; close the
@@ -34,7 +36,8 @@ class Autoplayer {
     bool ringTheBellNowAndThen(const MiningControls& controls);
     // The boost ad, whenever it is lit.
     bool watchTheBoostAd(const MiningControls& controls);
-    // While the forge falls behind the train (it holds more than 30 s ago), save for the next level.
+    // While the forge falls behind the train (the master has hammered without a pause for the last
+    // 30 s), save for the next level.
     bool levelTheForge(const MiningControls& controls);
     bool buyTheNextMine(const MiningControls& controls);
     // A draw from the Deck of Boons while its price is well within reach.
@@ -55,7 +58,8 @@ class Autoplayer {
     long _seconds = 0;
     long _greetedAt = -1;  // the second the greeting was first seen, -1 while none is open
     bool _greetingAdTaken = false;
-    std::deque<int> _forgeStock;  // one reading a second, the oldest first
+    bool _forgePausedThisSecond = false;
+    std::deque<bool> _forgeBusy;  // each second whether the master hammered without a pause, oldest first
 };
 
 }  // namespace gf

@@ -69,6 +69,9 @@ ForgeWorks buildForge(Scene& scene, Camera& worldCamera, CardManager& cards, con
     // The belt is some 320 pixels long on screen at the widest view: a quick stroke along most of it
     // counts (at closer zooms it only gets longer on screen).
     belt.swipe.minSwipeDistance = 180;
+    // The ability's swipes come now and then: every few seconds they would treble the forge's pace.
+    belt.swipe.minRandomSwipe = 30;
+    belt.swipe.maxRandomSwipe = 60;
     belt.spawnPoint = &point(scene, "Ingot Spawn", &surface, {ingotStartX, ingotY, 0});
     belt.despawnPoint = &point(scene, "Ingot Despawn", &surface, {ingotEndX, ingotY, 0});
     belt.ingotPrefab = ingotTemplate();
@@ -82,6 +85,14 @@ ForgeWorks buildForge(Scene& scene, Camera& worldCamera, CardManager& cards, con
     master.forgeAnimator = &forgeAnimator;
     master.belt = &belt;
     master.defaultFPS = ClipBook::forgeMasterFps;
+    // An ingot of level L is worth L (1 + L / 400) gold: a level costs 400 ingots, which a busy master
+    // hammers in 200 s, so the first level comes within minutes and every level adds at least a gold an
+    // ingot. The dwarves of a full mine just outpace the top level.
+    master.speed = 0.5f;
+    master.startValue = 400;
+    master.incrementValue = 1;
+    master.multiplier = 0.005f;
+    master.maxLevel = 390;
     cards.rules.forgeLevels = master.maxLevel - 1;
     auto& touch = masterObject.AddComponent<TouchableItem>();
     touch.size = {1.5f, 1.5f};

@@ -24,13 +24,12 @@ constexpr std::array<const char*, 14> soundNames = {
 // The longest sound lasts 1.15 s; a sound object goes back to the pool once it has surely finished.
 constexpr float soundLifetime = 1.5f;
 
-// A draw costs more with every card drawn: cheap enough early that the first boons come within minutes,
-// steep enough late that the last ones are goals of the long game.
-const std::vector<int> drawCosts = {500,     1000,    2000,    3500,    5000,    7500,    10000,   15000,
-                                    20000,   30000,   40000,   55000,   75000,   100000,  130000,  170000,
-                                    220000,  280000,  350000,  450000,  550000,  700000,  850000,  1000000,
-                                    1250000, 1500000, 1800000, 2200000, 2600000, 3000000, 3500000, 4000000,
-                                    4500000, 5000000, 6000000, 7000000, 8000000, 10000000};
+// A draw costs more with every card drawn, about a quarter of a forge level of the hour it is drawn in,
+// so the boons come one every quarter of an hour or so through a working day.
+const std::vector<int> drawCosts = {1000,  2000,  3000,  4500,  5500,  7000,  8000,  9500,  11000,
+                                    12500, 14000, 15500, 17000, 19000, 20500, 22500, 24000, 26000,
+                                    28000, 30000, 32000, 34000, 36000, 38500, 40500, 43000, 45000,
+                                    47500, 50000, 52500, 55000, 57500, 60000, 63000};
 
 TemplateRef soundTemplate(const std::string& sound) {
     return Template::make("SFX" + sound, [sound](GameObject& root) {

@@ -35,6 +35,13 @@ TemplateRef dwarfTemplate(int row) {
         dwarf.gravity = -0.3f;
         dwarf.trainIndex = trainSlotForRow(row);
         dwarf.nuggetSprite = &nugget;
+        // Each family is a better miner than the one above: it digs and walks 40% of the first row's
+        // pace faster, so the deep rows keep up with a forge of many levels.
+        const float pace = 1 + 0.4f * static_cast<float>(row);
+        dwarf.minMiningSpeed = 2 / pace;
+        dwarf.maxMiningSpeed = 4 / pace;
+        dwarf.emptySpeed = 2 * pace;
+        dwarf.loadedSpeed = 1 * pace;
     });
 }
 TemplateRef burstTemplate() {
@@ -71,6 +78,7 @@ std::vector<GameObject*> buildMineRows(Scene& scene, CardManager& cards, Minecar
     GameObject& mines = scene.CreateObject("Mines");
     auto& roster = mines.AddComponent<DwarfManager>();
     roster.minesParent = &mines;
+    roster.dwarfGoldCapacityPerRow = 5;
     cards.rules.mineSlots = rows * minesPerRow;
     auto& feedback = mines.AddComponent<HireFeedback>();
     feedback.textPrefab = floatingText;

@@ -37,11 +37,11 @@ struct Ability {
 // Cheapest first: the look of the ingots, then the swipes, the bell, the blood ingots and the faster bar,
 // each worth more to a player than the one before.
 constexpr std::array<Ability, 6> abilities = {{{"FOOL'S GOLD", 5000, "1 INGOT IN 5 GLOWS"},
-                                               {"RUNAWAY CART", 25000, "SWIPES TRAIN 5-20S"},
-                                               {"GREASED BELT", 50000, "SWIPES BELT 5-20S"},
-                                               {"BELL RINGER", 150000, "RINGS BELL 5-20S"},
-                                               {"BLOOD OATH", 400000, "10TH INGOT PAYS X4"},
-                                               {"HOURGLASS", 1000000, "SPECIAL FILLS 2X"}}};
+                                               {"RUNAWAY CART", 20000, "SWIPES TRAIN 5-20S"},
+                                               {"GREASED BELT", 50000, "SWIPES BELT 30-60S"},
+                                               {"BELL RINGER", 100000, "RINGS BELL 5-20S"},
+                                               {"BLOOD OATH", 200000, "10TH INGOT PAYS X4"},
+                                               {"HOURGLASS", 400000, "SPECIAL FILLS 2X"}}};
 
 // Windows of the shop stack: the shop over the game, the lists and the drawn card over the shop. Each
 // window's touch blocker outranks the buttons of the windows below it.

@@ -13,18 +13,14 @@ struct SkinOffer {
     std::string_view line;
 };
 
-// The price of leaving forge level `level` on the master's default curve (3 L (L + 1) gold an ingot,
-// 400 ingots a level), so each costume costs as much as a level of the middle game.
-constexpr int forgeLevelPrice(int level) {
-    return 3 * level * (level + 1) * 400;
-}
-
+// Costumes change only the look: each costs about half an hour of the income of the hour it is meant
+// for, so it is bought out of plenty and never holds up the forge or the mines.
 inline constexpr std::array<SkinOffer, 5> skinOffers = {{
-    {"The Young King", forgeLevelPrice(5), "CROWN AND RED CAPE. LOOKS ONLY"},        // 36K
-    {"Dark Lord", forgeLevelPrice(10), "SPIKED BLACK PLATE. LOOKS ONLY"},            // 132K
-    {"Emerald Steel", forgeLevelPrice(15), "GREEN ARMOUR, GOLD CREST. LOOKS ONLY"},  // 288K
-    {"Ironclad", forgeLevelPrice(20), "RIVETED GREY PLATE. LOOKS ONLY"},             // 504K
-    {"Lord of Dwarves", forgeLevelPrice(25), "A BEARD TO THE FLOOR. LOOKS ONLY"},    // 780K
+    {"The Young King", 15'000, "CROWN AND RED CAPE. LOOKS ONLY"},
+    {"Dark Lord", 50'000, "SPIKED BLACK PLATE. LOOKS ONLY"},
+    {"Emerald Steel", 120'000, "GREEN ARMOUR, GOLD CREST. LOOKS ONLY"},
+    {"Ironclad", 250'000, "RIVETED GREY PLATE. LOOKS ONLY"},
+    {"Lord of Dwarves", 500'000, "A BEARD TO THE FLOOR. LOOKS ONLY"},
 }};
 
 }  // namespace gf

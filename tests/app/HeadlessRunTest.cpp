@@ -76,7 +76,7 @@ TEST_F(HeadlessRunTest, AutoplayRepeatsAndReportsWhatItBought) {
         << first;
     EXPECT_GT(std::stoi(bought[2]), 0) << first;
     EXPECT_EQ(std::stoi(bought[1]), std::stoi(bought[2]) + 1) << "one mine comes with the game";
-    EXPECT_EQ(std::stoi(bought[3]) + std::stoi(bought[4]), 38) << "every copy is in the deck or was bought";
+    EXPECT_EQ(std::stoi(bought[3]) + std::stoi(bought[4]), 34) << "every copy is in the deck or was bought";
 }
 
 TEST_F(HeadlessRunTest, BadArgumentsAndAnUnusableSaveFolderFailWithTheirOwnCodes) {

@@ -212,7 +212,7 @@ TEST(SaveSafetyTest, TheSummaryShowsWhatATamperedSavePlays) {
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(summaryValue(run.out, "owned_mines"), 0) << run.out;
     // The top level, as shown.
-    EXPECT_EQ(summaryValue(run.out, "forge_level"), 51) << run.out;
+    EXPECT_EQ(summaryValue(run.out, "forge_level"), 391) << run.out;
 }
 
 }  // namespace

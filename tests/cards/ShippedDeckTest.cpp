@@ -53,7 +53,7 @@ TEST_F(ShippedDeckTest, TheBuiltInListKeepsEveryRuleOfTheDeck) {
     EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0);
     EXPECT_TRUE(log.contains("[CardManager] Loaded 18 cards"));
     // The rules know the scene: the master's levels and the mines are where the limits come from.
-    EXPECT_EQ(cards.rules.forgeLevels, 49);
+    EXPECT_EQ(cards.rules.forgeLevels, 389);
     EXPECT_EQ(cards.rules.mineSlots, 100);
     EXPECT_TRUE(std::is_sorted(cards.drawCosts.begin(), cards.drawCosts.end()));
     EXPECT_EQ(std::adjacent_find(cards.drawCosts.begin(), cards.drawCosts.end()), cards.drawCosts.end());

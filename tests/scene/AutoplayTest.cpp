@@ -13,6 +13,7 @@
 #include "core/Channels.h"
 #include "engine/AdsService.h"
 #include "engine/WallClock.h"
+#include "forge/ForgeMaster.h"
 #include "mining/DwarfManager.h"
 #include "platform/SimulatedAdsService.h"
 #include "scene/SceneTest.h"
@@ -63,7 +64,8 @@ struct GoldBook {
     }
     // The price of leaving the level the master is at.
     void Level(int) {
-        spent += forgeLevelPrice(SD::Load(SD::KEY_FORGEMASTERLV, 0) + 1);
+        spent +=
+            SceneManager::active()->findObject("Forge Master")->GetComponent<ForgeMaster>()->LevelUpCost();
         ++levelsBought;
     }
     void Draw(int) {
@@ -112,27 +114,27 @@ TEST_F(AutoplayTest, FromANewGameItLevelsTheForgeAndFillsTheFirstRowWithEveryGol
     EXPECT_GT(s.ownedMines, 10);
     EXPECT_EQ(book.paidIn, book.spent + s.gold);
     EXPECT_GT(book.cardsBought, 0);
-    EXPECT_EQ(s.cardsLeft, 38 - book.cardsBought);
+    EXPECT_EQ(s.cardsLeft, 34 - book.cardsBought);
     // It closed every dialog it opened.
     EXPECT_FALSE(controls->buyDialog.window.activeSelf());
     EXPECT_FALSE(controls->upgradeDialog.window.activeSelf());
 }
 
-// A few hours in, the steady player has bought from every counter of the shop and wears what it bought.
-TEST_F(AutoplayTest, OverThreeHoursItDrawsCardsAndBuysAbilitiesAndACostume) {
+// Some hours in, the steady player has bought from every counter of the shop and wears what it bought.
+TEST_F(AutoplayTest, OverSixHoursItDrawsCardsAndBuysAbilitiesAndACostume) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "hours of play are for the normal build";
 #endif
     GoldBook book;
     load();
-    autoplay(3 * 3600);
+    autoplay(6 * 3600);
     StateSummary s = StateSummary::read(*SceneManager::active());
     EXPECT_GT(book.cardsBought, 5);
     EXPECT_GT(book.abilitiesBought, 0);
     EXPECT_GT(book.skinsBought, 0);
     EXPECT_EQ(s.skin, 0) << "the cheapest costume, worn once bought";
     EXPECT_EQ(book.paidIn, book.spent + s.gold);
-    EXPECT_EQ(s.cardsLeft, 38 - book.cardsBought);
+    EXPECT_EQ(s.cardsLeft, 34 - book.cardsBought);
     EXPECT_FALSE(controls->shop.window.activeSelf());
     EXPECT_FALSE(controls->shop.cardWindow.activeSelf());
 }
@@ -141,16 +143,39 @@ TEST_F(AutoplayTest, OverThreeHoursItDrawsCardsAndBuysAbilitiesAndACostume) {
 TEST_F(AutoplayTest, WhileTheForgeFallsBehindItSavesForTheNextLevel) {
     GoldBook book;
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(15, true));
-    SD::SaveDictionary(SD::KEY_CARDS, {{0, 38}});  // a spent deck: only the forge and the mines want the gold
+    SD::SaveDictionary(SD::KEY_CARDS, {{0, 34}});  // a spent deck: only the forge and the mines want the gold
     load();
     autoplay(40);
     ASSERT_GT(SD::Load(SD::KEY_FORGE, 0), 100) << "fifteen mines bury a first-level forge in gold";
-    // Enough for many mines, not yet for the level's 2,400.
-    ChannelTestAccess::raise(ConveyorBeltChannels::onDeposit, 2000);
+    // Enough for many mines, not yet for the level's 400.
+    ChannelTestAccess::raise(ConveyorBeltChannels::onDeposit, 300);
     const int minesBefore = book.minesBought;
     while (book.levelsBought == 0 && Time::time() < 1800) autoplay(1);
     EXPECT_EQ(book.levelsBought, 1);
     EXPECT_EQ(book.minesBought, minesBefore);
+}
+
+// A forge that keeps up lifts its stock with every cart and empties it again: no level is bought for it,
+// however rich the player, until the master works without a pause.
+TEST_F(AutoplayTest, AForgeThatKeepsUpIsNotLevelledUntilItFallsBehind) {
+    GoldBook book;
+    SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(100, true));
+    SD::SaveDictionary(SD::KEY_CARDS, {{0, 34}});
+    for (int i = 0; i < 6; ++i) SD::Save(SD::KEY_ABILITY + std::to_string(i), true);
+    for (int i = 0; i < 5; ++i) SD::Save(SD::KEY_FMSKIN + std::to_string(i), true);
+    SD::Save(SD::KEY_GOLD, 10'000'000);
+    SD::Save(SD::KEY_FORGEMASTERLV, 300);
+    load();
+    // An ingot a frame at this level is far more than a full mine digs.
+    auto& master = *controls->forgeMaster.GetComponent<ForgeMaster>();
+    const float speed = master.speed;
+    master.speed = speed / 1000;
+    autoplay(300);
+    EXPECT_GT(book.paidIn, 0) << "the forge had work";
+    EXPECT_EQ(book.levelsBought, 0);
+    master.speed = speed;
+    autoplay(60);
+    EXPECT_GT(book.levelsBought, 0);
 }
 
 // What the boosts and the ads teach it: with simulated ads, back from time away.

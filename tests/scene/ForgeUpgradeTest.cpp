@@ -5,6 +5,7 @@
 #include "core/Channels.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
+#include "forge/ForgeMaster.h"
 #include "scene/SceneTest.h"
 #include "shop/BuyForgeMasterDialogue.h"
 
@@ -29,7 +30,7 @@ class ForgeUpgradeTest : public SceneTest {
 
 // The player finds the level behind the marker, buys it, and the master works at the new rate at once.
 TEST_F(ForgeUpgradeTest, ALevelBoughtThroughTheDialogShowsAtOnce) {
-    SD::Save(SD::KEY_GOLD, 5000);
+    SD::Save(SD::KEY_GOLD, 500);
     SD::Save(SD::KEY_FORGE, 1000);
     load();
     play(0.1);
@@ -48,11 +49,28 @@ TEST_F(ForgeUpgradeTest, ALevelBoughtThroughTheDialogShowsAtOnce) {
     EXPECT_EQ(SD::Load(SD::KEY_FORGEMASTERLV, 0), 1);
     EXPECT_EQ(object("Forge Level").GetComponent<TextLabel>()->text, "LEVEL 2");
     play(0.1);
-    EXPECT_FALSE(marker.activeSelf()) << "2,600 left does not cover the next 7,200";
+    EXPECT_FALSE(marker.activeSelf()) << "100 left does not cover the next 800";
 
     play(4);
     ASSERT_FALSE(ingots.values.empty());
-    EXPECT_EQ(ingots.values.back(), 18);
+    EXPECT_EQ(ingots.values.back(), 2);
+}
+
+// A level that hammers no richer ingots than the one before would take the player's gold for nothing.
+TEST_F(ForgeUpgradeTest, EveryLevelOfTheForgeHammersRicherIngotsUpToItsTop) {
+    load();
+    play(0.1);
+    auto& forge = *master().GetComponent<ForgeMaster>();
+    int rate = forge.Rate();
+    EXPECT_EQ(rate, 1);
+    EXPECT_EQ(forge.LevelUpCost(), 400);
+    while (forge.Level() <= forge.maxLevel) {
+        forge.OnUpgrade(1);
+        ASSERT_GT(forge.Rate(), rate) << "level " << forge.Level();
+        rate = forge.Rate();
+    }
+    EXPECT_EQ(forge.Level(), 391);
+    EXPECT_EQ(std::int64_t{forge.LevelUpCost()}, std::int64_t{400} * rate) << "the top price fits the gold";
 }
 
 TEST_F(ForgeUpgradeTest, TheMasterWearsTheSkinPutOnInTheWardrobe) {

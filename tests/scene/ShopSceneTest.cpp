@@ -83,15 +83,15 @@ class ShopSceneTest : public ::testing::Test {
 };
 
 TEST_F(ShopSceneTest, TheFirstDrawFromTheShopRingsTheBellAndTurnsTheCardOver) {
-    start(600);
+    start(1100);
     EXPECT_FALSE(object("Shop Window").activeSelf());
     tap("Shop Button");
     EXPECT_TRUE(object("Shop Window").activeSelf());
-    EXPECT_EQ(drawCaption(), "BUY FOR\n$500");
+    EXPECT_EQ(drawCaption(), "BUY FOR\n$1K");
     tap("Draw");
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), 100);
     EXPECT_EQ(SD::Load(SD::KEY_BELL, 0), 2) << "the bell upgrade reached the special bar";
-    EXPECT_EQ(drawCaption(), "BUY FOR\n$1K");
+    EXPECT_EQ(drawCaption(), "BUY FOR\n$2K");
     GameObject& card = object("Card Draw Window");
     EXPECT_TRUE(card.activeSelf());
     EXPECT_EQ(card.find("Name")->GetComponent<TextLabel>()->text, "BELL UPGRADE");
@@ -102,7 +102,7 @@ TEST_F(ShopSceneTest, TheFirstDrawFromTheShopRingsTheBellAndTurnsTheCardOver) {
     EXPECT_FALSE(card.activeSelf());
     EXPECT_TRUE(object("Shop Window").activeSelf());
 
-    tap("Draw");  // 100 gold does not buy a $1K draw
+    tap("Draw");  // 100 gold does not buy a $2K draw
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), 100);
     EXPECT_FALSE(card.activeSelf());
 }
@@ -128,11 +128,11 @@ TEST_F(ShopSceneTest, AnAbilityCardDrawnThroughTheShopIsOwnedAndWorksAtOnce) {
     EXPECT_EQ(CardManager::Instance->GetCost(), -1);
     tap("Draw");
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), gold);
-    EXPECT_EQ(drawCaption(), "BUY FOR\n$2K");
+    EXPECT_EQ(drawCaption(), "BUY FOR\n$3K");
 }
 
 TEST_F(ShopSceneTest, CostumesArePickedBoughtAndReachedFromTheWardrobe) {
-    start(36000);  // what the young king costs
+    start(15000);  // what the young king costs
     GameObject& content = object("Gold Content");
     const auto skinName = [&] { return content.find("Skin Name")->GetComponent<TextLabel>()->text; };
     const auto shown = [&](const char* name) { return content.find(name)->activeSelf(); };
@@ -144,7 +144,7 @@ TEST_F(ShopSceneTest, CostumesArePickedBoughtAndReachedFromTheWardrobe) {
     EXPECT_FALSE(object("Forge Master Window").activeSelf());
     EXPECT_TRUE(object("Shop Window").activeSelf());
     EXPECT_EQ(skinName(), "THE YOUNG KING");
-    EXPECT_EQ(content.find("Buy Skin")->find("Price")->GetComponent<TextLabel>()->text, "BUY FOR\n$36K");
+    EXPECT_EQ(content.find("Buy Skin")->find("Price")->GetComponent<TextLabel>()->text, "BUY FOR\n$15K");
     EXPECT_TRUE(content.find("Skin 0")->find("Selection")->activeSelf());
     EXPECT_TRUE(shown("Buy Skin"));
     EXPECT_FALSE(shown("No Skin Picked"));
@@ -176,7 +176,7 @@ TEST_F(ShopSceneTest, CostumesArePickedBoughtAndReachedFromTheWardrobe) {
 // Through real touches at screen positions: each window of the shop takes the touches meant for it, over
 // whatever lies below.
 TEST_F(ShopSceneTest, TouchesReachTheShopTheDrawAndTheTurnedCard) {
-    start(600);
+    start(1100);
     const auto press = [&](Vec3 world) {
         const Vec3 at = Camera::forLayer(1)->WorldToScreenPoint(world);
         Input::setTouch(TouchPhase::Began, {at.x, at.y});
