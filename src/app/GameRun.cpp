@@ -117,15 +117,15 @@ RunFiles runFiles(const Options& options) {
     return files;
 }
 
-int writeReport(const EconomyRecord& record, const OutputFile& file) {
+int writeReport(const EconomyRecord& record, const OutputFile& file, std::ostream& err) {
     std::string error;
     if (writePng(drawEconomyChart(record), file, error)) return 0;
-    std::cerr << "goldforge: cannot write the report " << file.target().string() << ": " << error
-              << std::endl;
+    err << "goldforge: cannot write the report " << file.target().string() << ": " << error << std::endl;
     return 1;
 }
 
-int play(const Options& options, const RunFiles& files, std::chrono::steady_clock::time_point started) {
+int play(const Options& options, const RunFiles& files, const RunStreams& streams,
+         std::chrono::steady_clock::time_point started) {
     const std::filesystem::path& savePath = files.save;
     SqliteSaveStore store(savePath, SD::keyTypes());
     SaveSchedule schedule(store);
@@ -167,8 +167,7 @@ int play(const Options& options, const RunFiles& files, std::chrono::steady_cloc
     if (options.headless) {
         std::optional<EconomyRecord> record;
         if (files.report) record.emplace();
-        std::optional<ProgressBar> progress(std::in_place, std::cerr, ::isatty(STDERR_FILENO) == 1,
-                                            *options.seconds);
+        std::optional<ProgressBar> progress(std::in_place, streams.err, streams.terminal, *options.seconds);
         StateSummary summary = runHeadless(*options.seconds, [&](double gameSeconds) {
             schedule.frameEnded(fixedFrame);
             autoplay(gameSeconds);
@@ -178,13 +177,13 @@ int play(const Options& options, const RunFiles& files, std::chrono::steady_cloc
         });
         progress.reset();
         schedule.quit();
-        std::cout << summary.toJson() << std::endl;
-        if (record) status = writeReport(*record, *files.report);
+        streams.out << summary.toJson() << std::endl;
+        if (record) status = writeReport(*record, *files.report, streams.err);
         if (timeline) {
             try {
                 files.timeline->write(timelineRows.str());
             } catch (const std::exception& error) {
-                std::cerr << "goldforge: cannot write the timeline: " << error.what() << std::endl;
+                streams.err << "goldforge: cannot write the timeline: " << error.what() << std::endl;
                 status = 1;
             }
         }
@@ -216,8 +215,25 @@ int carrySave(const Options& options) {
     return 0;
 }
 
-// The run as asked, with its exit status before any stop signal is counted.
-int runAsAsked(const Options& options, std::chrono::steady_clock::time_point started) {
+}  // namespace
+
+// A list that cannot be read is a wrong argument; one that reads but is broken plays an empty deck.
+int chooseCardsAsAsked(const Options& options, std::ostream& err) {
+    if (!options.cards) return 0;
+    try {
+        chooseCardList(TextAsset{options.cards->string(), checkedAs("--cards", [&] {
+                                     return PathPolicy::readBounded(*options.cards, cardListLimit,
+                                                                    "a card list");
+                                 })});
+        return 0;
+    } catch (const PathRefused& refused) {
+        err << "goldforge: " << refused.what() << std::endl;
+        return 2;
+    }
+}
+
+int playGame(const Options& options, const RunStreams& streams,
+             std::chrono::steady_clock::time_point started) {
     // A player reads the window's terminal, a script the headless summary: both get only what they need.
     Log::setQuietest(options.verbose    ? LogLevel::Detail
                      : options.headless ? LogLevel::Warning
@@ -226,25 +242,20 @@ int runAsAsked(const Options& options, std::chrono::steady_clock::time_point sta
         try {
             return carrySave(options);
         } catch (const PathRefused& refused) {
-            std::cerr << "goldforge: " << refused.what() << std::endl;
+            streams.err << "goldforge: " << refused.what() << std::endl;
             return 2;
         } catch (const SaveStoreError& error) {
-            std::cerr << "goldforge: " << error.what() << std::endl;
+            streams.err << "goldforge: " << error.what() << std::endl;
             return 1;
         }
     }
     std::string message;
     try {
-        // A list that cannot be read is a wrong argument; one that reads but is broken plays an empty deck.
-        if (options.cards)
-            chooseCardList(TextAsset{options.cards->string(), checkedAs("--cards", [&] {
-                                         return PathPolicy::readBounded(*options.cards, cardListLimit,
-                                                                        "a card list");
-                                     })});
+        if (const int refused = chooseCardsAsAsked(options, streams.err)) return refused;
         const RunFiles files = runFiles(options);
-        return play(options, files, started);
+        return play(options, files, streams, started);
     } catch (const PathRefused& refused) {
-        std::cerr << "goldforge: " << refused.what() << std::endl;
+        streams.err << "goldforge: " << refused.what() << std::endl;
         return 2;
     } catch (const SaveStoreError& error) {
         message = error.what();
@@ -253,16 +264,14 @@ int runAsAsked(const Options& options, std::chrono::steady_clock::time_point sta
     } catch (const std::exception& error) {
         message = std::string("stopped by an internal error: ") + error.what();
     }
-    std::cerr << "goldforge: " << message << std::endl;
+    streams.err << "goldforge: " << message << std::endl;
     if (!options.headless) showFatalErrorBox(message);
     return 1;
 }
 
-}  // namespace
-
 int runGame(const Options& options, std::chrono::steady_clock::time_point started) {
     const StopSignals signals;
-    const int status = runAsAsked(options, started);
+    const int status = playGame(options, {std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1}, started);
     const int signal = StopSignals::received();
     return status == 0 && signal ? 128 + signal : status;
 }

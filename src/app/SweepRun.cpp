@@ -5,15 +5,20 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <set>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
+#include "app/GameRun.h"
 #include "app/ProgressBar.h"
 #include "app/SeedSweep.h"
 #include "app/SweepChart.h"
-#include "platform/ChildProcess.h"
+#include "engine/World.h"
 #include "platform/PngFile.h"
+#include "platform/StopSignals.h"
 
 namespace gf {
 
@@ -21,30 +26,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The arguments of one seed's lone game: the sweep's own, less those only the sweep reads (each with
-// its value), and the seed's own seed, save and timeline.
-std::vector<std::string> loneArguments(const std::vector<std::string>& sweep, const SeedGame& game) {
-    static const std::set<std::string> sweepOnly = {"--seeds", "--save-dir", "--jobs", "--timeline",
-                                                    "--report"};
-    std::vector<std::string> args = {"/proc/self/exe"};
-    for (std::size_t i = 0; i < sweep.size(); ++i) {
-        if (sweepOnly.count(sweep[i]))
-            ++i;
-        else
-            args.push_back(sweep[i]);
+// One seed's lone game, in a world of its own on the calling thread: the sweep's options less those
+// only the sweep reads, with the seed's own seed, save and timeline. The card list was chosen once for
+// every seed. What the game writes to the terminal goes there when it is over, in one piece.
+SeedOutcome playOnThisThread(const Options& sweep, const SeedGame& game) {
+    if (const int signal = StopSignals::received()) return {128 + signal, ""};
+    Options lone = sweep;
+    lone.seeds.reset();
+    lone.saveDir.reset();
+    lone.jobs.reset();
+    lone.report.reset();
+    lone.cards.reset();
+    lone.seed = game.seed;
+    lone.save = game.save;
+    lone.timeline = game.timeline.empty() ? std::nullopt : std::optional(game.timeline);
+    std::ostringstream out;
+    std::ostringstream err;
+    int status = 0;
+    {
+        World world;
+        World::Scope playing(world);
+        status = playGame(lone, {out, err, false});
     }
-    args.insert(args.end(), {"--seed", std::to_string(game.seed), "--save", game.save.string()});
-    if (!game.timeline.empty()) args.insert(args.end(), {"--timeline", game.timeline.string()});
-    return args;
-}
-
-SeedOutcome playInChildProcess(const std::vector<std::string>& sweep, const SeedGame& game) {
-    ChildProcess::Result child = ChildProcess::run(loneArguments(sweep, game));
-    std::cerr << child.err << std::flush;
-    if (!child.error.empty())
-        std::cerr << "goldforge: seed " << game.seed << ": " << child.error << std::endl;
-    const auto end = child.out.find('\n');
-    return {child.status, child.out.substr(0, end)};
+    std::cerr << err.str() << std::flush;
+    const int signal = StopSignals::received();
+    const std::string summary = out.str();
+    return {status == 0 && signal ? 128 + signal : status, summary.substr(0, summary.find('\n'))};
 }
 
 // The summary line with the seed as its first field.
@@ -88,7 +95,7 @@ int drawReport(const std::vector<SeedGame>& games, const fs::path& file) {
 
 }  // namespace
 
-int runSweep(const Options& options, const std::vector<std::string>& arguments) {
+int runSweep(const Options& options) {
     const auto [first, last] = *options.seeds;
     const fs::path& saves = *options.saveDir;
     // The report is drawn from the timelines, so it has them written beside the saves if need be.
@@ -96,6 +103,7 @@ int runSweep(const Options& options, const std::vector<std::string>& arguments) 
                                               : options.report ? options.saveDir
                                                                : std::nullopt;
     if (!makeFolder(saves, "--save-dir") || (timelines && !makeFolder(*timelines, "--timeline"))) return 1;
+    if (const int refused = chooseCardsAsAsked(options, std::cerr)) return refused;
 
     std::vector<SeedGame> games;
     for (std::uint64_t seed = first; seed <= last; ++seed) {
@@ -112,12 +120,14 @@ int runSweep(const Options& options, const std::vector<std::string>& arguments) 
         games.push_back(std::move(game));
     }
 
+    // One watch for every game: each ends as a quit does when a stop signal comes, and no more start.
+    const StopSignals signals;
     int status = 0;
     const unsigned jobs = options.jobs.value_or(std::max(1u, std::thread::hardware_concurrency()));
     ProgressBar progress(std::cerr, ::isatty(STDERR_FILENO) == 1, options.seconds.value_or(0),
                          static_cast<int>(games.size()));
     SeedSweep::play(
-        games, jobs, [&](const SeedGame& game) { return playInChildProcess(arguments, game); },
+        games, jobs, [&](const SeedGame& game) { return playOnThisThread(options, game); },
         [&](const SeedGame& game, const SeedOutcome& outcome) {
             progress.clear();
             if (outcome.status == 0 && outcome.summary.starts_with("{")) {

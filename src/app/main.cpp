@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
         std::cout << "goldforge " << GOLDFORGE_VERSION << "\n";
         return 0;
     }
-    if (options.seeds) return gf::runSweep(options, args);
+    if (options.seeds) return gf::runSweep(options);
     return gf::runGame(options, started);
 }
