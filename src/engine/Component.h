@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -93,6 +94,11 @@ class Component {
     int restLeft() const { return _restFrames; }
     void wake() { _restFrames = 0; }
 
+    // What a frame draws of this component: the renderer goes by it instead of asking every component
+    // its type each frame.
+    enum class Drawn : std::uint8_t { Nothing, Sprite, ClippedSprite, Label, ScrollArea };
+    Drawn drawn() const { return _drawn; }
+
     // True in a component whose frame steps only change what is seen or heard: headless runs skip them.
     static constexpr bool presentationOnly = false;
 
@@ -104,6 +110,9 @@ class Component {
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+
+  protected:
+    explicit Component(Drawn drawn) : _drawn(drawn) {}
 
   private:
     friend class GameObject;
@@ -131,6 +140,7 @@ class Component {
     bool _started = false;
     bool _startQueued = false;
     bool _stepped = true;
+    Drawn _drawn = Drawn::Nothing;
     int _restFrames = 0;
     float _restDt = 0;
 };

@@ -11,6 +11,8 @@ class GameObject;
 // that does not fit.
 class ScrollArea : public Component {
   public:
+    ScrollArea() : Component(Drawn::ScrollArea) {}
+
     GameObject* content = nullptr;
     float contentHeight = 0;
     float viewHeight = 1;

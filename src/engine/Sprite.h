@@ -11,15 +11,22 @@ namespace gf {
 // Shows one picture of the sprite library at the object's position. An empty name shows nothing.
 class Sprite : public Component {
   public:
+    Sprite() : Component(Drawn::Sprite) {}
+
     std::string spriteName;
     Color color;
     bool flipX = false;
     int sortingOrder = 0;  // drawn lowest first; ties go by object identity, so the order is stable
+
+  protected:
+    explicit Sprite(Drawn drawn) : Component(drawn) {}
 };
 
 // A sprite of which only a rectangle is drawn, in fractions of the picture (0 to 1, y up).
 class ClippedSprite : public Sprite {
   public:
+    ClippedSprite() : Sprite(Drawn::ClippedSprite) {}
+
     float clipLeft = 0, clipBottom = 0, clipRight = 1, clipTop = 1;
 };
 
@@ -30,6 +37,8 @@ enum class TextAnchor { Left, Center, Right };
 // not shown.
 class TextLabel : public Component {
   public:
+    TextLabel() : Component(Drawn::Label) {}
+
     // Each character advances this many font pixels, the last of which is the blank between two
     // characters; each line this many.
     static constexpr int fontAdvance = 6;

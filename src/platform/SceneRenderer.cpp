@@ -254,15 +254,27 @@ void SceneRenderer::collect(const GameObject& object, const BoxCollider* clip) {
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
         int sequence = static_cast<int>(_drawables.size());
-        if (const auto* sprite = dynamic_cast<const Sprite*>(component.get()))
-            _drawables.push_back(
-                {object.layer(), sprite->sortingOrder, object.id(), sequence, sprite, nullptr, clip});
-        else if (const auto* label = dynamic_cast<const TextLabel*>(component.get()))
-            _drawables.push_back(
-                {object.layer(), label->sortingOrder, object.id(), sequence, nullptr, label, clip});
-        else if (dynamic_cast<const ScrollArea*>(component.get()))
-            // What scrolls out of the area's box is not drawn.
-            if (const auto* box = object.GetComponent<BoxCollider>()) childClip = box;
+        switch (component->drawn()) {
+            case Component::Drawn::Sprite:
+            case Component::Drawn::ClippedSprite: {
+                const auto* sprite = static_cast<const Sprite*>(component.get());
+                _drawables.push_back(
+                    {object.layer(), sprite->sortingOrder, object.id(), sequence, sprite, nullptr, clip});
+                break;
+            }
+            case Component::Drawn::Label: {
+                const auto* label = static_cast<const TextLabel*>(component.get());
+                _drawables.push_back(
+                    {object.layer(), label->sortingOrder, object.id(), sequence, nullptr, label, clip});
+                break;
+            }
+            case Component::Drawn::ScrollArea:
+                // What scrolls out of the area's box is not drawn.
+                if (const auto* box = object.GetComponent<BoxCollider>()) childClip = box;
+                break;
+            case Component::Drawn::Nothing:
+                break;
+        }
     }
     for (const GameObject* child : object.children()) collect(*child, childClip);
 }
@@ -319,7 +331,8 @@ bool SceneRenderer::placeSprite(const Sprite& sprite, const View& view, Visible&
     if (!picture) return false;
     int w = picture->rect.w, h = picture->rect.h;
     int u0 = 0, u1 = w, v0 = 0, v1 = h;
-    if (const auto* clipped = dynamic_cast<const ClippedSprite*>(&sprite)) {
+    if (sprite.drawn() == Component::Drawn::ClippedSprite) {
+        const auto* clipped = static_cast<const ClippedSprite*>(&sprite);
         // Fractions run y up; picture rows run down from the top.
         u0 = static_cast<int>(std::lround(clamp01(clipped->clipLeft) * w));
         u1 = static_cast<int>(std::lround(clamp01(clipped->clipRight) * w));

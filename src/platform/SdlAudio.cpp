@@ -43,7 +43,8 @@ bool SdlAudio::open() {
               ", " + std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels");
     _mix->allocateChannels(mixChannels);
     _limiter = std::make_unique<MixLimiter>(frequency, channels, outputGain, outputCeilingDb);
-    _mix->setPostMix(&SdlAudio::limitOutput, _limiter.get());
+    _silence = SilenceWatch(frequency, channels);
+    _mix->setPostMix(&SdlAudio::limitOutput, this);
     for (const auto& [name, sound] : SoundLibrary::all()) clip(name);
     AudioOutput::setSink([this](const std::string& name, float volume) { play(name, volume); });
     return true;
@@ -94,9 +95,12 @@ const SdlAudio::Clip* SdlAudio::clip(const std::string& name) {
     return &_clips.emplace(name, std::move(made)).first->second;
 }
 
-void SdlAudio::limitOutput(void* limiter, Uint8* stream, int bytes) {
-    static_cast<MixLimiter*>(limiter)->process(reinterpret_cast<std::int16_t*>(stream),
-                                               bytes / static_cast<int>(sizeof(std::int16_t)));
+// Runs on the sound device's thread, after the mixer.
+void SdlAudio::limitOutput(void* audio, Uint8* stream, int bytes) {
+    auto& self = *static_cast<SdlAudio*>(audio);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    const int count = bytes / static_cast<int>(sizeof(std::int16_t));
+    if (!self._silence.mayPass(samples, count)) self._limiter->process(samples, count);
 }
 
 void SdlAudio::play(const std::string& name, float volume) {

@@ -12,6 +12,7 @@
 #include "platform/AlsaErrorLines.h"
 #include "platform/MixLimiter.h"
 #include "platform/MixerLibrary.h"
+#include "platform/SilenceWatch.h"
 
 namespace gf {
 
@@ -50,11 +51,12 @@ class SdlAudio {
 
     const Clip* clip(const std::string& name);
 
-    static void limitOutput(void* limiter, Uint8* stream, int bytes);
+    static void limitOutput(void* audio, Uint8* stream, int bytes);
 
     std::optional<AlsaErrorLines> _alsaLines;  // while the sound library may talk to ALSA
     const MixerLibrary* _mix = nullptr;
     std::unique_ptr<MixLimiter> _limiter;
+    SilenceWatch _silence{frequency, channels};
     bool _open = false;
     bool _subsystem = false;
     std::map<std::string, Clip> _clips;
