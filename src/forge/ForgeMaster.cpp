@@ -17,8 +17,8 @@
 
 namespace gf {
 
-int ForgeMaster::Rate() const {
-    const int level = _level + 1;
+int ForgeMaster::RateAt(int levelFromZero) const {
+    const int level = levelFromZero + 1;
     const int bracket = (startValue + incrementValue * level) / 2;
     return static_cast<int>(std::nearbyint(multiplier * static_cast<float>(level * bracket)));
 }

@@ -33,9 +33,16 @@ class ForgeMaster : public Component, public ForgeMasterChannels {
     // The level shown to the player, from 1.
     int Level() const { return _level + 1; }
     // Gold per ingot, and the worth of an ordinary ingot.
-    int Rate() const;
+    int Rate() const { return RateAt(_level); }
+    // The same at a level counted from 0, and the gold a second it hammers there at factor 1.
+    int RateAt(int level) const;
+    float GoldPerSecondAt(int level) const {
+        return speed > 0 ? static_cast<float>(RateAt(level)) / speed : 0;
+    }
+    int level() const { return _level; }
     // The price of leaving the current level.
-    int LevelUpCost() const { return Rate() * 400; }
+    int LevelUpCost() const { return LevelUpCostAt(_level); }
+    int LevelUpCostAt(int level) const { return RateAt(level) * 400; }
 
     ForgeMaster();
     void OnDisable() override;

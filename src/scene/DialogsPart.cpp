@@ -5,6 +5,8 @@
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/TouchableItem.h"
+#include "forge/ForgeMaster.h"
+#include "forge/ForgeOutlook.h"
 #include "kit/UIButton.h"
 #include "mining/BuyDialogPlacement.h"
 #include "mining/BuyDorfDialogue.h"
@@ -27,6 +29,14 @@
 namespace gf {
 
 namespace {
+// A dialog's price on its button, small enough for the most there is, "$2147.48M".
+TextLabel& priceCaption(Scene& scene, GameObject& button, Color color) {
+    TextLabel& label = addLabel(scene, "Price", &button, {0, -0.15f, 0}, color, 10, TextAnchor::Center,
+                                Ui::windowContent + 1);
+    label.pixelScale = 0.75f;
+    return label;
+}
+
 // The longest dwarf name in the font's size that fits between the panel's left edge and its close
 // button; the font scales in whole art pixels, so it stays crisp.
 float nameScale() {
@@ -87,8 +97,8 @@ MenuControls buildMainMenu(Scene& scene, const Managers& managers, GameObject& h
     // The keys, at the foot of the menu; the full screen's is the window's own.
     for (auto [line, y] : {std::pair{"SPACE BELL  B SPECIAL  M SOUND", -3.55f},
                            std::pair{"ESC BACK  F11 FULL SCREEN", -3.85f}}) {
-        TextLabel& keys = addLabel(scene, "Keys", &window, {0, y, 0}, Palette::paleText, 32, TextAnchor::Center,
-                                   Ui::windowContent);
+        TextLabel& keys = addLabel(scene, "Keys", &window, {0, y, 0}, Palette::paleText, 32,
+                                   TextAnchor::Center, Ui::windowContent);
         keys.text = line;
         keys.pixelScale = 0.5f;
     }
@@ -143,10 +153,11 @@ IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers) {
     story.pixelScale = 0.75f;
     story.wrapWidth = 6.0f;
     dialog.labelStory = &story;
-    uiSprite(scene, "Coin", window, {-1.7f, 0.3f, 0}, "coin", Ui::windowContent);
-    dialog.labelGold = &addLabel(scene, "Gold", &window, {0.3f, -0.05f, 0}, Palette::inkText, 10,
+    // Room beside the coin for the most there is, "$2147.48M".
+    uiSprite(scene, "Coin", window, {-2.3f, 0.15f, 0}, "coin", Ui::windowContent);
+    dialog.labelGold = &addLabel(scene, "Gold", &window, {0.55f, -0.05f, 0}, Palette::inkText, 10,
                                  TextAnchor::Center, Ui::windowContent);
-    dialog.labelGold->pixelScale = 2;
+    dialog.labelGold->pixelScale = 1.25f;
 
     Vec2 wide{5.0f, 1.0f};
     GameObject& watch = uiButton(scene, "Watch Ad", window, {0, -1.85f, 0}, "buttonWide", wide,
@@ -167,41 +178,36 @@ UpgradeDialogControls buildUpgradeDialog(Scene& scene, GameObject& managers) {
     auto& dialog = managers.AddComponent<BuyForgeMasterDialogue>();
     dialog.window = &window;
 
-    dialog.labelLevel = &addLabel(scene, "Level", &window, {0, 1.85f, 0}, Palette::inkText, 12,
+    dialog.labelLevel = &addLabel(scene, "Level", &window, {0, 1.95f, 0}, Palette::inkText, 12,
                                   TextAnchor::Center, Ui::windowContent);
     dialog.labelLevel->pixelScale = 1.5f;
-    TextLabel& next = addLabel(scene, "Next Level", &window, {0, 1.25f, 0}, Palette::inkText, 16,
-                               TextAnchor::Center, Ui::windowContent);
-    next.text = "NEXT LEVEL";
-    next.pixelScale = 0.75f;
 
+    // One level on the left; the forge's outlook may add all the gold covers on the right.
     Vec2 buttonSize{3.0f, 1.0f};
-    GameObject& yes =
-        uiButton(scene, "Buy", window, {0, 0.55f, 0}, "buttonOn", buttonSize, [&dialog] { dialog.Yes(); });
+    GameObject& yes = uiButton(scene, "Buy", window, {-1.65f, 0.4f, 0}, "buttonOn", buttonSize,
+                               [&dialog] { dialog.Yes(); });
     dialog.buttonOn = &yes;
-    dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10,
-                                    TextAnchor::Center, Ui::windowContent + 1);
-    GameObject& no = uiSprite(scene, "Cannot Buy", window, {0, 0.55f, 0}, "buttonOff", Ui::windowContent);
+    dialog.labelPriceOn = &priceCaption(scene, yes, Palette::inkText);
+    GameObject& no = uiSprite(scene, "Cannot Buy", window, {-1.65f, 0.4f, 0}, "buttonOff", Ui::windowContent);
     dialog.buttonOff = &no;
-    dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10,
-                                     TextAnchor::Center, Ui::windowContent + 1);
+    dialog.labelPriceOff = &priceCaption(scene, no, Palette::paleText);
 
     // The wardrobe: the costume that is on, then one entry per costume.
     dialog.spriteIcon =
-        uiSprite(scene, "Worn Icon", window, {-2.55f, -0.6f, 0}, "forgemasterDefault-icon", Ui::windowContent)
+        uiSprite(scene, "Worn Icon", window, {-2.55f, -0.7f, 0}, "forgemasterDefault-icon", Ui::windowContent)
             .GetComponent<Sprite>();
-    TextLabel& wardrobe = addLabel(scene, "Wardrobe", &window, {-1.8f, -0.4f, 0}, Palette::inkText, 12,
+    TextLabel& wardrobe = addLabel(scene, "Wardrobe", &window, {-1.8f, -0.55f, 0}, Palette::inkText, 12,
                                    TextAnchor::Left, Ui::windowContent);
     wardrobe.text = "WARDROBE";
     wardrobe.pixelScale = 0.75f;
-    dialog.labelSkin = &addLabel(scene, "Worn", &window, {-1.8f, -0.95f, 0}, Palette::inkText, 16,
+    dialog.labelSkin = &addLabel(scene, "Worn", &window, {-1.8f, -1.1f, 0}, Palette::inkText, 16,
                                  TextAnchor::Left, Ui::windowContent);
     dialog.labelSkin->pixelScale = 0.75f;
     std::vector<GameObject*> wardrobeEntries;
     for (int i = 0; i < ForgeMasterSkin::count; ++i) {
         const ForgeMasterSkinType type = static_cast<ForgeMasterSkinType>(i + 1);
         GameObject& entryObject = uiButton(scene, "Skin " + std::to_string(i), window,
-                                           {-2.6f + 1.3f * static_cast<float>(i), -1.95f, 0},
+                                           {-2.6f + 1.3f * static_cast<float>(i), -2.05f, 0},
                                            std::string("FMIcon_") + toString(type), {1.2f, 1.2f}, {});
         auto& entry = entryObject.AddComponent<ForgeMasterSkin>();
         entry.index = i;
@@ -218,6 +224,29 @@ UpgradeDialogControls buildUpgradeDialog(Scene& scene, GameObject& managers) {
     GameObject& close = closeButton(scene, window, {3.35f, 2.7f, 0}, [&dialog] { dialog.Hide(); });
     return {dialog, window, yes, close, *dialog.labelPriceOff, std::move(wardrobeEntries)};
 }
+
+namespace {
+// What a level gives and whether the forge holds the mine back, under the level; beside the buy
+// button, all the levels the gold covers.
+void addForgeOutlook(Scene& scene, const UpgradeDialogControls& upgrade, ForgeOutlook& outlook) {
+    GameObject& window = upgrade.window;
+    outlook.rates = &addLabel(scene, "Rates", &window, {0, 1.45f, 0}, Palette::inkText, 24,
+                              TextAnchor::Center, Ui::windowContent);
+    outlook.rates->pixelScale = 0.75f;
+    outlook.hint = &addLabel(scene, "Hint", &window, {0, 1.1f, 0}, Palette::inkText, 24, TextAnchor::Center,
+                             Ui::windowContent);
+    outlook.hint->pixelScale = 0.5f;
+    BuyForgeMasterDialogue& dialog = upgrade.dialog;
+    GameObject& all = uiButton(scene, "Buy All", window, {1.65f, 0.4f, 0}, "buttonOn", {3.0f, 1.0f},
+                               [&dialog] { dialog.YesToAll(); });
+    outlook.buyAll = &all;
+    outlook.buyAllLabel = &addLabel(scene, "Price", &all, {0, 0.03f, 0}, Palette::inkText, 20,
+                                    TextAnchor::Center, Ui::windowContent + 1);
+    outlook.buyAllLabel->pixelScale = 0.75f;
+    ForgeMaster& master = *outlook.master;
+    dialog.requestOffer = [&master] { master.PurchaseUpgrade(); };
+}
+}  // namespace
 
 BuyDialogControls buildBuyDialog(Scene& scene, const Cameras& cameras, GameObject& managers) {
     GameObject& window = windowRoot(scene, "Buy Dwarf Window", "buyPanel");
@@ -251,20 +280,20 @@ BuyDialogControls buildBuyDialog(Scene& scene, const Cameras& cameras, GameObjec
     GameObject& yes = uiButton(scene, "Buy", window, {0.6f, -1.45f, 0}, "buttonOn", buttonSize,
                                [&dialog] { dialog.Yes(); });
     dialog.buttonOn = &yes;
-    dialog.labelPriceOn = &addLabel(scene, "Price", &yes, {0, -0.2f, 0}, Palette::inkText, 10,
-                                    TextAnchor::Center, Ui::windowContent + 1);
+    dialog.labelPriceOn = &priceCaption(scene, yes, Palette::inkText);
     GameObject& no = uiSprite(scene, "Cannot Buy", window, {0.6f, -1.45f, 0}, "buttonOff", Ui::windowContent);
     dialog.buttonOff = &no;
-    dialog.labelPriceOff = &addLabel(scene, "Price", &no, {0, -0.2f, 0}, Palette::paleText, 10,
-                                     TextAnchor::Center, Ui::windowContent + 1);
+    dialog.labelPriceOff = &priceCaption(scene, no, Palette::paleText);
     GameObject& close = closeButton(scene, window, {3.3f, 1.75f, 0}, [&dialog] { dialog.No(); });
     return {dialog, window, yes, close};
 }
 
 Dialogs buildDialogs(Scene& scene, const Cameras& cameras, const Managers& managers, GameObject& hud,
-                     const BoostControls& boosts, const std::vector<GameObject*>& shopWindows) {
+                     const ForgeWorks& forge, const BoostControls& boosts,
+                     const std::vector<GameObject*>& shopWindows) {
     const BuyDialogControls buy = buildBuyDialog(scene, cameras, managers.object);
     UpgradeDialogControls upgrade = buildUpgradeDialog(scene, managers.object);
+    addForgeOutlook(scene, upgrade, forge.outlook);
     const MenuControls menu = buildMainMenu(scene, managers, hud, boosts);
     const IdleDialogControls idle = buildIdleRewardDialog(scene, managers.object);
 

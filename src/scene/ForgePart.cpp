@@ -7,6 +7,7 @@
 #include "forge/ConveyorBelt.h"
 #include "forge/Forge.h"
 #include "forge/ForgeMaster.h"
+#include "forge/ForgeOutlook.h"
 #include "forge/ForgeUpgradeMarker.h"
 #include "forge/GoldIngot.h"
 #include "scene/ClipBook.h"
@@ -48,7 +49,8 @@ TemplateRef ingotTemplate() {
 }
 }  // namespace
 
-ForgeWorks buildForge(Scene& scene, Camera& worldCamera, CardManager& cards, const TemplateRef& floatingText) {
+ForgeWorks buildForge(Scene& scene, Camera& worldCamera, CardManager& cards,
+                      const TemplateRef& floatingText) {
     using namespace SceneLayout;
     GameObject& surface = scene.CreateObject("Surface Works");
 
@@ -105,6 +107,14 @@ ForgeWorks buildForge(Scene& scene, Camera& worldCamera, CardManager& cards, con
     GameObject& marker =
         addSprite(scene, "Upgrade Marker", &masterObject, {1.4f, 1.35f, 0}, "upgradeArrow", Layer::texts);
     upgradeMarker.marker = &marker;
+    auto& outlook = masterObject.AddComponent<ForgeOutlook>();
+    outlook.master = &master;
+    // Over the forge, in the sky, while gold piles up in it faster than he hammers it.
+    TextLabel& behind = addLabel(scene, "Behind Sign", &surface, {forgeX + 1.2f, ground + 2.45f, 0},
+                                 Palette::goldText, 24, TextAnchor::Center, Layer::texts);
+    behind.text = "THE FORGE CAN'T KEEP UP";
+    behind.pixelScale = 0.5f;
+    outlook.behindSign = &behind.gameObject();
 
     addSprite(scene, "Coffer", &surface, {cofferX, ground, 0}, "coffer", Layer::buildings + 2);
 
@@ -121,7 +131,7 @@ ForgeWorks buildForge(Scene& scene, Camera& worldCamera, CardManager& cards, con
     cofferEffect.start = &point(scene, "Coffer Text Start", &surface, {cofferX, ground + 1.6f, 0});
     cofferEffect.end = &point(scene, "Coffer Text End", &surface, {cofferX, ground + 2.8f, 0});
     cofferEffect.textPrefab = floatingText;
-    return {belt, masterObject, marker};
+    return {belt, masterObject, marker, outlook};
 }
 
 }  // namespace gf

@@ -47,7 +47,7 @@ MiningControls buildMiningScene(Scene& scene) {
     GameObject& hud = buildHud(scene);
     BoostControls boosts = buildBoosts(scene, managers.object, hud);
     ShopControls shop = buildShop(scene, managers.object, boosts.board);
-    Dialogs dialogs = buildDialogs(scene, cameras, managers, hud, boosts, shop.windows);
+    Dialogs dialogs = buildDialogs(scene, cameras, managers, hud, forge, boosts, shop.windows);
     linkCameraGestures(cameras.world, train, forge.belt);
     return {forge.master,         forge.upgradeMarker,       std::move(buyMarkers),
             boosts,               std::move(shop),           dialogs.buy,

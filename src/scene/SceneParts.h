@@ -17,6 +17,7 @@ class CardManager;
 class ClearSaveDataButton;
 class ConveyorBelt;
 class DwarfologyDialogue;
+class ForgeOutlook;
 class MainMenu;
 class MinecartTrain;
 class SettingsMenu;
@@ -39,6 +40,7 @@ struct ForgeWorks {
     ConveyorBelt& belt;
     GameObject& master;
     GameObject& upgradeMarker;
+    ForgeOutlook& outlook;  // what a level gives, for the upgrade dialog
 };
 
 // Makes an object with a sprite: the shape of most of the scene.
@@ -88,7 +90,8 @@ struct Dialogs {
 // The dialogs, the main menu and its button on the HUD; the world camera stands still while any window
 // is open, the shop's among them.
 Dialogs buildDialogs(Scene& scene, const Cameras& cameras, const Managers& managers, GameObject& hud,
-                     const BoostControls& boosts, const std::vector<GameObject*>& shopWindows);
+                     const ForgeWorks& forge, const BoostControls& boosts,
+                     const std::vector<GameObject*>& shopWindows);
 // A swipe along the train or the belt speeds it up; it must not also throw the view down the shaft.
 void linkCameraGestures(Camera& worldCamera, MinecartTrain& train, ConveyorBelt& belt);
 TemplateRef makeFloatingTextTemplate();

@@ -44,7 +44,20 @@ void BuyForgeMasterDialogue::UpdateButtons(int gold, bool maxLevel) {
 
 // Runs while the window is hidden too, so the buttons are right the moment it opens.
 void BuyForgeMasterDialogue::GoldUpdate(int gold) {
+    _gold = gold;
     UpdateButtons(gold, _maxLevel);
+}
+
+void BuyForgeMasterDialogue::YesToAll() {
+    _gold = SD::Load(SD::KEY_GOLD, 0);
+    // Each pass buys one level and asks for the next offer; a purchase that changes nothing ends it.
+    while (requestOffer && !_maxLevel && _price > 0 && _price <= _gold) {
+        const int price = _price, level = SD::Load(SD::KEY_FORGEMASTERLV, 0);
+        onPurchase.Raise(price);
+        requestOffer();
+        if (SD::Load(SD::KEY_FORGEMASTERLV, 0) == level) break;
+    }
+    window->SetActive(false);
 }
 
 void BuyForgeMasterDialogue::Yes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/Channels.h"
@@ -23,7 +24,7 @@ class BuyForgeMasterDialogue : public Component, public BuyForgeMasterDialogueCh
     Link<TextLabel> labelPriceOn{this, "labelPriceOn"};
     Link<TextLabel> labelPriceOff{this, "labelPriceOff"};  // reads "MAX LEVEL" at the top level
     Link<TextLabel> labelSkin{this, "labelSkin"};
-    Link<GameObject> buttonOn{this, "buttonOn"};   // the buy button, shown while the balance covers the price
+    Link<GameObject> buttonOn{this, "buttonOn"};  // the buy button, shown while the balance covers the price
     Link<GameObject> buttonOff{this, "buttonOff"};  // its inactive look, shown otherwise
     Link<Sprite> spriteIcon{this, "spriteIcon"};
     std::vector<ForgeMasterSkin*> skins;  // entry i wears skin index i
@@ -32,6 +33,10 @@ class BuyForgeMasterDialogue : public Component, public BuyForgeMasterDialogueCh
     void UpdateButtons(int gold, bool maxLevel);
     void GoldUpdate(int gold);
     void Yes();
+    // Buys level after level while the gold covers the next, one purchase each, then closes.
+    void YesToAll();
+    // Asks the master for his next offer, which comes back through Show.
+    std::function<void()> requestOffer;
     void SkinEquipped(int index);
     void Close(int index);
     void Hide();
@@ -42,6 +47,7 @@ class BuyForgeMasterDialogue : public Component, public BuyForgeMasterDialogueCh
   private:
     int _price = 0;
     bool _maxLevel = false;
+    int _gold = 0;
 };
 
 }  // namespace gf

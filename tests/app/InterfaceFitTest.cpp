@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -14,7 +15,11 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/SpriteLibrary.h"
+#include "mining/BuyDorfDialogue.h"
+#include "scene/DwarfRoster.h"
+#include "shop/BuyForgeMasterDialogue.h"
 #include "ui/ForgeGPS.h"
+#include "ui/StatisticsMenu.h"
 #include "util/RT.h"
 
 namespace gf {
@@ -152,8 +157,6 @@ std::vector<std::string> collisions(const Seen& screen, const std::optional<Box>
     }
     return found;
 }
-using InterfaceFitTest = WindowedGameTest;
-
 constexpr int most = std::numeric_limits<int>::max();
 
 // The HUD's read-outs at the widest they can be: every amount and rate at the most a gold amount holds,
@@ -170,6 +173,29 @@ void widenHud(Scene& scene) {
     ChannelTestAccess::raise(MiningSpecialChannels::onTap, 0.0f, 1, 3600);
 }
 
+// The save at its widest for the windows: the most gold there is, figures at their limits, the forge
+// master one level short of the top.
+class InterfaceFitTest : public WindowedGameTest {
+  protected:
+    void prepare() override {
+        SD::Save(SD::KEY_GOLD, most);
+        SD::Save(SD::KEY_FORGEMASTERLV, 48);
+        SD::Save(SD::KEY_STATS_TIMEPLAYED, std::int64_t{10} * 365 * 86400);  // ten years
+        SD::Save(SD::KEY_STATS_GOLDEARNED, std::int64_t{most});
+        SD::Save(SD::KEY_STATS_IDLEGOLD, std::int64_t{most});
+        for (const char* key : {SD::KEY_STATS_BESTGPS, SD::KEY_STATS_MINES, SD::KEY_STATS_FORGELEVELS,
+                                SD::KEY_STATS_CARDS, SD::KEY_STATS_ADS})
+            SD::Save(key, most);
+    }
+};
+
+std::string longestDwarfName() {
+    std::string_view longest;
+    for (const DwarfKind& kind : dwarfKinds)
+        if (kind.name.size() > longest.size()) longest = kind.name;
+    return std::string(longest);
+}
+
 // Each screen the player can open, with the texts it shows: the HUD alone, then each window over it.
 TEST_F(InterfaceFitTest, EveryTextStaysInsideItsOwnPlace) {
     for (int i = 0; i < 30; ++i) frame();
@@ -180,19 +206,19 @@ TEST_F(InterfaceFitTest, EveryTextStaysInsideItsOwnPlace) {
     auto activate = [this](const char* name) { return [this, name] { object(name).SetActive(true); }; };
     const Case cases[] = {
         {nullptr, [] { widenHud(*SceneManager::active()); }},
-        {"Buy Dwarf Window", activate("Buy Dwarf Window")},
-        {"Forge Master Window", activate("Forge Master Window")},
+        {"Buy Dwarf Window",
+         [this] { controls->buyDialog.dialog.Show(99, most, false, longestDwarfName(), "dwarf9_portrait"); }},
+        {"Forge Master Window", [this] { controls->upgradeDialog.dialog.Show(most, false); }},
         {"Main Menu", activate("Main Menu")},
         {"Settings Window", activate("Settings Window")},
         {"Reset Window", activate("Reset Window")},
-        {"Idle Reward Window",
-         [this] { object("Managers").GetComponent<IdleRewardDialogue>()->Show(450, 55); }},
+        {"Idle Reward Window", [this] { controls->idleDialog.dialog.Show(450, most); }},
         {"Dwarfology Window", activate("Dwarfology Window")},
-        {"Shop Window", activate("Shop Window")},
+        {"Shop Window", [this] { click(windowPoint(controls->shop.button)); }},
         {"Deck Window", activate("Deck Window")},
         {"Drawn Window", activate("Drawn Window")},
         {"Card Draw Window", activate("Card Draw Window")},
-        {"Statistics Window", activate("Statistics Window")},
+        {"Statistics Window", [this] { object("Managers").GetComponent<StatisticsMenu>()->Show(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window ? c.window : "HUD");

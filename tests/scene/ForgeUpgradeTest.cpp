@@ -73,6 +73,46 @@ TEST_F(ForgeUpgradeTest, EveryLevelOfTheForgeHammersRicherIngotsUpToItsTop) {
     EXPECT_EQ(std::int64_t{forge.LevelUpCost()}, std::int64_t{400} * rate) << "the top price fits the gold";
 }
 
+struct UpgradeEar {
+    int levels = 0;
+    UpgradeEar() { GoldManagerChannels::onForgeMasterUpgrade.Subscribe<&UpgradeEar::Upgrade>(this); }
+    ~UpgradeEar() { GoldManagerChannels::onForgeMasterUpgrade.Unsubscribe<&UpgradeEar::Upgrade>(this); }
+    void Upgrade(int value) { levels += value; }
+};
+
+// The dialog says what the next level gives and what holds the mine back, and a second button buys all
+// the levels the gold covers, one purchase each, then closes as the first does.
+TEST_F(ForgeUpgradeTest, TheDialogShowsTheRatesAndBuysAllTheLevelsTheGoldCovers) {
+    SD::Save(SD::KEY_GOLD, 30000);  // 2,400 + 7,200 + 14,400 for three levels, not the fourth's 24,000
+    load();
+    play(0.1);
+    touchMaster();
+    const UpgradeDialogControls& dialog = controls->upgradeDialog;
+    GameObject& window = dialog.window;
+    ASSERT_TRUE(window.activeSelf());
+    EXPECT_EQ(window.find("Rates")->GetComponent<TextLabel>()->text, "2/S > 6/S");
+    EXPECT_EQ(window.find("Hint")->GetComponent<TextLabel>()->text, "THE FORGE WAITS FOR GOLD");
+    GameObject& all = *window.find("Buy All");
+    ASSERT_TRUE(all.activeSelf());
+    EXPECT_EQ(all.find("Price")->GetComponent<TextLabel>()->text, "3 LEVELS\n$24K");
+
+    UpgradeEar upgrades;
+    tap(all);
+    EXPECT_FALSE(window.activeSelf());
+    EXPECT_EQ(upgrades.levels, 3);
+    EXPECT_EQ(SD::Load(SD::KEY_FORGEMASTERLV, 0), 3);
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 6000);
+
+    // With a minute's work waiting the forge is what holds the mine back, in the dialog and by the forge.
+    touchMaster();
+    EXPECT_FALSE(all.activeSelf()) << "6,000 covers no level";
+    SD::Save(SD::KEY_FORGE, 0);
+    ChannelTestAccess::raise(ForgeMasterChannels::onUpdate, 40 * 20);  // 20 gold a second at level 4
+    play(0.1);
+    EXPECT_EQ(window.find("Hint")->GetComponent<TextLabel>()->text, "THE FORGE CAN'T KEEP UP");
+    EXPECT_TRUE(object("Behind Sign").activeSelf());
+}
+
 TEST_F(ForgeUpgradeTest, TheMasterWearsTheSkinPutOnInTheWardrobe) {
     SD::Save(SD::KEY_FMSKIN + std::string("1"), true);
     load();

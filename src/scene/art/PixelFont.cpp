@@ -71,6 +71,8 @@ constexpr FontGlyph glyphs[] = {
     {'*', {0b00000, 0b00100, 0b10101, 0b01110, 0b10101, 0b00100, 0b00000}},
     {'=', {0b00000, 0b00000, 0b11111, 0b00000, 0b11111, 0b00000, 0b00000}},
     {'#', {0b01010, 0b01010, 0b11111, 0b01010, 0b11111, 0b01010, 0b01010}},
+    // Drawn as an arrow: "2/S > 6/S" reads as from now to after.
+    {'>', {0b00000, 0b00100, 0b00010, 0b11111, 0b00010, 0b00100, 0b00000}},
 };
 
 static_assert(std::size(glyphs) == pixelFontCharacters.size());

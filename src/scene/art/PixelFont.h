@@ -12,7 +12,7 @@ constexpr int pixelFontAdvance() {
 constexpr int pixelFontHeight() {
     return 7;
 }
-constexpr std::string_view pixelFontCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,:/-+$%!?'()&*=#";
+constexpr std::string_view pixelFontCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,:/-+$%!?'()&*=#>";
 
 void buildPixelFont();
 
