@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/Channels.h"
@@ -7,7 +9,9 @@
 #include "engine/SpriteAnimator.h"
 #include "forge/ForgeMaster.h"
 #include "scene/SceneTest.h"
+#include "forge/ForgeMaster.h"
 #include "shop/BuyForgeMasterDialogue.h"
+#include "util/RT.h"
 
 namespace gf {
 namespace {
@@ -83,31 +87,39 @@ struct UpgradeEar {
 // The dialog says what the next level gives and what holds the mine back, and a second button buys all
 // the levels the gold covers, one purchase each, then closes as the first does.
 TEST_F(ForgeUpgradeTest, TheDialogShowsTheRatesAndBuysAllTheLevelsTheGoldCovers) {
-    SD::Save(SD::KEY_GOLD, 30000);  // 2,400 + 7,200 + 14,400 for three levels, not the fourth's 24,000
+    load();  // for the master's prices, whatever the scene tunes them to
+    const ForgeMaster& prices = *master().GetComponent<ForgeMaster>();
+    const int threeLevels = prices.LevelUpCostAt(0) + prices.LevelUpCostAt(1) + prices.LevelUpCostAt(2);
+    const std::string rates = RT::ShorthandInt(static_cast<int>(std::nearbyint(prices.GoldPerSecondAt(0)))) +
+                              "/S > " +
+                              RT::ShorthandInt(static_cast<int>(std::nearbyint(prices.GoldPerSecondAt(1)))) + "/S";
+    const int fourth = prices.LevelUpCostAt(3);
+    SceneManager::Unload();
+    SD::Save(SD::KEY_GOLD, threeLevels + fourth - 1);
     load();
     play(0.1);
     touchMaster();
     const UpgradeDialogControls& dialog = controls->upgradeDialog;
     GameObject& window = dialog.window;
     ASSERT_TRUE(window.activeSelf());
-    EXPECT_EQ(window.find("Rates")->GetComponent<TextLabel>()->text, "2/S > 6/S");
+    EXPECT_EQ(window.find("Rates")->GetComponent<TextLabel>()->text, rates);
     EXPECT_EQ(window.find("Hint")->GetComponent<TextLabel>()->text, "THE FORGE WAITS FOR GOLD");
     GameObject& all = *window.find("Buy All");
     ASSERT_TRUE(all.activeSelf());
-    EXPECT_EQ(all.find("Price")->GetComponent<TextLabel>()->text, "3 LEVELS\n$24K");
+    EXPECT_EQ(all.find("Price")->GetComponent<TextLabel>()->text, "3 LEVELS\n$" + RT::ShorthandInt(threeLevels));
 
     UpgradeEar upgrades;
     tap(all);
     EXPECT_FALSE(window.activeSelf());
     EXPECT_EQ(upgrades.levels, 3);
     EXPECT_EQ(SD::Load(SD::KEY_FORGEMASTERLV, 0), 3);
-    EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 6000);
+    EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), fourth - 1);
 
     // With a minute's work waiting the forge is what holds the mine back, in the dialog and by the forge.
     touchMaster();
-    EXPECT_FALSE(all.activeSelf()) << "6,000 covers no level";
-    SD::Save(SD::KEY_FORGE, 0);
-    ChannelTestAccess::raise(ForgeMasterChannels::onUpdate, 40 * 20);  // 20 gold a second at level 4
+    EXPECT_FALSE(all.activeSelf()) << "the gold left covers no level";
+    const int minute = static_cast<int>(master().GetComponent<ForgeMaster>()->GoldPerSecondAt(3) * 60);
+    ChannelTestAccess::raise(ForgeMasterChannels::onUpdate, minute);
     play(0.1);
     EXPECT_EQ(window.find("Hint")->GetComponent<TextLabel>()->text, "THE FORGE CAN'T KEEP UP");
     EXPECT_TRUE(object("Behind Sign").activeSelf());
