@@ -128,7 +128,8 @@ int play(const Options& options, const RunFiles& files, const RunStreams& stream
          std::chrono::steady_clock::time_point started) {
     const std::filesystem::path& savePath = files.save;
     SqliteSaveStore store(savePath, SD::keyTypes());
-    SaveSchedule schedule(store);
+    SaveSchedule schedule(
+        store, options.headless ? SaveSchedule::headlessRealGap : std::chrono::steady_clock::duration{});
     PurchaseWatch purchases(schedule);
     // The window always has simulated ads; a headless run only when it asks, so that it repeats. The
     // service outlives the scene, which leaves it as it ends.

@@ -38,11 +38,15 @@ StateSummary runHeadless(double seconds, const std::function<void(double)>& afte
         if (away.begin()) away.step(std::numeric_limits<long>::max());
     };
     playAway();
+    // A stop signal ends the run at the end of the frame it came in, so even one sent during the start
+    // finds the scene started and quits it as a quit after a frame would.
     long played = 0;
-    for (; played < frames && !StopSignals::received(); ++played) {
+    while (played < frames) {
         SceneManager::Step(fixedFrame);
-        if (afterFrame) afterFrame((played + 1) * static_cast<double>(fixedFrame));
+        ++played;
+        if (afterFrame) afterFrame(played * static_cast<double>(fixedFrame));
         playAway();
+        if (StopSignals::received()) break;
     }
     if (Scene* scene = SceneManager::active()) scene->SendQuit();
     StateSummary summary =

@@ -81,7 +81,7 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
     while (frameLimit < 0 || frames < frameLimit) {
         Scene* scene = SceneManager::active();
         const bool wasPaused = frontEnd.input().paused();
-        if (!frontEnd.pumpEvents(*scene) || StopSignals::received()) break;
+        if (!frontEnd.pumpEvents(*scene)) break;
         const SdlInput& input = frontEnd.input();
         if (input.paused() && !wasPaused) schedule.paused();
         if (AwayPlay away; away.begin()) {
@@ -114,6 +114,8 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
             frontEnd.openAudio();
         }
         probe.poll();
+        // At the end of the frame, so one that came during the start still finds the scene started.
+        if (StopSignals::received()) break;
         // Nobody watches a window drawn into memory: it steps as fast as it can.
         if (!frontEnd.drawsOffscreen()) frontEnd.waitForNextFrame(pace.periods);
     }

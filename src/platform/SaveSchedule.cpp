@@ -8,7 +8,7 @@ void SaveSchedule::frameEnded(double playedSeconds) {
     _store.frameEnded();
     _played += playedSeconds;
     _playedSinceBackup += playedSeconds;
-    if (_playedSinceBackup >= secondsBetweenBackups) backUp();
+    if (_playedSinceBackup >= secondsBetweenBackups && _now() - _lastBackup >= _realGap) backUp();
 }
 
 void SaveSchedule::paused() {
@@ -23,6 +23,7 @@ void SaveSchedule::quit() {
 void SaveSchedule::backUp() {
     _store.backup(_purchased || _played >= secondsWorthKeeping);
     _playedSinceBackup = 0.0;
+    _lastBackup = _now();
 }
 
 }  // namespace gf

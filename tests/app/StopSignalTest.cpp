@@ -43,8 +43,8 @@ TEST(StopSignalTest, EachStopSignalEndsAnyRunAsAQuitDoes) {
             std::vector<std::string> args{"--save", save.string(), "--seconds", "100000"};
             if (headless) args.push_back("--headless");
             GameProcess game({args});
-            while (!lockHeld(save.string() + ".lock")) std::this_thread::sleep_for(5ms);
-            std::this_thread::sleep_for(200ms);
+            // Sent during the start: the run still plays its first frame and quits as after any other.
+            while (!lockHeld(save.string() + ".lock")) std::this_thread::sleep_for(1ms);
             game.signal(signal);
             const GameExit run = game.waitAtMost(20s);
 

@@ -60,5 +60,36 @@ TEST(SaveScheduleTest, BacksUpOncePerFiveMinutesOfPlayAndAtQuitMarkingRunsWorthK
     }
 }
 
+// A headless run plays five minutes in a blink: its backups wait for a minute of the real clock too,
+// and the quit still takes one.
+TEST(SaveScheduleTest, AFastRunBacksUpAtMostOnceAMinuteOfRealTime) {
+    TempFolder folder;
+    const auto file = folder / "save.db";
+    SqliteSaveStore store(file);
+    auto now = std::chrono::steady_clock::time_point{};
+    SaveSchedule schedule(store, SaveSchedule::headlessRealGap, [&] { return now; });
+    auto backups = [&] {
+        int n = 0;
+        while (std::filesystem::exists(file.string() + ".backup-" + std::to_string(n + 1))) ++n;
+        return n;
+    };
+    struct Step {
+        double played;
+        std::chrono::seconds real;  // of real time since the start
+        int backups;
+    };
+    for (const Step step :
+         {Step{3000.0, std::chrono::seconds(0), 0}, Step{300.0, std::chrono::seconds(59), 0},
+          Step{0.016, std::chrono::seconds(60), 1}, Step{300.0, std::chrono::seconds(90), 1},
+          Step{0.016, std::chrono::seconds(120), 2}, Step{299.0, std::chrono::seconds(500), 2}}) {
+        now = std::chrono::steady_clock::time_point{} + step.real;
+        store.put("gold", 1);
+        schedule.frameEnded(step.played);
+        EXPECT_EQ(backups(), step.backups) << step.real.count() << " s";
+    }
+    schedule.quit();
+    EXPECT_EQ(backups(), 3);
+}
+
 }  // namespace
 }  // namespace gf
