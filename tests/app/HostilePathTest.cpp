@@ -218,7 +218,7 @@ TEST(HostilePathTest, EveryPathOptionRefusesWhatIsNoPlainFileOfItsOwnAtOnceAndTo
 }
 
 // renderer.txt beside the save is the game's own note, so a window opens whatever stands there: a
-// warning names it, and what stood there stays.
+// warning names it, and what stood there stays unless it was a plain file.
 TEST(HostilePathTest, AWindowOpensWhateverStandsAtItsRendererNote) {
     const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
         {"a FIFO", makeFifo},
@@ -251,8 +251,13 @@ TEST(HostilePathTest, AWindowOpensWhateverStandsAtItsRendererNote) {
         EXPECT_NE(run.err.find(note.string()), std::string::npos) << run.err;
         struct stat after {};
         ::lstat(note.c_str(), &after);
-        EXPECT_EQ(after.st_mode, before.st_mode);
-        EXPECT_EQ(after.st_ino, before.st_ino);
+        // A regular file there is the game's own to rewrite, once the renderer probe has its answer.
+        if (S_ISREG(before.st_mode)) {
+            EXPECT_TRUE(S_ISREG(after.st_mode));
+        } else {
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+        }
         for (const auto& entry : fs::directory_iterator(top.path()))
             EXPECT_FALSE(entry.path().filename().string().starts_with("renderer.txt."))
                 << entry.path() << " left behind";
