@@ -1,7 +1,8 @@
 #pragma once
 
-// Shared by the benchmarks that print a ratio of two medians: the repetitions run interleaved, so a
-// slow spell of the machine lands on both sides of the ratio.
+// Shared by the benchmarks that set their own number of repetitions, which the command line can change,
+// and by those that print a ratio of two medians: the repetitions run interleaved, so a slow spell of
+// the machine lands on both sides of the ratio.
 #include <benchmark/benchmark.h>
 
 #include <map>

@@ -22,6 +22,8 @@
 #include "core/SD.h"
 #include "platform/SqliteSaveStore.h"
 
+#include "MedianRatio.h"
+
 extern char** environ;
 
 namespace gf {
@@ -156,7 +158,7 @@ double highest(const std::vector<double>& v) {
 }
 
 void oneRunEach(benchmark::internal::Benchmark* b) {
-    b->Arg(100)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
+    b->Arg(100)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
     b->ComputeStatistics("min", lowest)->ComputeStatistics("max", highest);
 }
 BENCHMARK_CAPTURE(BM_IdleWindow, software, "software")->Apply(oneRunEach);
@@ -165,3 +167,8 @@ BENCHMARK_CAPTURE(BM_IdleWindow, gpu, "gpu")->Apply(oneRunEach);
 
 }  // namespace
 }  // namespace gf
+
+// Three repetitions unless the command line asks for another number.
+int main(int argc, char** argv) {
+    return gf::runForMedians(argc, argv, 3) ? 0 : 1;
+}
