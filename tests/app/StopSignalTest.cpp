@@ -51,9 +51,10 @@ TEST(StopSignalTest, EachStopSignalEndsAnyRunAsAQuitDoes) {
             EXPECT_FALSE(run.hung);
             ASSERT_TRUE(run.exited) << "died by signal " << run.signal << "\n" << run.err;
             EXPECT_EQ(run.code, 128 + signal) << run.err;
-            if (headless)
+            if (headless) {
                 EXPECT_NE(run.out.find("\"stopped_by\": \"" + std::string(name) + "\"}"), std::string::npos)
                     << run.out;
+            }
             // The time of leaving is written only as the game quits, and the quit takes a backup.
             EXPECT_TRUE(fs::exists(save.string() + ".backup-1"));
             SqliteSaveStore store(save, SD::keyTypes());
