@@ -13,6 +13,7 @@
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
 #include "scene/MiningScene.h"
+#include "scene/SceneTest.h"
 #include "scene/ShippedCardList.h"
 #include "scene/art/PixelFont.h"
 #include "util/RT.h"
@@ -23,26 +24,18 @@ namespace {
 struct DrawCounter {
     std::map<std::int32_t, int> draws;
     int total = 0;
+    Subscriptions heard;
+    DrawCounter() { heard.listen<&DrawCounter::Drawn>(CardManager::onDraw, this); }
     void Drawn(const Card& card) {
         ++draws[card.ID];
         ++total;
     }
 };
 
-class ShippedDeckTest : public ::testing::Test {
+class ShippedDeckTest : public SceneTest {
   protected:
-    void SetUp() override {
-        SD::setStore(&store);
-        registerMiningScene();
-        CardManager::onDraw.Subscribe<&DrawCounter::Drawn>(&counter);
-    }
-    void TearDown() override {
-        CardManager::onDraw.Unsubscribe<&DrawCounter::Drawn>(&counter);
-        SceneManager::Unload();
-        SD::setStore(nullptr);
-    }
+    ShippedDeckTest() : SceneTest(1) {}
 
-    MemorySaveStore store;
     DrawCounter counter;
 };
 
@@ -71,11 +64,12 @@ TEST_F(ShippedDeckTest, TheWholeDeckPlaysOutForEverySeed) {
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
         store = {};
-        counter = {};
+        counter.draws.clear();
+        counter.total = 0;
         Random::seed(seed);
         SD::Save(SD::KEY_GOLD, 2'000'000'000);
         SceneManager::LoadNow(miningSceneName);
-        SceneManager::Step(1.0f / 60);
+        SceneManager::Step(frame);
         CardManager& cards = *CardManager::Instance;
         int paid = 0;
         while (cards.GetCost() >= 0) {

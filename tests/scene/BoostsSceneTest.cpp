@@ -23,15 +23,19 @@
 #include "mining/DwarfMovement.h"
 #include "platform/SimulatedAdsService.h"
 #include "scene/MiningScene.h"
+#include "scene/SceneTest.h"
 
 namespace gf {
 namespace {
 
-constexpr float frame = 1.0f / 60;
-
 struct Payouts {
     int idle = 0;  // gold announced for time away, the ad's second payment included
     std::vector<AdID> watched;
+    Subscriptions heard;
+    Payouts() {
+        heard.listen<&Payouts::OnResume>(IdleManagerChannels::onResume, this);
+        heard.listen<&Payouts::OnWatched>(AdManagerChannels::onAdWatched, this);
+    }
     void OnResume(float, int gold) { idle += gold; }
     void OnWatched(AdID id, float, int inventory, int) {
         watched.push_back(id);
@@ -40,45 +44,18 @@ struct Payouts {
 };
 
 // The built scene with the desktop's simulated ads, on a headless clock, played through its controls.
-class BoostsSceneTest : public ::testing::Test {
+class BoostsSceneTest : public SceneTest {
   protected:
+    BoostsSceneTest() : SceneTest(5) {}
+
     void SetUp() override {
-        Random::seed(5);
-        SD::setStore(&store);
+        SceneTest::SetUp();
         AdsService::install(&ads);
-        registerMiningScene([this](const MiningControls& built) { controls.emplace(built); });
-        IdleManagerChannels::onResume.Subscribe<&Payouts::OnResume>(&payouts);
-        AdManagerChannels::onAdWatched.Subscribe<&Payouts::OnWatched>(&payouts);
-    }
-    void TearDown() override {
-        SceneManager::Unload();
-        IdleManagerChannels::onResume.Unsubscribe<&Payouts::OnResume>(&payouts);
-        AdManagerChannels::onAdWatched.Unsubscribe<&Payouts::OnWatched>(&payouts);
-        AdsService::install(nullptr);
-        WallClock::override({});
-        SD::setStore(nullptr);
     }
 
     void load(std::optional<double> awayMinutes = {}) {
         useHeadlessClock(639'000'000'000'000'000, awayMinutes);
         SceneManager::LoadNow(miningSceneName);
-    }
-    void run(double seconds) {
-        const long frames = std::lround(seconds / frame);
-        for (long i = 0; i < frames; ++i) SceneManager::Step(frame);
-    }
-    GameObject& object(const std::string& name) {
-        GameObject* found = SceneManager::active()->findObject(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
-    // A player's tap on an interface object: pressed in one frame, released in the next.
-    void tap(GameObject& target) {
-        const Vec3 at = Camera::forLayer(1)->WorldToScreenPoint(target.position());
-        Input::setTouch(TouchPhase::Began, {at.x, at.y});
-        SceneManager::Step(frame);
-        Input::setTouch(TouchPhase::Ended, {at.x, at.y});
-        SceneManager::Step(frame);
     }
     bool cardShown() { return SceneManager::active()->findObject("Ad Card") != nullptr; }
     bool boostLit() { return controls->boosts.boostLit.activeSelf(); }
@@ -92,36 +69,34 @@ class BoostsSceneTest : public ::testing::Test {
         return shown;
     }
 
-    MemorySaveStore store;
     SimulatedAdsService ads{{"TwoMinBoost", "IdleReward"}};
     Payouts payouts;
-    std::optional<MiningControls> controls;  // of the latest build
 };
 
 TEST_F(BoostsSceneTest, TheBoostAdLightsThreeMinutesInAndOnlyAnAdWatchedToTheEndBoosts) {
     load();
-    run(179.9);
+    play(179.9);
     EXPECT_FALSE(boostLit());
-    run(5.2);
+    play(5.2);
     ASSERT_TRUE(boostLit());
 
     tap(controls->boosts.boostButton);
-    run(1);
+    play(1);
     ASSERT_TRUE(cardShown());
     EXPECT_FALSE(boostLit());
     tap(*object("Ad Card").find("Skip"));
-    run(0.1);
+    play(0.1);
     EXPECT_FALSE(cardShown());
     EXPECT_TRUE(payouts.watched.empty());
     EXPECT_EQ(readout(), "--");
 
     // The placement reloads and the next poll lights the button again.
-    run(8.5);
+    play(8.5);
     ASSERT_TRUE(boostLit());
     tap(controls->boosts.boostButton);
-    run(1);
+    play(1);
     ASSERT_TRUE(cardShown());
-    run(4.5);
+    play(4.5);
     EXPECT_FALSE(cardShown());
     EXPECT_EQ(payouts.watched, (std::vector<AdID>{AdID::TwoMinBoost}));
     EXPECT_EQ(AdManager::CurrentSeconds, 120);
@@ -131,7 +106,7 @@ TEST_F(BoostsSceneTest, TheBoostAdLightsThreeMinutesInAndOnlyAnAdWatchedToTheEnd
     ASSERT_FALSE(dwarves.empty());
     EXPECT_FLOAT_EQ(dwarves.front()->boostPower(), 2);
 
-    run(120.5);
+    play(120.5);
     EXPECT_EQ(AdManager::CurrentSeconds, 0);
     EXPECT_EQ(readout(), "--");
     EXPECT_FLOAT_EQ(dwarves.front()->boostPower(), 1);
@@ -140,20 +115,20 @@ TEST_F(BoostsSceneTest, TheBoostAdLightsThreeMinutesInAndOnlyAnAdWatchedToTheEnd
 TEST_F(BoostsSceneTest, TenMinesAwayForSevenAndAHalfMinutesArePaidOnceAndOnceMoreForTheAd) {
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(10, true));
     load(7.5);
-    run(1.1);
+    play(1.1);
     const IdleDialogControls& greeting = controls->idleDialog;
     GameObject& window = greeting.window;
     ASSERT_TRUE(window.activeSelf());
     EXPECT_EQ(payouts.idle, 55);
     EXPECT_EQ(greeting.dialog.labelGold->text, "$55");
 
-    run(5);  // the idle-reward ad is ready a few seconds in; the dialog's poll finds it
+    play(5);  // the idle-reward ad is ready a few seconds in; the dialog's poll finds it
     GameObject& watch = greeting.watchAd;
     ASSERT_TRUE(watch.activeSelf());
     tap(watch);
-    run(1);
+    play(1);
     ASSERT_TRUE(cardShown());
-    run(5);
+    play(5);
     EXPECT_EQ(payouts.idle, 110);
     EXPECT_EQ(greeting.dialog.labelGold->text, "$110");
     EXPECT_GE(SD::Load(SD::KEY_GOLD, 0), 110);
@@ -161,17 +136,17 @@ TEST_F(BoostsSceneTest, TenMinesAwayForSevenAndAHalfMinutesArePaidOnceAndOnceMor
 
     tap(greeting.close);
     EXPECT_FALSE(window.activeSelf());
-    run(30);
+    play(30);
     EXPECT_EQ(payouts.idle, 110);
 }
 
 TEST_F(BoostsSceneTest, ADwarfBoughtFiftyThreeSecondsIntoTheSpecialBoostIsBoostedForTheSevenLeft) {
     SD::Save(SD::KEY_SPECIAL, 600);
     load();
-    run(0.5);
+    play(0.5);
     tap(controls->boosts.specialButton);
     EXPECT_EQ(MiningSpecial::CurrentSeconds, 60);
-    run(53);
+    play(53);
     ChannelTestAccess::raise(GoldManagerChannels::onDorfPurchased, 1, false);
     std::vector<DwarfMovement*> dwarves;
     for (GameObject* root : SceneManager::active()->roots()) root->GetComponentsInChildren(dwarves);
@@ -179,9 +154,9 @@ TEST_F(BoostsSceneTest, ADwarfBoughtFiftyThreeSecondsIntoTheSpecialBoostIsBooste
     DwarfMovement& newcomer = *dwarves.back();
     EXPECT_FLOAT_EQ(newcomer.boostPower(), 3);
     EXPECT_FLOAT_EQ(newcomer.nuggetPower(), 2);
-    run(6.9);
+    play(6.9);
     EXPECT_FLOAT_EQ(newcomer.boostPower(), 3);
-    run(0.2);
+    play(0.2);
     EXPECT_FLOAT_EQ(newcomer.boostPower(), 1);
     EXPECT_FLOAT_EQ(newcomer.nuggetPower(), 1);
     EXPECT_FLOAT_EQ(dwarves.front()->boostPower(), 1);
@@ -197,7 +172,7 @@ TEST_F(BoostsSceneTest, TheDeveloperBoostControlIsThereOnlyInDeveloperMode) {
         SCOPED_TRACE(dev);
         Application::current().isEditor = dev;
         load();
-        run(0.5);
+        play(0.5);
         GameObject* control = SceneManager::active()->findObject("Developer Boost");
         EXPECT_EQ(control != nullptr, dev);
         if (control) tap(*control);

@@ -24,39 +24,26 @@
 #include "mining/MinecartTrain.h"
 #include "scene/MiningScene.h"
 #include "scene/SceneLayout.h"
+#include "scene/SceneTest.h"
 
 namespace gf {
 namespace {
 
-constexpr float frame = 1.0f / 60;
-
 struct TrainWatcher {
     long received = 0;
     std::vector<int> beltDeposits;
+    Subscriptions heard;
+    TrainWatcher() {
+        heard.listen<&TrainWatcher::OnReceive>(MinecartTrain::onReceive, this);
+        heard.listen<&TrainWatcher::OnBeltDeposit>(ConveyorBelt::onDeposit, this);
+    }
     void OnReceive(int, int value) { received += value; }
     void OnBeltDeposit(int value) { beltDeposits.push_back(value); }
 };
 
-class MiningSceneTest : public ::testing::Test {
+class MiningSceneTest : public SceneTest {
   protected:
-    void SetUp() override {
-        Random::seed(42);
-        SD::setStore(&store);
-        registerMiningScene();
-        MinecartTrain::onReceive.Subscribe<&TrainWatcher::OnReceive>(&watcher);
-        ConveyorBelt::onDeposit.Subscribe<&TrainWatcher::OnBeltDeposit>(&watcher);
-    }
-    void TearDown() override {
-        SceneManager::Unload();
-        MinecartTrain::onReceive.Unsubscribe<&TrainWatcher::OnReceive>(&watcher);
-        ConveyorBelt::onDeposit.Unsubscribe<&TrainWatcher::OnBeltDeposit>(&watcher);
-        SD::setStore(nullptr);
-    }
-
-    void run(double seconds) {
-        long frames = std::lround(seconds / frame);
-        for (long i = 0; i < frames; ++i) SceneManager::Step(frame);
-    }
+    MiningSceneTest() : SceneTest(42) {}
 
     MinecartTrain& train() {
         return *SceneManager::active()->findObject("Minecart Train")->GetComponent<MinecartTrain>();
@@ -69,13 +56,12 @@ class MiningSceneTest : public ::testing::Test {
                SD::Load(SD::KEY_GOLD, 0);
     }
 
-    MemorySaveStore store;
     TrainWatcher watcher;
 };
 
 TEST_F(MiningSceneTest, ANewGameStartsWithOneWorkingDwarfAndTheNextMineOnOffer) {
     SceneManager::LoadNow(miningSceneName);
-    run(0.1);
+    play(0.1);
     StateSummary s = StateSummary::read(*SceneManager::active());
     EXPECT_EQ(s.ownedMines, 1);
     EXPECT_EQ(s.dwarves, 1);
@@ -90,7 +76,7 @@ TEST_F(MiningSceneTest, EveryNuggetHandedToTheTrainIsAccountedForAtAnyMoment) {
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(30, true));
     SceneManager::LoadNow(miningSceneName);
     for (double seconds : {7.0, 13.0, 29.0, 61.0, 90.0}) {
-        run(seconds);
+        play(seconds);
         EXPECT_EQ(accountedFor(), watcher.received) << "after another " << seconds << " s";
     }
     EXPECT_GT(watcher.received, 0);
@@ -103,7 +89,7 @@ TEST_F(MiningSceneTest, ARestartBringsTheEconomyBackAndTheBeltLoadRidesAgainAsOn
     int beltTotal = 0;
     // Stop at a moment when ingots are riding, so the restart has a belt load to carry.
     for (int tries = 0; tries < 600 && beltTotal == 0; ++tries) {
-        run(0.5);
+        play(0.5);
         beltTotal = SD::Load(SD::KEY_CONVEYOR, 0);
     }
     ASSERT_GT(beltTotal, 0);
@@ -117,9 +103,9 @@ TEST_F(MiningSceneTest, ARestartBringsTheEconomyBackAndTheBeltLoadRidesAgainAsOn
     EXPECT_EQ(after.forgeGold, before.forgeGold);
     EXPECT_EQ(after.forgeLevel, before.forgeLevel);
     EXPECT_EQ(after.ownedMines, before.ownedMines);
-    run(frame);
+    play(frame);
     EXPECT_EQ(StateSummary::read(*SceneManager::active()).ingots, 1);
-    run(5.1);
+    play(5.1);
     ASSERT_FALSE(watcher.beltDeposits.empty());
     EXPECT_EQ(watcher.beltDeposits.front(), beltTotal);
     EXPECT_GE(SD::Load(SD::KEY_GOLD, 0), before.gold + beltTotal);
@@ -129,7 +115,7 @@ TEST_F(MiningSceneTest, TheWorkingMasterHammersToTheBeatOfItsClipWithAudibleBlow
     SD::Save(SD::KEY_FORGE, 1000);
     AudioCapture audio;
     SceneManager::LoadNow(miningSceneName);
-    run(4.0);
+    play(4.0);
     const std::vector<std::string>& played = audio.sounds();
     long blows = std::count_if(played.begin(), played.end(),
                                [](const std::string& s) { return s == "ForgePunch1" || s == "ForgePunch2"; });
@@ -150,7 +136,7 @@ TEST_F(MiningSceneTest, EveryBarOfAnIngotLiesOnTheBeltOrOnTwoBars) {
             SceneManager::active()->Instantiate(*belt.ingotPrefab, Vec3{0, 0, 0}, Quat::identity());
         auto* ingot = root.GetComponent<GoldIngot>();
         ingot->Value = value;
-        run(frame);
+        play(frame);
         std::vector<Vec3> bars;
         for (GameObject* bar : {ingot->sprite1.get(), ingot->sprite2.get(), ingot->sprite3.get()})
             if (bar->activeSelf()) bars.push_back(bar->localPosition());
@@ -210,7 +196,7 @@ TEST_F(MiningSceneTest, TheFloatingAmountsOverTheSurfaceKeepClearOfTheLabelsAndO
 // of it must count at the widest view and the closest zoom alike.
 TEST_F(MiningSceneTest, AQuickStrokeAlongMostOfTheVisibleBeltSpeedsItUpAtAnyZoom) {
     SceneManager::LoadNow(miningSceneName);
-    run(frame);
+    play(frame);
     GameObject& beltObject = *SceneManager::active()->findObject("Conveyor Belt");
     ConveyorBelt& belt = *beltObject.GetComponent<ConveyorBelt>();
     Camera& camera = *Camera::main();
@@ -219,7 +205,7 @@ TEST_F(MiningSceneTest, AQuickStrokeAlongMostOfTheVisibleBeltSpeedsItUpAtAnyZoom
         SCOPED_TRACE(size);
         camera.orthographicSize = size;
         camera.gameObject().setPosition({0, beltObject.position().y, -10});
-        run(1.0);  // the last swipe has run out
+        play(1.0);  // the last swipe has run out
         ASSERT_FLOAT_EQ(belt.Boost, 1);
         // From the belt's left drum to the coffer, clipped to what the screen shows, 60% of it.
         Vec3 from = camera.WorldToScreenPoint(beltObject.position());
@@ -228,11 +214,11 @@ TEST_F(MiningSceneTest, AQuickStrokeAlongMostOfTheVisibleBeltSpeedsItUpAtAnyZoom
         float y = camera.WorldToScreenPoint(beltObject.position() + Vec3{0, 0.3f, 0}).y;
         float start = left + (right - left) * 0.2f, end = left + (right - left) * 0.8f;
         Input::setTouch(TouchPhase::Began, {start, y});
-        run(frame);
+        play(frame);
         Input::setTouch(TouchPhase::Moved, {(start + end) / 2, y + 10});
-        run(frame);
+        play(frame);
         Input::setTouch(TouchPhase::Ended, {end, y + 5});
-        run(frame);
+        play(frame);
         EXPECT_GT(belt.Boost, 5);
     }
 }
@@ -246,25 +232,26 @@ TEST_F(MiningSceneTest, AHeadlessRunEndsWithTheSameGameAsOneThatStepsEverythingA
         std::vector<int> beltDeposits;
         bool operator==(const Outcome&) const = default;
     };
-    auto play = [&](bool presenting) {
+    auto playShown = [&](bool presenting) {
         MemorySaveStore fresh;
         SD::setStore(&fresh);
         SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(30, true));
         Time::reset();
         Random::seed(42);
         WallClock::override([] { return 639'000'000'000'000'000 + std::llround(Time::time() * 1e7); });
-        watcher = {};
+        watcher.received = 0;
+        watcher.beltDeposits.clear();
         Application::current().presenting = presenting;
         SceneManager::LoadNow(miningSceneName);
         // A boost and bell taps, so that routines and multipliers are part of the run too.
-        run(300);
+        play(300);
         auto* special = SceneManager::active()->findObject("Mining Special")->GetComponent<MiningSpecial>();
         special->HaxBooster();
         for (int tap = 0; tap < 5; ++tap) {
             special->BellTap();
-            run(1);
+            play(1);
         }
-        run(600);
+        play(600);
         StateSummary s = StateSummary::read(*SceneManager::active());
         Outcome outcome{s.gold,    s.forgeGold,  s.beltTotal,      s.ownedMines,
                         s.dwarves, s.forgeLevel, watcher.received, watcher.beltDeposits};
@@ -274,8 +261,8 @@ TEST_F(MiningSceneTest, AHeadlessRunEndsWithTheSameGameAsOneThatStepsEverythingA
         SD::setStore(&store);
         return std::pair{outcome, s};
     };
-    auto [headless, headlessSummary] = play(false);
-    auto [shown, shownSummary] = play(true);
+    auto [headless, headlessSummary] = playShown(false);
+    auto [shown, shownSummary] = playShown(true);
     EXPECT_GT(headless.gold, 0);
     EXPECT_FALSE(headless.beltDeposits.empty());
     EXPECT_TRUE(headless == shown) << "gold " << headless.gold << " vs " << shown.gold << ", forge "
@@ -296,7 +283,7 @@ TEST_F(MiningSceneTest, WithEveryMineOwnedTheNumberOfObjectsStopsGrowingOverAnHo
         max.soundObjects = std::max(max.soundObjects, s.soundObjects);
     };
     for (int minute = 1; minute <= 60; ++minute) {
-        run(60);
+        play(60);
         StateSummary s = StateSummary::read(*SceneManager::active());
         EXPECT_EQ(s.dwarves, 100);
         keepMax(minute <= 30 ? firstHalfMax : secondHalfMax, s);

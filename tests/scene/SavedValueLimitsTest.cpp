@@ -16,6 +16,7 @@
 #include "engine/SceneManager.h"
 #include "forge/MiningSpecial.h"
 #include "scene/MiningScene.h"
+#include "scene/SceneTest.h"
 
 namespace gf {
 namespace {
@@ -55,19 +56,7 @@ IntDictionary everyCardAt(std::int32_t count) {
 
 // A save anyone could have written with the sqlite3 shell: every key at the edge of its type. The game
 // must play through it; under the sanitizers any undefined step stops the run.
-class SavedValueLimitsTest : public ::testing::TestWithParam<Limits> {
-  protected:
-    void SetUp() override {
-        Random::seed(3);
-        SD::setStore(&store);
-        registerMiningScene();
-    }
-    void TearDown() override {
-        SceneManager::Unload();
-        SD::setStore(nullptr);
-    }
-    MemorySaveStore store;
-};
+class SavedValueLimitsTest : public SceneTest, public ::testing::WithParamInterface<Limits> {};
 
 TEST_P(SavedValueLimitsTest, TheGamePlaysAMinuteOnASaveAtItsTypesLimits) {
     const Limits& limits = GetParam();
@@ -101,7 +90,7 @@ TEST_P(SavedValueLimitsTest, TheGamePlaysAMinuteOnASaveAtItsTypesLimits) {
     for (int frame = 0; frame < 3600; ++frame) {
         if (frame >= firstPlay && (frame - firstPlay) % 300 == 0)
             plays[static_cast<std::size_t>((frame - firstPlay) / 300)]();
-        SceneManager::Step(1.0f / 60);
+        SceneManager::Step(frame);
     }
 
     const StateSummary summary = StateSummary::read(*SceneManager::active());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,28 +19,32 @@
 namespace gf {
 
 // The whole built scene over an in-memory save, played frame by frame and touched as a player would.
-// `prepare` runs before the scene loads, so a test can set up the save the scene starts from.
+// The save can be set up before the scene loads; a fixture names the seed its cases were worked out for.
 class SceneTest : public ::testing::Test {
   protected:
     static constexpr float frame = 1.0f / 60;
 
+    explicit SceneTest(std::uint32_t seed = 3) : _seed(seed) {}
+
     void SetUp() override {
-        Random::seed(3);
+        Random::seed(_seed);
         SD::setStore(&store);
+        registerMiningScene([this](const MiningControls& built) { controls.emplace(built); });
     }
     void TearDown() override {
         SceneManager::Unload();
         SD::setStore(nullptr);
     }
 
-    void load() {
-        registerMiningScene([this](const MiningControls& built) { controls.emplace(built); });
-        SceneManager::LoadNow(miningSceneName);
-    }
+    void load() { SceneManager::LoadNow(miningSceneName); }
     void play(double seconds) {
         for (long i = std::lround(seconds / frame); i > 0; --i) SceneManager::Step(frame);
     }
-    GameObject& object(const std::string& name) { return *SceneManager::active()->findObject(name); }
+    GameObject& object(const std::string& name) {
+        GameObject* found = SceneManager::active()->findObject(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
 
     // A tap on an object, through the camera that shows its layer, as the front end would report it.
     void tap(GameObject& target, Vec3 offset = {}) {
@@ -53,6 +58,9 @@ class SceneTest : public ::testing::Test {
 
     MemorySaveStore store;
     std::optional<MiningControls> controls;  // of the latest build
+
+  private:
+    std::uint32_t _seed;
 };
 
 }  // namespace gf

@@ -17,6 +17,7 @@
 #include "kit/UIButton.h"
 #include "scene/CardListChoice.h"
 #include "scene/MiningScene.h"
+#include "scene/SceneTest.h"
 #include "shop/ShopMenu.h"
 
 namespace gf {
@@ -31,28 +32,20 @@ constexpr const char* abilityDeck =
     "<Type>AbilityUnlock</Type><Value>5</Value><RandomDraw>true</RandomDraw></Card>"
     "</Cards></CardDatabase>";
 
-class ShopSceneTest : public ::testing::Test {
+class ShopSceneTest : public SceneTest {
   protected:
-    void SetUp() override {
-        Time::reset();
-        Input::reset();
-        Random::seed(8);
-        SD::setStore(&store);
-        registerMiningScene();
-    }
+    ShopSceneTest() : SceneTest(8) {}
+
+    // The card list a case chooses is the program's, not its world's.
     void TearDown() override {
-        SceneManager::Unload();
+        SceneTest::TearDown();
         chooseCardList(std::nullopt);
-        SD::setStore(nullptr);
     }
 
     void start(int gold) {
         SD::Save(SD::KEY_GOLD, gold);
-        SceneManager::LoadNow(miningSceneName);
-        run(0.1f);
-    }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) SceneManager::Step(1.0f / 60);
+        load();
+        play(0.1);
     }
     // "Window/Child" finds the child of a named object.
     GameObject& object(const std::string& path) const {
@@ -78,8 +71,6 @@ class ShopSceneTest : public ::testing::Test {
             ->GetComponent<TextLabel>()
             ->text;
     }
-
-    MemorySaveStore store;
 };
 
 TEST_F(ShopSceneTest, TheFirstDrawFromTheShopRingsTheBellAndTurnsTheCardOver) {
@@ -95,9 +86,9 @@ TEST_F(ShopSceneTest, TheFirstDrawFromTheShopRingsTheBellAndTurnsTheCardOver) {
     GameObject& card = object("Card Draw Window");
     EXPECT_TRUE(card.activeSelf());
     EXPECT_EQ(card.find("Name")->GetComponent<TextLabel>()->text, "BELL UPGRADE");
-    run(1.2f);
+    play(1.2f);
     EXPECT_FALSE(card.find("Tap To Close")->activeSelf());
-    run(0.1f);
+    play(0.1f);
     tap("Tap To Close");
     EXPECT_FALSE(card.activeSelf());
     EXPECT_TRUE(object("Shop Window").activeSelf());
@@ -193,7 +184,7 @@ TEST_F(ShopSceneTest, TouchesReachTheShopTheDrawAndTheTurnedCard) {
     // While the card turns, a touch on the draw button below does nothing.
     press(object("Gold Content").find("Draw")->position());
     EXPECT_TRUE(card.activeSelf());
-    run(1.3f);
+    play(1.3f);
     press({0, -4.0f, 0});
     EXPECT_FALSE(card.activeSelf());
     EXPECT_TRUE(object("Shop Window").activeSelf());
