@@ -116,7 +116,8 @@ ForgeWorks buildForge(Scene& scene, Camera& worldCamera, CardManager& cards,
     behind.pixelScale = 0.5f;
     outlook.behindSign = &behind.gameObject();
 
-    addSprite(scene, "Coffer", &surface, {cofferX, ground, 0}, "coffer", Layer::buildings + 2);
+    GameObject& coffer =
+        addSprite(scene, "Coffer", &surface, {cofferX, ground, 0}, "coffer", Layer::buildings + 2);
 
     auto& forgeEffects = surface.AddComponent<Forge>();
     // Each flow of gold has a lane of its own, clear of the master's level and of each other: the
@@ -131,7 +132,7 @@ ForgeWorks buildForge(Scene& scene, Camera& worldCamera, CardManager& cards,
     cofferEffect.start = &point(scene, "Coffer Text Start", &surface, {cofferX, ground + 1.6f, 0});
     cofferEffect.end = &point(scene, "Coffer Text End", &surface, {cofferX, ground + 2.8f, 0});
     cofferEffect.textPrefab = floatingText;
-    return {belt, masterObject, marker, outlook};
+    return {belt, masterObject, marker, outlook, forgeBuilding, coffer};
 }
 
 }  // namespace gf

@@ -10,10 +10,10 @@
 #include "ui/ForgeMasterDisplay.h"
 #include "ui/ForgeMasterLevelDisplay.h"
 #include "ui/GoldDisplay.h"
-#include "ui/GoldShortNotice.h"
 #include "ui/IncomeRate.h"
 #include "ui/RowGoldPerSecond.h"
 #include "ui/RowReadoutReveal.h"
+#include "ui/ShortNotice.h"
 #include "ui/TextTester.h"
 
 namespace gf {
@@ -91,14 +91,16 @@ void buildReadoutStrip(Scene& scene, GameObject& hud) {
     gps.smoothing = 3;
 }
 
-// Over every window, since the refused tap may come from any of them.
-void buildGoldShortNotice(Scene& scene, GameObject& hud) {
+// Over every window, since a refused tap may come from any of them.
+void buildShortNotice(Scene& scene, GameObject& hud) {
     constexpr int overWindows = 400;
-    GameObject& notice = uiSprite(scene, "Gold Short Notice", hud, {0, -4.6f, 0}, "noticePlate", overWindows);
-    TextLabel& text = addLabel(scene, "Line", &notice, {0, -0.2f, 0}, Palette::goldText, 16,
+    GameObject& plate = uiSprite(scene, "Short Notice", hud, {0, -4.6f, 0}, "noticePlate", overWindows);
+    TextLabel& text = addLabel(scene, "Line", &plate, {0, -0.15f, 0}, Palette::goldText, 40,
                                TextAnchor::Center, overWindows + 1);
-    text.text = "NOT ENOUGH GOLD";
-    hud.AddComponent<GoldShortNotice>().notice = &notice;
+    text.pixelScale = 0.75f;
+    auto& notice = hud.AddComponent<ShortNotice>();
+    notice.notice = &plate;
+    notice.line = &text;
 }
 }  // namespace
 
@@ -121,7 +123,7 @@ GameObject& buildHud(Scene& scene) {
     income.gameObject().AddComponent<IncomeRate>();
 
     buildReadoutStrip(scene, hud);
-    buildGoldShortNotice(scene, hud);
+    buildShortNotice(scene, hud);
 
     // The master's level stands over him in the world, where a tap upgrades him.
     TextLabel& level = addLabel(scene, "Forge Level", nullptr, {masterX + 0.15f, ground + 1.65f, 0},

@@ -48,6 +48,7 @@ MiningControls buildMiningScene(Scene& scene) {
     BoostControls boosts = buildBoosts(scene, managers.object, hud);
     ShopControls shop = buildShop(scene, managers.object, boosts.board);
     Dialogs dialogs = buildDialogs(scene, cameras, managers, hud, forge, boosts, shop.windows);
+    buildTapAnswers(hud, forge, train);
     linkCameraGestures(cameras.world, train, forge.belt);
     return {forge.master,         forge.upgradeMarker,       std::move(buyMarkers),
             boosts,               std::move(shop),           dialogs.buy,

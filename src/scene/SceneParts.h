@@ -41,6 +41,8 @@ struct ForgeWorks {
     GameObject& master;
     GameObject& upgradeMarker;
     ForgeOutlook& outlook;  // what a level gives, for the upgrade dialog
+    GameObject& forge;
+    GameObject& coffer;
 };
 
 // Makes an object with a sprite: the shape of most of the scene.
@@ -92,6 +94,8 @@ struct Dialogs {
 Dialogs buildDialogs(Scene& scene, const Cameras& cameras, const Managers& managers, GameObject& hud,
                      const ForgeWorks& forge, const BoostControls& boosts,
                      const std::vector<GameObject*>& shopWindows);
+// Taps on the forge, the coffer and the train answer with what each is and its figures now.
+void buildTapAnswers(GameObject& hud, const ForgeWorks& forge, MinecartTrain& train);
 // A swipe along the train or the belt speeds it up; it must not also throw the view down the shaft.
 void linkCameraGestures(Camera& worldCamera, MinecartTrain& train, ConveyorBelt& belt);
 TemplateRef makeFloatingTextTemplate();

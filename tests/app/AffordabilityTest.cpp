@@ -38,7 +38,7 @@ TEST_F(AffordabilityTest, ShopButtonsLookAsTheGoldStandsAndATapTooDearIsAnswered
     EXPECT_EQ(look(controls->shop.draw), "buttonOn");
     EXPECT_EQ(look(ability), "buttonOff");
 
-    GameObject& notice = object("Gold Short Notice");
+    GameObject& notice = object("Short Notice");
     EXPECT_FALSE(notice.activeSelf());
     mouse(SDL_MOUSEBUTTONDOWN, windowPoint(ability));
     frame();
@@ -50,7 +50,7 @@ TEST_F(AffordabilityTest, ShopButtonsLookAsTheGoldStandsAndATapTooDearIsAnswered
     shoot("screenshot-11-not-enough-gold.png");
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 1000);
     EXPECT_FALSE(SD::Load(SD::KEY_ABILITY + std::string("0"), false));
-    play(2);
+    play(3);
     EXPECT_FALSE(notice.activeSelf());
 
     key(SDLK_z);  // the developer's gold

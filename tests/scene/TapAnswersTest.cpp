@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/SD.h"
+#include "engine/Sprite.h"
+#include "scene/SceneTest.h"
+
+namespace gf {
+namespace {
+
+using TapAnswersTest = SceneTest;
+
+// A tap on the forge, the coffer or the train says what it is and its figures as they stand.
+TEST_F(TapAnswersTest, TheForgeTheCofferAndTheTrainAnswerATapWithTheirFigures) {
+    SD::Save(SD::KEY_GOLD, 412'000);
+    SD::Save(SD::KEY_FORGE, 852);
+    load();
+    play(0.1);
+    GameObject& notice = object("Short Notice");
+    const TextLabel& line = *notice.find("Line")->GetComponent<TextLabel>();
+    EXPECT_FALSE(notice.activeSelf());
+
+    struct Case {
+        const char* object;
+        Vec3 at;
+        std::string starts, ends;
+    };
+    const Case cases[] = {
+        {"Forge", {0, 0.8f, 0}, "THE FORGE: ", " GOLD/S, 852 WAITING"},
+        {"Coffer", {0, 0.6f, 0}, "THE COFFER: $412K, +", " GOLD/S"},
+        {"Minecart Train", {0, -3.0f, 0}, "THE TRAIN: ", "S"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        tap(object(c.object), c.at);
+        EXPECT_TRUE(notice.activeSelf());
+        EXPECT_TRUE(line.text.starts_with(c.starts) && line.text.ends_with(c.ends)) << line.text;
+    }
+    play(3);
+    EXPECT_FALSE(notice.activeSelf());
+}
+
+}  // namespace
+}  // namespace gf
