@@ -82,5 +82,29 @@ TEST(SaveCarryTest, AnImportTheDiskCannotHoldLeavesNothingBehind) {
     }
 }
 
+// An export into a folder the player may not write says so, naming the file, and writes nothing.
+TEST(SaveCarryTest, AnExportIntoAFolderClosedToThePlayerSaysWhy) {
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::all);
+    const fs::path save = folder / "save.db", closed = folder / "closed";
+    {
+        SqliteSaveStore store(save, SD::keyTypes());
+        store.put(SD::KEY_GOLD, 1);
+        store.commit();
+    }
+    for (const fs::path& file : {save, fs::path(save.string() + ".lock")})
+        fs::permissions(file, fs::perms::all);
+    fs::create_directory(closed);
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    GameLaunch launch{{"--save", save.string(), "--export", (closed / "out.db").string()}};
+    launch.unprivileged = true;
+    const GameExit run = runGameBinary(launch);
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_NE(run.err.find((closed / "out.db").string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_empty(closed));
+}
+
 }  // namespace
 }  // namespace gf
