@@ -38,19 +38,13 @@ class CountingStore final : public SaveStore {
 // Writes every announcement of the ledger into one log, so that their order shows.
 struct LedgerEars {
     std::vector<std::string> heard;
+    Subscriptions subscriptions;
     LedgerEars() {
-        GoldManager::onGoldUpdated.Subscribe<&LedgerEars::Gold>(this);
-        GoldManager::onForgeMasterUpgrade.Subscribe<&LedgerEars::Forge>(this);
-        GoldManager::onSkinPurchased.Subscribe<&LedgerEars::Skin>(this);
-        GoldManager::onAbilityPurchased.Subscribe<&LedgerEars::Ability>(this);
-        GoldManager::onDorfPurchased.Subscribe<&LedgerEars::Dorf>(this);
-    }
-    ~LedgerEars() {
-        GoldManager::onGoldUpdated.Unsubscribe<&LedgerEars::Gold>(this);
-        GoldManager::onForgeMasterUpgrade.Unsubscribe<&LedgerEars::Forge>(this);
-        GoldManager::onSkinPurchased.Unsubscribe<&LedgerEars::Skin>(this);
-        GoldManager::onAbilityPurchased.Unsubscribe<&LedgerEars::Ability>(this);
-        GoldManager::onDorfPurchased.Unsubscribe<&LedgerEars::Dorf>(this);
+        subscriptions.listen<&LedgerEars::Gold>(GoldManager::onGoldUpdated, this);
+        subscriptions.listen<&LedgerEars::Forge>(GoldManager::onForgeMasterUpgrade, this);
+        subscriptions.listen<&LedgerEars::Skin>(GoldManager::onSkinPurchased, this);
+        subscriptions.listen<&LedgerEars::Ability>(GoldManager::onAbilityPurchased, this);
+        subscriptions.listen<&LedgerEars::Dorf>(GoldManager::onDorfPurchased, this);
     }
     void Gold(int value) {
         heard.push_back("gold " + std::to_string(value) + " saved " +

@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/Card.h"
+#include "core/ChannelRecorder.h"
 #include "core/SD.h"
 #include "engine/AudioSource.h"
 #include "engine/SaveStore.h"
@@ -21,34 +23,14 @@
 namespace gf {
 namespace {
 
-struct Ingot {
-    int value;
-    bool blood;
-    friend bool operator==(const Ingot&, const Ingot&) = default;
-};
+// An ingot as the forge master announces it: its value, and whether it is a blood ingot.
+using Ingot = std::tuple<int, bool>;
 
 struct ForgeEars {
-    std::vector<Ingot> ingots;
-    std::vector<int> updates;
-    std::vector<int> levelUps;
-    std::vector<std::pair<int, bool>> purchases;
-
-    ForgeEars() {
-        ForgeMaster::onIngot.Subscribe<&ForgeEars::OnIngot>(this);
-        ForgeMaster::onUpdate.Subscribe<&ForgeEars::OnUpdate>(this);
-        ForgeMaster::onLevelUp.Subscribe<&ForgeEars::OnLevelUp>(this);
-        ForgeMaster::onPurchase.Subscribe<&ForgeEars::OnPurchase>(this);
-    }
-    ~ForgeEars() {
-        ForgeMaster::onIngot.Unsubscribe<&ForgeEars::OnIngot>(this);
-        ForgeMaster::onUpdate.Unsubscribe<&ForgeEars::OnUpdate>(this);
-        ForgeMaster::onLevelUp.Unsubscribe<&ForgeEars::OnLevelUp>(this);
-        ForgeMaster::onPurchase.Unsubscribe<&ForgeEars::OnPurchase>(this);
-    }
-    void OnIngot(int value, bool blood) { ingots.push_back({value, blood}); }
-    void OnUpdate(int value) { updates.push_back(value); }
-    void OnLevelUp(int level) { levelUps.push_back(level); }
-    void OnPurchase(int price, bool maxLevel) { purchases.emplace_back(price, maxLevel); }
+    ChannelRecorder<ForgeMaster::onIngot> ingots;
+    ChannelRecorder<ForgeMaster::onUpdate> updates;
+    ChannelRecorder<ForgeMaster::onLevelUp> levelUps;
+    ChannelRecorder<ForgeMaster::onPurchase> purchases;
 };
 
 std::shared_ptr<const ClipLibrary> clips(const std::vector<std::string>& names) {
@@ -143,18 +125,18 @@ TEST_F(ForgeMasterTest, RateTruncatesTheBracketAndRoundsHalvesToEven) {
 TEST_F(ForgeMasterTest, GoldEqualToRateMakesOneIngotAndEmptiesTheForge) {
     startMaster(6);
     scene.Step(2.5f);
-    EXPECT_TRUE(ears.ingots.empty());
+    EXPECT_TRUE(ears.ingots.calls.empty());
     EXPECT_EQ(masterClip(), "FMDefaultOn");
     EXPECT_EQ(forgeClip(), "ForgeOn");
     EXPECT_FLOAT_EQ(animator->clipFps(), 10);
 
     scene.Step(0.5f);
-    EXPECT_EQ(ears.ingots, (std::vector<Ingot>{{6, false}}));
-    EXPECT_EQ(ears.updates, (std::vector<int>{0}));
+    EXPECT_EQ(ears.ingots.calls, (std::vector<Ingot>{{6, false}}));
+    EXPECT_EQ(ears.updates.calls, (std::vector<int>{0}));
     EXPECT_EQ(SD::Load(SD::KEY_FORGE, -1), 0);
 
     stepSeconds(10);
-    EXPECT_EQ(ears.ingots.size(), 1u);
+    EXPECT_EQ(ears.ingots.calls.size(), 1u);
     EXPECT_EQ(masterClip(), "FMDefaultOff");
     EXPECT_EQ(forgeClip(), "ForgeOff");
 }
@@ -162,66 +144,66 @@ TEST_F(ForgeMasterTest, GoldEqualToRateMakesOneIngotAndEmptiesTheForge) {
 TEST_F(ForgeMasterTest, ShortOfGoldIdlesAndKeepsTheTimer) {
     startMaster(11);
     scene.Step(3.5f);  // one ingot, half a second carried over, 5 left: one short of the rate
-    ASSERT_EQ(ears.ingots.size(), 1u);
+    ASSERT_EQ(ears.ingots.calls.size(), 1u);
 
     stepSeconds(30);
-    EXPECT_EQ(ears.ingots.size(), 1u);
+    EXPECT_EQ(ears.ingots.calls.size(), 1u);
     EXPECT_EQ(masterClip(), "FMDefaultOff");
     EXPECT_FLOAT_EQ(animator->clipFps(), 10);  // the idle clip at its own rate
 
     ChannelTestAccess::raise(MinecartTrainChannels::onDeposit, 1);
-    EXPECT_EQ(ears.updates.back(), 6);
+    EXPECT_EQ(ears.updates.calls.back(), 6);
     EXPECT_EQ(SD::Load(SD::KEY_FORGE, -1), 6);
     scene.Step(2);
-    EXPECT_EQ(ears.ingots.size(), 1u);
+    EXPECT_EQ(ears.ingots.calls.size(), 1u);
     scene.Step(0.5f);  // the stored half second makes up the rest
-    EXPECT_EQ(ears.ingots.size(), 2u);
+    EXPECT_EQ(ears.ingots.calls.size(), 2u);
 }
 
 TEST_F(ForgeMasterTest, EmptyDepositsChangeNothing) {
     startMaster(5);
     for (int amount : {0, -7}) ChannelTestAccess::raise(MinecartTrainChannels::onDeposit, amount);
-    EXPECT_TRUE(ears.updates.empty());
+    EXPECT_TRUE(ears.updates.calls.empty());
     EXPECT_EQ(SD::Load(SD::KEY_FORGE, -1), 5);
 }
 
 TEST_F(ForgeMasterTest, ADepositThatWouldWrapStopsAtTheLargestAmount) {
     startMaster(2'000'000'000);
     ChannelTestAccess::raise(MinecartTrainChannels::onDeposit, 500'000'000);
-    EXPECT_EQ(ears.updates.back(), 2'147'483'647);
+    EXPECT_EQ(ears.updates.calls.back(), 2'147'483'647);
     EXPECT_EQ(SD::Load(SD::KEY_FORGE, -1), 2'147'483'647);
 }
 
 TEST_F(ForgeMasterTest, ALongFrameMakesOneIngotAndCarriesTheSurplus) {
     startMaster(100);
     scene.Step(7.5f);
-    EXPECT_EQ(ears.ingots.size(), 1u);
+    EXPECT_EQ(ears.ingots.calls.size(), 1u);
     scene.Step(0.1f);
-    EXPECT_EQ(ears.ingots.size(), 2u);
+    EXPECT_EQ(ears.ingots.calls.size(), 2u);
     scene.Step(0);
-    EXPECT_EQ(ears.ingots.size(), 2u);
+    EXPECT_EQ(ears.ingots.calls.size(), 2u);
     scene.Step(1.3f);  // 1.6 carried, so 2.9 in all
-    EXPECT_EQ(ears.ingots.size(), 2u);
+    EXPECT_EQ(ears.ingots.calls.size(), 2u);
     scene.Step(0.2f);
-    EXPECT_EQ(ears.ingots.size(), 3u);
-    EXPECT_EQ(ears.updates, (std::vector<int>{94, 88, 82}));
+    EXPECT_EQ(ears.ingots.calls.size(), 3u);
+    EXPECT_EQ(ears.updates.calls, (std::vector<int>{94, 88, 82}));
 }
 
 TEST_F(ForgeMasterTest, UpgradeRaisesTheLevelUntilTheTop) {
     startMaster(0, 0);
     ChannelTestAccess::raise(GoldManagerChannels::onForgeMasterUpgrade, 1);
-    EXPECT_EQ(ears.levelUps, (std::vector<int>{1}));
+    EXPECT_EQ(ears.levelUps.calls, (std::vector<int>{1}));
     EXPECT_EQ(SD::Load(SD::KEY_FORGEMASTERLV, -1), 1);
     master->PurchaseUpgrade();  // the next price follows the new level at once
-    EXPECT_EQ(ears.purchases, (std::vector<std::pair<int, bool>>{{7'200, false}}));
+    EXPECT_EQ(ears.purchases.calls, (std::vector<std::tuple<int, bool>>{{7'200, false}}));
 }
 
 TEST_F(ForgeMasterTest, AtTheTopLevelThePurchaseIsFlaggedAndUpgradesDoNothing) {
     startMaster(0, 50);
     master->PurchaseUpgrade();
-    EXPECT_EQ(ears.purchases, (std::vector<std::pair<int, bool>>{{3'182'400, true}}));
+    EXPECT_EQ(ears.purchases.calls, (std::vector<std::tuple<int, bool>>{{3'182'400, true}}));
     ChannelTestAccess::raise(GoldManagerChannels::onForgeMasterUpgrade, 1);
-    EXPECT_TRUE(ears.levelUps.empty());
+    EXPECT_TRUE(ears.levelUps.calls.empty());
     EXPECT_EQ(master->Level(), 51);
 }
 
@@ -240,12 +222,12 @@ TEST_F(ForgeMasterTest, ForgeLevelCardsRaiseTheLevelClampedAtTheTop) {
         SD::Save(SD::KEY_FORGEMASTERLV, c.level);
         linkedMaster(fresh);
         fresh.Step(0);
-        ears.levelUps.clear();
+        ears.levelUps.calls.clear();
         Card card;
         card.Type = c.type;
         card.Value = c.value;
         ChannelTestAccess::raise(CardManagerChannels::onDraw, card);
-        EXPECT_EQ(ears.levelUps, c.raised);
+        EXPECT_EQ(ears.levelUps.calls, c.raised);
         EXPECT_EQ(SD::Load(SD::KEY_FORGEMASTERLV, -1), c.after);
     }
 }
@@ -261,16 +243,16 @@ TEST_F(ForgeMasterTest, EveryTenthIngotIsBloodOnlyWithTheAbility) {
         else
             SD::Delete(std::string(SD::KEY_ABILITY) + "4");
         linkedMaster(fresh);
-        ears.ingots.clear();
-        ears.updates.clear();
+        ears.ingots.calls.clear();
+        ears.updates.calls.clear();
         fresh.Step(0);
         for (int i = 0; i < 30; ++i) fresh.Step(3);
 
-        ASSERT_EQ(ears.ingots.size(), 30u);
+        ASSERT_EQ(ears.ingots.calls.size(), 30u);
         for (int i = 0; i < 30; ++i) {
             bool blood = owned && (i + 1) % 10 == 0;
-            EXPECT_EQ(ears.ingots[i], (Ingot{blood ? 24 : 6, blood})) << "ingot " << i + 1;
-            EXPECT_EQ(ears.updates[i],
+            EXPECT_EQ(ears.ingots.calls[i], (Ingot{blood ? 24 : 6, blood})) << "ingot " << i + 1;
+            EXPECT_EQ(ears.updates.calls[i],
                       1000 - 6 * (i + 1));  // a blood ingot costs the forge the ordinary rate
         }
     }
@@ -308,7 +290,8 @@ TEST_F(ForgeMasterTest, ABoostRunningWhenTheMasterIsSwitchedOffIsGoneWhenItComes
 }
 
 TEST_F(ForgeMasterTest, TheBeltsFactorSpeedsProductionAndTheClip) {
-    belt = &linkedBelt(scene, scene.CreateObject("Belt"), scene.CreateObject("Camera").AddComponent<Camera>());
+    belt =
+        &linkedBelt(scene, scene.CreateObject("Belt"), scene.CreateObject("Camera").AddComponent<Camera>());
     startMaster(100);
     belt->swipe.Swipe(1);
     scene.Step(0);
@@ -319,21 +302,22 @@ TEST_F(ForgeMasterTest, TheBeltsFactorSpeedsProductionAndTheClip) {
     belt->setEnabled(false);
     belt->Boost = 6;
     scene.Step(0.25f);
-    EXPECT_TRUE(ears.ingots.empty());
+    EXPECT_TRUE(ears.ingots.calls.empty());
     scene.Step(0.25f);
-    EXPECT_EQ(ears.ingots.size(), 1u);
+    EXPECT_EQ(ears.ingots.calls.size(), 1u);
 }
 
 TEST_F(ForgeMasterTest, ABeltThatHasNotSteppedHoldsTheMasterBack) {
     // The master steps before the belt here, so in the first frame it reads the belt's initial 0.
     startMaster(100);
-    belt = &linkedBelt(scene, scene.CreateObject("Belt"), scene.CreateObject("Camera").AddComponent<Camera>());
+    belt =
+        &linkedBelt(scene, scene.CreateObject("Belt"), scene.CreateObject("Camera").AddComponent<Camera>());
     master->belt = belt;
     scene.Step(3);
-    EXPECT_TRUE(ears.ingots.empty());
+    EXPECT_TRUE(ears.ingots.calls.empty());
     EXPECT_FLOAT_EQ(belt->Boost, 1);
     scene.Step(3);
-    EXPECT_EQ(ears.ingots.size(), 1u);
+    EXPECT_EQ(ears.ingots.calls.size(), 1u);
 }
 
 TEST_F(ForgeMasterTest, TheSkinPicksTheClips) {

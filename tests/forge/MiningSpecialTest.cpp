@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Card.h"
+#include "core/ChannelRecorder.h"
 #include "core/SD.h"
 #include "engine/Random.h"
 #include "engine/SaveStore.h"
@@ -22,22 +23,9 @@ namespace {
 using Triple = std::tuple<float, int, int>;
 
 struct SpecialEars {
-    std::vector<float> fills;
-    std::vector<Triple> boosts;
-    std::vector<Triple> taps;
-    SpecialEars() {
-        MiningSpecial::onSpecialFill.Subscribe<&SpecialEars::OnFill>(this);
-        MiningSpecial::onBoost.Subscribe<&SpecialEars::OnBoost>(this);
-        MiningSpecial::onTap.Subscribe<&SpecialEars::OnTap>(this);
-    }
-    ~SpecialEars() {
-        MiningSpecial::onSpecialFill.Unsubscribe<&SpecialEars::OnFill>(this);
-        MiningSpecial::onBoost.Unsubscribe<&SpecialEars::OnBoost>(this);
-        MiningSpecial::onTap.Unsubscribe<&SpecialEars::OnTap>(this);
-    }
-    void OnFill(float percent) { fills.push_back(percent); }
-    void OnBoost(float power, int inventory, int seconds) { boosts.emplace_back(power, inventory, seconds); }
-    void OnTap(float power, int stack, int seconds) { taps.emplace_back(power, stack, seconds); }
+    ChannelRecorder<MiningSpecial::onSpecialFill> fills;
+    ChannelRecorder<MiningSpecial::onBoost> boosts;
+    ChannelRecorder<MiningSpecial::onTap> taps;
 };
 
 class MiningSpecialTest : public ::testing::Test {
@@ -81,21 +69,21 @@ TEST_F(MiningSpecialTest, TheBarFillsAPointASecondAndIsFullAfterItsLength) {
         if (faster) ownAbility(5);
         Scene fresh;
         auto& s = fresh.CreateObject("Special").AddComponent<MiningSpecial>();
-        ears.fills.clear();
+        ears.fills.calls.clear();
         fresh.Step(0);
         const int total = faster ? 300 : 600;
         ASSERT_EQ(s.TotalSeconds(), total);
         for (int i = 0; i < total - 1; ++i) fresh.Step(1);
-        EXPECT_EQ(ears.fills.size(), static_cast<std::size_t>(total));
-        EXPECT_FLOAT_EQ(ears.fills[0], 0);
-        EXPECT_FLOAT_EQ(ears.fills[1], 1.0f / total);
-        EXPECT_FLOAT_EQ(ears.fills[2], 2.0f / total);
-        EXPECT_LT(ears.fills.back(), 1);
+        EXPECT_EQ(ears.fills.calls.size(), static_cast<std::size_t>(total));
+        EXPECT_FLOAT_EQ(ears.fills.calls[0], 0);
+        EXPECT_FLOAT_EQ(ears.fills.calls[1], 1.0f / total);
+        EXPECT_FLOAT_EQ(ears.fills.calls[2], 2.0f / total);
+        EXPECT_LT(ears.fills.calls.back(), 1);
         fresh.Step(1);
-        EXPECT_FLOAT_EQ(ears.fills.back(), 1);
+        EXPECT_FLOAT_EQ(ears.fills.calls.back(), 1);
         fresh.Step(1);  // full stays full, and is still written every second
-        EXPECT_FLOAT_EQ(ears.fills.back(), 1);
-        EXPECT_EQ(ears.fills.size(), static_cast<std::size_t>(total + 2));
+        EXPECT_FLOAT_EQ(ears.fills.calls.back(), 1);
+        EXPECT_EQ(ears.fills.calls.size(), static_cast<std::size_t>(total + 2));
         EXPECT_EQ(SD::Load(SD::KEY_SPECIAL, -1), total);
     }
 }
@@ -126,20 +114,20 @@ TEST_F(MiningSpecialTest, AClickOnTheFullBarEmptiesItAndBoostsForItsSeconds) {
     SD::Save(SD::KEY_SPECIAL, 599);
     start();
     special->SpecialClicked();  // one short: nothing
-    EXPECT_TRUE(ears.boosts.empty());
+    EXPECT_TRUE(ears.boosts.calls.empty());
     scene.Step(1);
     ASSERT_TRUE(lit->activeSelf());
 
     special->SpecialClicked();
-    EXPECT_FLOAT_EQ(ears.fills.back(), 0);
+    EXPECT_FLOAT_EQ(ears.fills.calls.back(), 0);
     EXPECT_FALSE(lit->activeSelf());
     EXPECT_EQ(SD::Load(SD::KEY_SPECIAL, -1), 0);
-    EXPECT_EQ(ears.boosts, (std::vector<Triple>{{2.0f, 1, 60}}));
+    EXPECT_EQ(ears.boosts.calls, (std::vector<Triple>{{2.0f, 1, 60}}));
     EXPECT_EQ(MiningSpecial::CurrentSeconds, 60);
     EXPECT_FLOAT_EQ(MiningSpecial::CurrentPower, 2);
     EXPECT_EQ(MiningSpecial::CurrentInv, 1);
     special->SpecialClicked();  // empty again: no second boost
-    EXPECT_EQ(ears.boosts.size(), 1u);
+    EXPECT_EQ(ears.boosts.calls.size(), 1u);
 
     seconds(1);
     EXPECT_EQ(MiningSpecial::CurrentSeconds, 59);
@@ -167,14 +155,14 @@ TEST_F(MiningSpecialTest, BellTapsStackUpToTheBellPowerAndFallBackWhenTheirTimeR
         Scene fresh;
         auto& s = fresh.CreateObject("Special").AddComponent<MiningSpecial>();
         fresh.Step(0);
-        ears.taps.clear();
+        ears.taps.calls.clear();
         std::vector<Triple> expected;
         for (std::size_t i = 0; i < c.gaps.size(); ++i) {
             for (float t = 0; t < c.gaps[i] - 1e-4f; t += 0.25f) fresh.Step(0.25f);
             s.BellTap();
             expected.emplace_back(0.5f, c.stacks[i], c.stacks[i]);
         }
-        EXPECT_EQ(ears.taps, expected);
+        EXPECT_EQ(ears.taps.calls, expected);
     }
 }
 
@@ -186,19 +174,19 @@ TEST_F(MiningSpecialTest, TheAutomaticBellRingsAFullStackOnlyWithItsAbility) {
         Scene fresh;
         fresh.CreateObject("Special").AddComponent<MiningSpecial>();
         fresh.Step(0);
-        ears.taps.clear();
+        ears.taps.calls.clear();
         std::vector<double> when;
         for (int i = 0; i < 4 * 120; ++i) {
-            std::size_t before = ears.taps.size();
+            std::size_t before = ears.taps.calls.size();
             fresh.Step(0.25f);
-            if (ears.taps.size() > before) when.push_back(Time::time());
+            if (ears.taps.calls.size() > before) when.push_back(Time::time());
         }
         if (!owned) {
-            EXPECT_TRUE(ears.taps.empty());
+            EXPECT_TRUE(ears.taps.calls.empty());
             continue;
         }
         ASSERT_GE(when.size(), 6u);
-        for (const Triple& tap : ears.taps) EXPECT_EQ(tap, (Triple{0.5f, 2, 2}));
+        for (const Triple& tap : ears.taps.calls) EXPECT_EQ(tap, (Triple{0.5f, 2, 2}));
         for (std::size_t i = 1; i < when.size(); ++i) {
             EXPECT_GE(when[i] - when[i - 1], 5 - 0.25);
             EXPECT_LE(when[i] - when[i - 1], 20 + 0.25);
@@ -230,9 +218,9 @@ TEST_F(MiningSpecialTest, BellCardsRaiseAndSaveTheBellPowerWhateverWasSaved) {
         for (const Card* card : {&bell, &other, &bell})
             ChannelTestAccess::raise(CardManagerChannels::onDraw, *card);
         EXPECT_EQ(SD::Load(SD::KEY_BELL, -1), c.after);
-        ears.taps.clear();
+        ears.taps.calls.clear();
         for (int i = 0; i < 4; ++i) s.BellTap();
-        EXPECT_EQ(std::get<1>(ears.taps.back()), std::min(4, c.after));
+        EXPECT_EQ(std::get<1>(ears.taps.calls.back()), std::min(4, c.after));
     }
 }
 
@@ -240,7 +228,7 @@ TEST_F(MiningSpecialTest, TheDeveloperBoostTouchesNothingButTheListeners) {
     SD::Save(SD::KEY_SPECIAL, 42);
     start();
     special->HaxBooster();
-    EXPECT_EQ(ears.boosts, (std::vector<Triple>{{10.0f, 0, 3600}}));
+    EXPECT_EQ(ears.boosts.calls, (std::vector<Triple>{{10.0f, 0, 3600}}));
     EXPECT_EQ(MiningSpecial::CurrentSeconds, 0);
     EXPECT_FLOAT_EQ(MiningSpecial::CurrentPower, 1);
     EXPECT_EQ(SD::Load(SD::KEY_SPECIAL, -1), 42);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChannelRecorder.h"
 #include "core/GoldManager.h"
 #include "core/SD.h"
 #include "engine/SaveStore.h"
@@ -19,20 +20,9 @@ namespace {
 
 // Notes what the dialog sends: level purchase requests and the skin that is on.
 struct DialogEars {
-    std::vector<int> purchases, skins, unavailable;
-    DialogEars() {
-        BuyForgeMasterDialogue::onPurchase.Subscribe<&DialogEars::Purchase>(this);
-        BuyForgeMasterDialogue::onSkinUpdate.Subscribe<&DialogEars::Skin>(this);
-        ForgeMasterSkin::onUnavailable.Subscribe<&DialogEars::Unavailable>(this);
-    }
-    ~DialogEars() {
-        BuyForgeMasterDialogue::onPurchase.Unsubscribe<&DialogEars::Purchase>(this);
-        BuyForgeMasterDialogue::onSkinUpdate.Unsubscribe<&DialogEars::Skin>(this);
-        ForgeMasterSkin::onUnavailable.Unsubscribe<&DialogEars::Unavailable>(this);
-    }
-    void Purchase(int price) { purchases.push_back(price); }
-    void Skin(int index) { skins.push_back(index); }
-    void Unavailable(int index) { unavailable.push_back(index); }
+    ChannelRecorder<BuyForgeMasterDialogue::onPurchase> purchases;
+    ChannelRecorder<BuyForgeMasterDialogue::onSkinUpdate> skins;
+    ChannelRecorder<ForgeMasterSkin::onUnavailable> unavailable;
 };
 
 // The dialog as the scene builds it, wardrobe and all, with the ledger beside it.
@@ -116,7 +106,7 @@ TEST_F(BuyForgeMasterDialogueTest, YesClosesAndAsksTheLedger) {
     touchMaster(2400);
     dialog->Yes();
     EXPECT_FALSE(window->activeSelf());
-    EXPECT_EQ(ears.purchases, std::vector<int>{2400});
+    EXPECT_EQ(ears.purchases.calls, std::vector<int>{2400});
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 2600);
 
     // The balance fell short since the dialog opened: the ledger drops the request.
@@ -134,7 +124,7 @@ TEST_F(BuyForgeMasterDialogueTest, OpeningWithNoSkinOnClearsTheWardrobe) {
     EXPECT_TRUE(marked().empty());
     EXPECT_EQ(dialog->labelSkin->text, "");
     EXPECT_EQ(dialog->spriteIcon->spriteName, "forgemasterDefault-icon");
-    EXPECT_EQ(ears.skins, std::vector<int>{-1});
+    EXPECT_EQ(ears.skins.calls, std::vector<int>{-1});
     EXPECT_EQ(SD::Load(SD::KEY_FORGESKIN, 0), -1);
 }
 
@@ -147,7 +137,7 @@ TEST_F(BuyForgeMasterDialogueTest, ASavedChoiceOfASkinNotOwnedIsNone) {
         SD::Save(SD::KEY_FORGESKIN, saved);
         touchMaster(2400);
         EXPECT_EQ(SD::Load(SD::KEY_FORGESKIN, 0), -1) << saved;
-        EXPECT_EQ(ears.skins.back(), -1) << saved;
+        EXPECT_EQ(ears.skins.calls.back(), -1) << saved;
         EXPECT_EQ(dialog->spriteIcon->spriteName, "forgemasterDefault-icon") << saved;
     }
 }
@@ -170,7 +160,7 @@ TEST_F(BuyForgeMasterDialogueTest, AnOwnedEntryPutsItsSkinOnAndTakesItOff) {
     EXPECT_EQ(SD::Load(SD::KEY_FORGESKIN, 0), -1);
     EXPECT_EQ(dialog->labelSkin->text, "");
     EXPECT_EQ(dialog->spriteIcon->spriteName, "forgemasterDefault-icon");
-    EXPECT_EQ(ears.skins, (std::vector<int>{-1, 0, 2, -1}));
+    EXPECT_EQ(ears.skins.calls, (std::vector<int>{-1, 0, 2, -1}));
 
     // Reopening marks the saved choice again.
     dialog->skins[0]->Select();
@@ -189,7 +179,7 @@ TEST_F(BuyForgeMasterDialogueTest, AnEntryOfASkinNotOwnedClosesTheDialog) {
     dialog->skins[1]->Select();
     dialog->skins[3]->Select();
     EXPECT_FALSE(window->activeSelf());
-    EXPECT_EQ(ears.unavailable, std::vector<int>{3});
+    EXPECT_EQ(ears.unavailable.calls, std::vector<int>{3});
     EXPECT_EQ(SD::Load(SD::KEY_FORGESKIN, -1), 1);
     EXPECT_EQ(marked(), std::vector<int>{1});
 }
