@@ -77,6 +77,7 @@ SpecialBoard buildSpecialBoard(Scene& scene, GameObject& hud, MiningSpecial& spe
 struct AdBoost {
     GameObject& button;
     GameObject& lit;
+    TextLabel& times;
 };
 
 AdBoost buildAdBoost(Scene& scene, GameObject& hud) {
@@ -102,7 +103,7 @@ AdBoost buildAdBoost(Scene& scene, GameObject& hud) {
     GameObject& lit = uiSprite(scene, "Lit", button, {0, 0, 0}, "adOn", Ui::front + 1);
     boost.spriteOn = &lit;
     button.GetComponent<UIButton>()->onClick = {[&boost] { boost.ShowAd(); }};
-    return {button, lit};
+    return {button, lit, *times.label};
 }
 }  // namespace
 
@@ -117,7 +118,7 @@ BoostControls buildBoosts(Scene& scene, GameObject& managers, GameObject& hud) {
 
     const SpecialBoard board = buildSpecialBoard(scene, hud, special);
     const AdBoost ad = buildAdBoost(scene, hud);
-    return {board.board, board.button, board.lit, board.bell, ad.button, ad.lit};
+    return {board.board, board.button, board.lit, board.bell, ad.button, ad.lit, ad.times};
 }
 
 }  // namespace gf

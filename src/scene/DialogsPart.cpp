@@ -124,8 +124,8 @@ MenuControls buildMainMenu(Scene& scene, const Managers& managers, GameObject& h
                                 [&menu] { menu.Show(); });
     open.GetComponent<Sprite>()->sortingOrder = Ui::front;
     open.GetComponent<TouchableItem>()->priority = Ui::hudTouch;
-    return {open,           window,     close, openDwarfology, openStatistics, openSettings, dwarfology,
-            statisticsControls, settingsWindows.controls};
+    return {open,       window,     close,   openDwarfology,     openStatistics,
+            openSettings, rate, notice, dwarfology, statisticsControls, settingsWindows.controls};
 }
 // The offer, with room to spare on its button.
 TextLabel& adCaption(Scene& scene, GameObject& button, Color color) {

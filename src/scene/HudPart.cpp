@@ -68,7 +68,7 @@ TextLabel& caption(Scene& scene, const std::string& name, GameObject& parent, Ve
 
 // The read-outs under the bar, on a backing of their own so they never sit on the sky or the dwarves,
 // each under a caption that says what it counts.
-void buildReadoutStrip(Scene& scene, GameObject& hud) {
+ForgeGPS& buildReadoutStrip(Scene& scene, GameObject& hud) {
     using namespace HudLayout;
     addSprite(scene, "Readout Strip", &hud, {left, barBottom, 0}, "hudStrip", Ui::back - 1).setLayer(1);
 
@@ -89,10 +89,11 @@ void buildReadoutStrip(Scene& scene, GameObject& hud) {
     gps.updateInterval = 10;
     // The train unloads a cart every few seconds: over one interval the rates would jump about.
     gps.smoothing = 3;
+    return gps;
 }
 
 // Over every window, since a refused tap may come from any of them.
-void buildShortNotice(Scene& scene, GameObject& hud) {
+GameObject& buildShortNotice(Scene& scene, GameObject& hud) {
     constexpr int overWindows = 400;
     GameObject& plate = uiSprite(scene, "Short Notice", hud, {0, -4.6f, 0}, "noticePlate", overWindows);
     TextLabel& text = addLabel(scene, "Line", &plate, {0, -0.15f, 0}, Palette::goldText, 40,
@@ -101,10 +102,11 @@ void buildShortNotice(Scene& scene, GameObject& hud) {
     auto& notice = hud.AddComponent<ShortNotice>();
     notice.notice = &plate;
     notice.line = &text;
+    return plate;
 }
 }  // namespace
 
-GameObject& buildHud(Scene& scene) {
+HudControls buildHud(Scene& scene) {
     using namespace SceneLayout;
     GameObject& hud = scene.CreateObject("HUD");
     hud.setLayer(1);
@@ -122,8 +124,8 @@ GameObject& buildHud(Scene& scene) {
     income.pixelScale = 0.5f;
     income.gameObject().AddComponent<IncomeRate>();
 
-    buildReadoutStrip(scene, hud);
-    buildShortNotice(scene, hud);
+    ForgeGPS& forgeRates = buildReadoutStrip(scene, hud);
+    GameObject& shortNotice = buildShortNotice(scene, hud);
 
     // The master's level stands over him in the world, where a tap upgrades him.
     TextLabel& level = addLabel(scene, "Forge Level", nullptr, {masterX + 0.15f, ground + 1.65f, 0},
@@ -157,7 +159,7 @@ GameObject& buildHud(Scene& scene) {
         check.test = "0123456789.-KM";
         check.text = &text;
     }
-    return hud;
+    return {hud, gold, income, forgeRates, level, shortNotice};
 }
 
 }  // namespace gf

@@ -7,15 +7,29 @@ namespace gf {
 class AbilityItem;
 class BuyDorfDialogue;
 class BuyForgeMasterDialogue;
+class ClearSaveDataButton;
+class ConveyorBelt;
 class DwarfologyDialogue;
+class ForgeGPS;
 class ForgeMasterSkin;
 class IdleRewardDialogue;
+class MinecartTrain;
+class ScrollArea;
 class StatisticsMenu;
 class GameObject;
 class TextLabel;
 
 // What the build of the "Mining" scene hands out: the controls a player touches and the windows they
 // open, so that the autoplayer and the tests reach them as the scene made them, never by name.
+
+struct HudControls {
+    GameObject& root;
+    GameObject& goldCounter;
+    TextLabel& income;
+    ForgeGPS& forgeRates;
+    TextLabel& forgeLevel;        // over the forge master, in the world
+    GameObject& shortNotice;  // over every window: what a tap was refused for, or what was tapped
+};
 
 struct BoostControls {
     GameObject& board;  // along the bottom of the screen
@@ -24,11 +38,18 @@ struct BoostControls {
     GameObject& bell;
     GameObject& boostButton;
     GameObject& boostLit;  // shown while the boost ad is ready
+    TextLabel& times;      // the boosts in force with their time left
 };
 
 struct AbilityControl {
     AbilityItem& item;
     GameObject& unlock;
+};
+
+struct CardListControls {
+    GameObject& open;  // in the shop
+    GameObject& window;
+    ScrollArea& rows;
 };
 
 struct ShopControls {
@@ -41,6 +62,8 @@ struct ShopControls {
     GameObject& buySkin;
     GameObject& cardWindow;  // the drawn card
     GameObject& putCardAway;
+    CardListControls deck;
+    CardListControls drawn;
     std::vector<GameObject*> windows;  // the shop, its card lists and the drawn card
 };
 
@@ -101,12 +124,18 @@ struct MenuControls {
     GameObject& openDwarfology;
     GameObject& openStatistics;
     GameObject& openSettings;
+    GameObject& rate;
+    GameObject& storeNotice;  // where the store page cannot open
     DwarfologyControls dwarfology;
     StatisticsControls statistics;
     SettingsControls settings;
 };
 
 struct MiningControls {
+    HudControls hud;
+    MinecartTrain& train;
+    ConveyorBelt& belt;
+    GameObject& forge;
     GameObject& forgeMaster;    // a tap opens the upgrade dialog
     GameObject& upgradeMarker;  // shown while a level is affordable
     std::vector<GameObject*> buyMarkers;  // one per mine, in the order the mines are bought
@@ -116,6 +145,7 @@ struct MiningControls {
     UpgradeDialogControls upgradeDialog;
     IdleDialogControls idleDialog;
     MenuControls menu;
+    ClearSaveDataButton& reset;  // wipes the save and builds the scene again
 };
 
 }  // namespace gf

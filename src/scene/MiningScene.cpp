@@ -44,15 +44,16 @@ MiningControls buildMiningScene(Scene& scene) {
     MinecartTrain& train = buildTrain(scene);
     const ForgeWorks forge = buildForge(scene, cameras.world, managers.cards, floatingText);
     std::vector<GameObject*> buyMarkers = buildMineRows(scene, managers.cards, train, floatingText);
-    GameObject& hud = buildHud(scene);
-    BoostControls boosts = buildBoosts(scene, managers.object, hud);
+    const HudControls hud = buildHud(scene);
+    BoostControls boosts = buildBoosts(scene, managers.object, hud.root);
     ShopControls shop = buildShop(scene, managers.object, boosts.board);
-    Dialogs dialogs = buildDialogs(scene, cameras, managers, hud, forge, boosts, shop.windows);
-    buildTapAnswers(hud, forge, train);
+    Dialogs dialogs = buildDialogs(scene, cameras, managers, hud.root, forge, boosts, shop.windows);
+    buildTapAnswers(hud.root, forge, train);
     linkCameraGestures(cameras.world, train, forge.belt);
-    return {forge.master,         forge.upgradeMarker,       std::move(buyMarkers),
-            boosts,               std::move(shop),           dialogs.buy,
-            std::move(dialogs.upgrade), dialogs.idle, dialogs.menu};
+    return {hud,          train,        forge.belt,     forge.forge,
+            forge.master, forge.upgradeMarker, std::move(buyMarkers), boosts,
+            std::move(shop), dialogs.buy, std::move(dialogs.upgrade), dialogs.idle,
+            dialogs.menu, managers.reset};
 }
 
 void registerMiningScene(std::function<void(const MiningControls&)> built) {

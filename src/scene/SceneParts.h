@@ -63,8 +63,7 @@ ForgeWorks buildForge(Scene& scene, Camera& worldCamera, CardManager& cards, con
 // Returns the buy markers, one per mine, in the order the mines are bought.
 std::vector<GameObject*> buildMineRows(Scene& scene, CardManager& cards, MinecartTrain& train,
                                        const TemplateRef& floatingText);
-// Returns the HUD's root.
-GameObject& buildHud(Scene& scene);
+HudControls buildHud(Scene& scene);
 BoostControls buildBoosts(Scene& scene, GameObject& managers, GameObject& hud);
 // The shop with the Deck of Boons and the abilities, its card windows, and its button on the board.
 ShopControls buildShop(Scene& scene, GameObject& managers, GameObject& board);

@@ -308,6 +308,8 @@ ShopControls buildShop(Scene& scene, GameObject& managers, GameObject& board) {
             *goods.buttonSkinOn,
             card.window,
             card.putAway,
+            {openDeck, *deck.window, *deck.scroll},
+            {openDrawn, *drawn.window, *drawn.scroll},
             {&window, deck.window, drawn.window, &card.window}};
 }
 

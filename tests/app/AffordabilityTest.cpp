@@ -38,7 +38,7 @@ TEST_F(AffordabilityTest, ShopButtonsLookAsTheGoldStandsAndATapTooDearIsAnswered
     EXPECT_EQ(look(controls->shop.draw), "buttonOn");
     EXPECT_EQ(look(ability), "buttonOff");
 
-    GameObject& notice = object("Short Notice");
+    GameObject& notice = controls->hud.shortNotice;
     EXPECT_FALSE(notice.activeSelf());
     mouse(SDL_MOUSEBUTTONDOWN, windowPoint(ability));
     frame();

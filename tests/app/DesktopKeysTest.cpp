@@ -30,14 +30,14 @@ class DesktopKeysTest : public WindowedGameTest {
         SDL_PushEvent(&event);
         play(0.05);
     }
-    std::string boostTimes() { return object("Times").GetComponent<TextLabel>()->text; }
+    std::string boostTimes() { return controls->boosts.times.text; }
 };
 
 // Escape closes the window on top, one at a time down the shop's stack, and with none open opens the
 // menu, which it then closes again.
 TEST_F(DesktopKeysTest, EscapeClosesTheWindowOnTopOrOpensTheMenu) {
     play(0.5);
-    GameObject& menu = object("Main Menu");
+    GameObject& menu = controls->menu.window;
     press(SDLK_ESCAPE);
     EXPECT_TRUE(menu.activeSelf());
     press(SDLK_ESCAPE);
@@ -45,8 +45,8 @@ TEST_F(DesktopKeysTest, EscapeClosesTheWindowOnTopOrOpensTheMenu) {
 
     click(windowPoint(controls->shop.button));
     GameObject& shop = controls->shop.window;
-    click(windowPoint(*shop.find("Gold Content")->find("Deck")));
-    GameObject& deck = object("Deck Window");
+    click(windowPoint(controls->shop.deck.open));
+    GameObject& deck = controls->shop.deck.window;
     ASSERT_TRUE(deck.activeSelf());
     press(SDLK_ESCAPE);
     EXPECT_FALSE(deck.activeSelf());
@@ -83,12 +83,11 @@ TEST_F(DesktopKeysTest, KeysRingTheBellClickTheSpecialBarAndMute) {
 TEST_F(DesktopKeysTest, TheWheelScrollsTheListUnderThePointer) {
     play(0.5);
     click(windowPoint(controls->shop.button));
-    click(windowPoint(*controls->shop.window.find("Gold Content")->find("Deck")));
-    GameObject& deck = object("Deck Window");
-    ScrollArea& list = *deck.find("Scroll Area")->GetComponent<ScrollArea>();
+    click(windowPoint(controls->shop.deck.open));
+    ScrollArea& list = controls->shop.deck.rows;
     Camera& world = *Camera::forLayer(0);
     const float zoom = world.orthographicSize;
-    const SDL_Point over = windowPoint(*deck.find("Scroll Area"));
+    const SDL_Point over = windowPoint(list.gameObject());
     wheel(over, -2);
     EXPECT_GT(list.scroll(), 1.0f);
     wheel(over, 5);
@@ -100,11 +99,10 @@ TEST_F(DesktopKeysTest, TheWheelScrollsTheListUnderThePointer) {
     press(SDLK_ESCAPE);
     press(SDLK_ESCAPE);
 
-    click(windowPoint(object("Menu Button")));
-    click(windowPoint(*object("Main Menu").find("Dwarfology")));
-    GameObject& book = object("Dwarfology Window");
-    ASSERT_TRUE(book.activeSelf());
-    ScrollArea& pages = *book.GetComponentInChildren<ScrollArea>();
+    click(windowPoint(controls->menu.button));
+    click(windowPoint(controls->menu.openDwarfology));
+    ASSERT_TRUE(controls->menu.dwarfology.window.activeSelf());
+    ScrollArea& pages = *controls->menu.dwarfology.pages.GetComponent<ScrollArea>();
     wheel(windowPoint(pages.gameObject(), {0, -1.0f, 0}), -3);
     EXPECT_GT(pages.scroll(), 1.0f);
 }

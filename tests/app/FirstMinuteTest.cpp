@@ -10,6 +10,7 @@
 #include "core/Channels.h"
 #include "core/SD.h"
 #include "forge/ConveyorBelt.h"
+#include "mining/BuyMarker.h"
 #include "mining/MinecartTrain.h"
 #include "scene/HudLayout.h"
 
@@ -62,7 +63,8 @@ class FirstMinuteTest : public WindowedGameTest {
 };
 
 TEST_F(FirstMinuteTest, FirstNuggetFirstGoldThenTheMarkerLightsUpAndASecondDwarfIsHired) {
-    GameObject& marker = *object("Mine 1").find("Buy");
+    GameObject& marker = *controls->buyMarkers[1];
+    GameObject& mine = *marker.parent();  // the marker stands on its mine
     SDL_Point markerAt = windowPoint(marker, {0, 0.5f, 0});
     play(0.2);
     const int unlitRim = countAround(markerAt, 40, markerRim);
@@ -72,7 +74,7 @@ TEST_F(FirstMinuteTest, FirstNuggetFirstGoldThenTheMarkerLightsUpAndASecondDwarf
     shoot("screenshot-1-new-game.png");
     ASSERT_TRUE(playUntil([&] { return SD::Load(SD::KEY_GOLD, 0) >= 10; }, 120));
     play(0.2);
-    EXPECT_EQ(marker.find("Price")->GetComponent<TextLabel>()->text, "$10");
+    EXPECT_EQ(marker.GetComponent<BuyMarker>()->priceLabel->text, "$10");
     // Affordable now: the sign is lit, which is what draws the eye.
     EXPECT_GT(countAround(markerAt, 40, markerRim), unlitRim + 20);
 
@@ -91,16 +93,17 @@ TEST_F(FirstMinuteTest, FirstNuggetFirstGoldThenTheMarkerLightsUpAndASecondDwarf
     drag({400, 300}, {400, 900});
 
     click(windowPoint(marker, {0, 0.5f, 0}));
-    GameObject& window = object("Buy Dwarf Window");
+    const BuyDialogControls& dialog = controls->buyDialog;
+    GameObject& window = dialog.window;
     ASSERT_TRUE(window.activeSelf());
-    ASSERT_TRUE(window.find("Buy")->activeSelf());
+    ASSERT_TRUE(dialog.buy.activeSelf());
     shoot("screenshot-2-buy-dwarf.png");
     // The row being filled stays in sight beside the dialog.
-    SDL_Point row = windowPoint(object("Mine 1"), {0, 0.7f, 0});
+    SDL_Point row = windowPoint(mine, {0, 0.7f, 0});
     SDL_Point panel = windowPoint(window);
     EXPECT_GT(std::abs(row.y - panel.y), static_cast<int>(2.35f * 64)) << "the dialog covers the row";
 
-    click(windowPoint(*window.find("Buy")));
+    click(windowPoint(dialog.buy));
     StateSummary s = StateSummary::read(*SceneManager::active());
     EXPECT_EQ(s.ownedMines, 2);
     EXPECT_EQ(s.dwarves, 2);
@@ -113,9 +116,9 @@ TEST_F(FirstMinuteTest, FirstNuggetFirstGoldThenTheMarkerLightsUpAndASecondDwarf
             priceShown = true;
         for (const GameObject* child : o.children()) walk(*child);
     };
-    walk(object("Mine 1"));
+    walk(mine);
     EXPECT_TRUE(priceShown);
-    click(windowPoint(*window.find("Close")));
+    click(windowPoint(dialog.close));
     EXPECT_FALSE(window.activeSelf());
     play(1.5);
     shoot("screenshot-3-second-dwarf.png");
@@ -123,8 +126,8 @@ TEST_F(FirstMinuteTest, FirstNuggetFirstGoldThenTheMarkerLightsUpAndASecondDwarf
 
 TEST_F(FirstMinuteTest, AQuickStrokeAlongTheBeltSpeedsItUp) {
     play(1);
-    GameObject& belt = object("Conveyor Belt");
-    ConveyorBelt& conveyor = *belt.GetComponent<ConveyorBelt>();
+    ConveyorBelt& conveyor = controls->belt;
+    GameObject& belt = conveyor.gameObject();
     ASSERT_FLOAT_EQ(conveyor.Boost, 1);
     SDL_Point from = windowPoint(belt, {0.6f, 0.3f, 0});
     SDL_Point to = windowPoint(belt, {4.0f, 0.3f, 0});
@@ -143,12 +146,12 @@ TEST_F(FirstMinuteTest, AQuickStrokeAlongTheBeltSpeedsItUp) {
 // The store link is a phone's: on a desktop the player is told so where they tapped, not only in a log.
 TEST_F(FirstMinuteTest, RateUsOnADesktopSaysOnScreenThatTheStoreCannotOpen) {
     play(0.5);
-    click(windowPoint(object("Menu Button")));
-    GameObject& menu = object("Main Menu");
-    ASSERT_TRUE(menu.activeSelf());
-    GameObject& notice = *menu.find("Store Notice");
+    const MenuControls& menu = controls->menu;
+    click(windowPoint(menu.button));
+    ASSERT_TRUE(menu.window.activeSelf());
+    GameObject& notice = menu.storeNotice;
     EXPECT_FALSE(notice.activeSelf());
-    click(windowPoint(*menu.find("Rate")));
+    click(windowPoint(menu.rate));
     EXPECT_TRUE(notice.activeSelf());
     EXPECT_GT(countAround(windowPoint(notice), 60, 0xe8951cFFu), 100) << "the notice's gold rim is not drawn";
     shoot("screenshot-8-rate-us.png");

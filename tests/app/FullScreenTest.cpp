@@ -59,7 +59,7 @@ class SavedFullScreenTest : public FullScreenTest {
 TEST_F(SavedFullScreenTest, TheNextStartFillsTheScreenAndStartingOverKeepsIt) {
     play(0.1);
     EXPECT_TRUE(frontEnd.fullScreen());
-    object("Reset").GetComponent<ClearSaveDataButton>()->DeleteSaveData();
+    controls->reset.DeleteSaveData();
     play(0.1);
     EXPECT_TRUE(frontEnd.fullScreen());
     EXPECT_TRUE(SD::Load(SD::KEY_FULLSCREEN, false));

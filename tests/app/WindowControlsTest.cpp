@@ -62,35 +62,36 @@ class WindowControlsTest : public SceneTest {
 };
 
 TEST_F(WindowControlsTest, TheMenusWindowsOpenAndCloseWithTheMouse) {
-    GameObject& menu = object("Main Menu");
-    click(object("Menu Button"));
-    ASSERT_TRUE(menu.activeSelf());
-    click(*menu.find("Settings"));
-    ASSERT_TRUE(object("Settings Window").activeSelf());
-    click(*object("Settings Window").find("Close"));
-    EXPECT_FALSE(object("Settings Window").activeSelf());
-    click(*menu.find("Dwarfology"));
-    ASSERT_TRUE(object("Dwarfology Window").activeSelf());
-    click(*object("Dwarfology Window").find("Close"));
-    click(*menu.find("Close"));
-    EXPECT_FALSE(menu.activeSelf());
-    EXPECT_FALSE(object("Dwarfology Window").activeSelf());
+    const MenuControls& menu = controls->menu;
+    click(menu.button);
+    ASSERT_TRUE(menu.window.activeSelf());
+    click(menu.openSettings);
+    ASSERT_TRUE(menu.settings.window.activeSelf());
+    click(menu.settings.close);
+    EXPECT_FALSE(menu.settings.window.activeSelf());
+    click(menu.openDwarfology);
+    ASSERT_TRUE(menu.dwarfology.window.activeSelf());
+    click(menu.dwarfology.close);
+    click(menu.close);
+    EXPECT_FALSE(menu.window.activeSelf());
+    EXPECT_FALSE(menu.dwarfology.window.activeSelf());
 }
 
 TEST_F(WindowControlsTest, TheUpgradeDialogAndTheResetQuestionAnswerTouches) {
-    GameObject& upgrade = object("Forge Master Window");
-    fingerTap(object("Forge Master"), {0, 0.75f, 0});
-    ASSERT_TRUE(upgrade.activeSelf());
-    fingerTap(*upgrade.find("Close"));
-    EXPECT_FALSE(upgrade.activeSelf());
+    const UpgradeDialogControls& upgrade = controls->upgradeDialog;
+    fingerTap(controls->forgeMaster, {0, 0.75f, 0});
+    ASSERT_TRUE(upgrade.window.activeSelf());
+    fingerTap(upgrade.close);
+    EXPECT_FALSE(upgrade.window.activeSelf());
 
-    fingerTap(object("Menu Button"));
-    fingerTap(*object("Main Menu").find("Settings"));
-    fingerTap(*object("Settings Window").find("Start Over"));
-    ASSERT_TRUE(object("Reset Window").activeSelf());
-    fingerTap(*object("Reset Window").find("No"));
-    EXPECT_FALSE(object("Reset Window").activeSelf());
-    EXPECT_TRUE(object("Settings Window").activeSelf());
+    const MenuControls& menu = controls->menu;
+    fingerTap(menu.button);
+    fingerTap(menu.openSettings);
+    fingerTap(menu.settings.startOver);
+    ASSERT_TRUE(menu.settings.reset.window.activeSelf());
+    fingerTap(menu.settings.reset.no);
+    EXPECT_FALSE(menu.settings.reset.window.activeSelf());
+    EXPECT_TRUE(menu.settings.window.activeSelf());
 }
 
 }  // namespace

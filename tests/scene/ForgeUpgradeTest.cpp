@@ -51,7 +51,7 @@ TEST_F(ForgeUpgradeTest, ALevelBoughtThroughTheDialogShowsAtOnce) {
     tap(dialog.buy);
     EXPECT_FALSE(window.activeSelf());
     EXPECT_EQ(SD::Load(SD::KEY_FORGEMASTERLV, 0), 1);
-    EXPECT_EQ(object("Forge Level").GetComponent<TextLabel>()->text, "LEVEL 2");
+    EXPECT_EQ(controls->hud.forgeLevel.text, "LEVEL 2");
     play(0.1);
     EXPECT_FALSE(marker.activeSelf()) << "100 left does not cover the next 800";
 

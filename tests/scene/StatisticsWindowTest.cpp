@@ -60,7 +60,7 @@ TEST_F(StatisticsWindowTest, TheFiguresOfAShortRunAndWhatAResetKeeps) {
     const std::string played = openAndRead("TIME PLAYED");
     EXPECT_NE(played, "0M 0S");
 
-    object("Reset").GetComponent<ClearSaveDataButton>()->DeleteSaveData();
+    controls->reset.DeleteSaveData();
     play(0.1);
     EXPECT_EQ(openAndRead("MINES BOUGHT"), "0");
     EXPECT_EQ(openAndRead("GOLD EARNED"), "$0");
