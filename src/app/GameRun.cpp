@@ -98,11 +98,16 @@ auto checkedAs(const char* option, Check check) {
     }
 }
 
-RunFiles runFiles(const Options& options) {
-    RunFiles files;
-    files.save = checkedAs("--save", [&] {
+// The save's real place, its symlinks followed.
+std::filesystem::path savePathOf(const Options& options) {
+    return checkedAs("--save", [&] {
         return PathPolicy::fileOrNewName(options.save ? *options.save : defaultSavePath());
     });
+}
+
+RunFiles runFiles(const Options& options) {
+    RunFiles files;
+    files.save = savePathOf(options);
     // The store makes the save's folder anyway; made first, it can take what the run writes beside it.
     std::error_code ignored;
     std::filesystem::create_directories(files.save.parent_path(), ignored);
@@ -199,9 +204,7 @@ int play(const Options& options, const RunFiles& files, const RunStreams& stream
 // Copies the save out or in; no game is played. Refusals exit 1 with the store's message, paths that
 // cannot be used 2.
 int carrySave(const Options& options) {
-    const std::filesystem::path savePath = checkedAs("--save", [&] {
-        return PathPolicy::fileOrNewName(options.save ? *options.save : defaultSavePath());
-    });
+    const std::filesystem::path savePath = savePathOf(options);
     if (options.exportTo) {
         checkedAs("--export", [&] { exportSave(savePath, *options.exportTo, SD::keyTypes()); });
         std::cout << "goldforge: exported the save " << savePath.string() << " to "
