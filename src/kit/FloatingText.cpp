@@ -15,6 +15,9 @@ namespace gf {
 
 void FloatingText::Launch(const Template& textPrefab, GameObject& from, const GameObject& to, int value) {
     if (!from.scene().world().application.presenting) return;
+    for (GameObject* child : from.children())
+        if (auto* floating = child->activeSelf() ? child->GetComponent<FloatingText>() : nullptr)
+            if (floating->Join(value)) return;
     GameObject& text = from.scene().Instantiate(textPrefab, &from);
     if (auto* floating = text.GetComponentInChildren<FloatingText>())
         floating->Set(from.position(), to.position(), value);
@@ -29,7 +32,18 @@ std::string shown(int value) {
 void FloatingText::Set(Vec3 start, Vec3 end, int value) {
     _start = start;
     _end = end;
+    _value = value;
     if (auto* label = gameObject().GetComponentInChildren<TextLabel>()) label->text = shown(value);
+}
+
+bool FloatingText::Join(int value) {
+    if (_time > speed * joinFraction || (value > 0) != (_value > 0) || value == 0) return false;
+    // The short form of a sum past the limits reads as the limit, as the ledger's sums do.
+    _value = static_cast<int>(std::clamp<long long>(static_cast<long long>(_value) + value,
+                                                    std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
+    if (auto* label = gameObject().GetComponentInChildren<TextLabel>()) label->text = shown(_value);
+    return true;
 }
 
 int FloatingText::longestText() {

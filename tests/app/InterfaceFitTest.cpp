@@ -187,6 +187,7 @@ class InterfaceFitTest : public WindowedGameTest {
                                 SD::KEY_STATS_CARDS, SD::KEY_STATS_ADS})
             SD::Save(key, most);
     }
+    bool worldTextShowsThrough(const Box& panel);
 };
 
 std::string longestDwarfName() {
@@ -194,6 +195,32 @@ std::string longestDwarfName() {
     for (const DwarfKind& kind : dwarfKinds)
         if (kind.name.size() > longest.size()) longest = kind.name;
     return std::string(longest);
+}
+
+// A world text under the middle of the panel must not change a pixel of it.
+bool InterfaceFitTest::worldTextShowsThrough(const Box& panel) {
+    const Vec3 middle{(panel.left + panel.right) / 2, (panel.bottom + panel.top) / 2, 0};
+    const Vec3 screen = Camera::forLayer(1)->WorldToScreenPoint(middle);
+    const Vec3 under = Camera::forLayer(0)->ScreenToWorldPoint(screen);
+    GameObject& text = SceneManager::active()->CreateObject("Stray Text");
+    text.setLocalPosition(under);
+    auto& label = text.AddComponent<TextLabel>();
+    label.text = "+2147.48M";
+    label.pixelScale = 2;
+    label.sortingOrder = 1000;
+    // Drawn without stepping, so nothing else in the world moves between the two pictures.
+    frontEnd.render(*SceneManager::active());
+    const Image with = frontEnd.capture();
+    text.SetActive(false);
+    frontEnd.render(*SceneManager::active());
+    const Image without = frontEnd.capture();
+    SceneManager::active()->Destroy(text);
+    const Vec3 topLeft = Camera::forLayer(1)->WorldToScreenPoint({panel.left, panel.top, 0});
+    const Vec3 bottomRight = Camera::forLayer(1)->WorldToScreenPoint({panel.right, panel.bottom, 0});
+    for (int y = 960 - static_cast<int>(topLeft.y); y < 960 - static_cast<int>(bottomRight.y); ++y)
+        for (int x = static_cast<int>(topLeft.x); x < static_cast<int>(bottomRight.x); ++x)
+            if (with.inside(x, y) && with.at(x, y) != without.at(x, y)) return true;
+    return false;
 }
 
 // Each screen the player can open, with the texts it shows: the HUD alone, then each window over it.
@@ -230,6 +257,7 @@ TEST_F(InterfaceFitTest, EveryTextStaysInsideItsOwnPlace) {
         if (window) panel = pictureBox(*window->find("Panel")->GetComponent<Sprite>());
         for (const std::string& fault : collisions(collectScreen(window ? *window : object("HUD")), panel))
             ADD_FAILURE() << fault;
+        if (window) EXPECT_FALSE(worldTextShowsThrough(*panel)) << "world text is drawn over the window";
         if (window) window->SetActive(false);
     }
 }

@@ -63,15 +63,19 @@ TEST_F(ForgeTest, AnEmptyUnloadingShowsNothing) {
     EXPECT_TRUE(texts(forge->gainStart).empty());
 }
 
+// Ingots that leave at once read as one loss, not as figures piled on each other; one that leaves once
+// the first text is under way gets a text of its own.
 TEST_F(ForgeTest, AnIngotShowsItsWholeWorthAsALoss) {
     ChannelTestAccess::raise(ForgeMasterChannels::onIngot, 18, false);
     ChannelTestAccess::raise(ForgeMasterChannels::onIngot, 24, true);
-    EXPECT_EQ(texts(forge->lossStart), (std::vector<std::string>{"-18", "-24"}));
+    EXPECT_EQ(texts(forge->lossStart), (std::vector<std::string>{"-42"}));
     GameObject& text = *forge->lossStart->children()[0];
     scene.Step(0.5f);
     EXPECT_FLOAT_EQ(text.position().y, 1);
     EXPECT_GT(text.position().x, 1);
     EXPECT_LT(text.position().x, 3);
+    ChannelTestAccess::raise(ForgeMasterChannels::onIngot, 6, false);
+    EXPECT_EQ(texts(forge->lossStart), (std::vector<std::string>{"-42", "-6"}));
     EXPECT_TRUE(texts(forge->gainStart).empty());
 }
 
