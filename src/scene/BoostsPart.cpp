@@ -118,7 +118,7 @@ BoostControls buildBoosts(Scene& scene, GameObject& managers, GameObject& hud) {
 
     const SpecialBoard board = buildSpecialBoard(scene, hud, special);
     const AdBoost ad = buildAdBoost(scene, hud);
-    return {board.board, board.button, board.lit, board.bell, ad.button, ad.lit, ad.times};
+    return {special, board.board, board.button, board.lit, board.bell, ad.button, ad.lit, ad.times};
 }
 
 }  // namespace gf

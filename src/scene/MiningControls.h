@@ -13,6 +13,7 @@ class DwarfologyDialogue;
 class ForgeGPS;
 class ForgeMasterSkin;
 class IdleRewardDialogue;
+class MiningSpecial;
 class MinecartTrain;
 class ScrollArea;
 class StatisticsMenu;
@@ -32,6 +33,7 @@ struct HudControls {
 };
 
 struct BoostControls {
+    MiningSpecial& special;  // the bar, the bell and their boost
     GameObject& board;  // along the bottom of the screen
     GameObject& specialButton;
     GameObject& specialLit;  // shown while the bar is full
@@ -135,7 +137,8 @@ struct MiningControls {
     HudControls hud;
     MinecartTrain& train;
     ConveyorBelt& belt;
-    GameObject& forge;
+    GameObject& forge;   // a tap on it, the coffer or the train says what it is and its figures
+    GameObject& coffer;
     GameObject& forgeMaster;    // a tap opens the upgrade dialog
     GameObject& upgradeMarker;  // shown while a level is affordable
     std::vector<GameObject*> buyMarkers;  // one per mine, in the order the mines are bought

@@ -50,7 +50,7 @@ MiningControls buildMiningScene(Scene& scene) {
     Dialogs dialogs = buildDialogs(scene, cameras, managers, hud.root, forge, boosts, shop.windows);
     buildTapAnswers(hud.root, forge, train);
     linkCameraGestures(cameras.world, train, forge.belt);
-    return {hud,          train,        forge.belt,     forge.forge,
+    return {hud,          train,        forge.belt,     forge.forge,     forge.coffer,
             forge.master, forge.upgradeMarker, std::move(buyMarkers), boosts,
             std::move(shop), dialogs.buy, std::move(dialogs.upgrade), dialogs.idle,
             dialogs.menu, managers.reset};

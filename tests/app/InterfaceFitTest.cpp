@@ -161,13 +161,13 @@ constexpr int most = std::numeric_limits<int>::max();
 
 // The HUD's read-outs at the widest they can be: every amount and rate at the most a gold amount holds,
 // five digits of boost, and every boost running with its longest time.
-void widenHud(Scene& scene) {
+void widenHud(const HudControls& hud) {
     ChannelTestAccess::raise(GoldManagerChannels::onGoldUpdated, most);
     ChannelTestAccess::raise(ForgeMasterChannels::onUpdate, most);
-    auto& rates = *scene.findObject("Forge Rate")->GetComponent<ForgeGPS>();
+    ForgeGPS& rates = hud.forgeRates;
     for (int i = 0; i < 10; ++i) rates.OnDeposit(most), rates.OnIngot(most, false);
     rates.DisplayGPS();
-    scene.findObject("Income")->GetComponent<TextLabel>()->text = '+' + RT::ShorthandInt(most) + "/S";
+    hud.income.text = '+' + RT::ShorthandInt(most) + "/S";
     ChannelTestAccess::raise(MiningSpecialChannels::onBoost, 999.99f, 0, 3600);
     ChannelTestAccess::raise(AdManagerChannels::onAdWatched, AdID::TwoMinBoost, 0.0f, 0, 3600);
     ChannelTestAccess::raise(MiningSpecialChannels::onTap, 0.0f, 1, 3600);
@@ -227,35 +227,38 @@ bool InterfaceFitTest::worldTextShowsThrough(const Box& panel) {
 TEST_F(InterfaceFitTest, EveryTextStaysInsideItsOwnPlace) {
     for (int i = 0; i < 30; ++i) frame();
     struct Case {
-        const char* window;  // none for the HUD alone
+        const char* name;
+        GameObject* window;  // none for the HUD alone
         std::function<void()> open;
     };
-    auto activate = [this](const char* name) { return [this, name] { object(name).SetActive(true); }; };
+    auto activate = [](GameObject& window) { return [&window] { window.SetActive(true); }; };
+    const MenuControls& menu = controls->menu;
+    const ShopControls& shop = controls->shop;
     const Case cases[] = {
-        {nullptr, [] { widenHud(*SceneManager::active()); }},
-        {"Buy Dwarf Window",
+        {"HUD", nullptr, [this] { widenHud(controls->hud); }},
+        {"Buy Dwarf Window", &controls->buyDialog.window,
          [this] { controls->buyDialog.dialog.Show(99, most, false, longestDwarfName(), "dwarf9_portrait"); }},
-        {"Forge Master Window", [this] { controls->upgradeDialog.dialog.Show(most, false); }},
-        {"Main Menu", activate("Main Menu")},
-        {"Settings Window", activate("Settings Window")},
-        {"Reset Window", activate("Reset Window")},
-        {"Idle Reward Window", [this] { controls->idleDialog.dialog.Show(450, most); }},
-        {"Dwarfology Window", activate("Dwarfology Window")},
-        {"Shop Window", [this] { click(windowPoint(controls->shop.button)); }},
-        {"Deck Window", activate("Deck Window")},
-        {"Drawn Window", activate("Drawn Window")},
-        {"Card Draw Window", activate("Card Draw Window")},
-        {"Statistics Window", [this] { object("Managers").GetComponent<StatisticsMenu>()->Show(); }},
+        {"Forge Master Window", &controls->upgradeDialog.window, [this] { controls->upgradeDialog.dialog.Show(most, false); }},
+        {"Main Menu", &menu.window, activate(menu.window)},
+        {"Settings Window", &menu.settings.window, activate(menu.settings.window)},
+        {"Reset Window", &menu.settings.reset.window, activate(menu.settings.reset.window)},
+        {"Idle Reward Window", &controls->idleDialog.window, [this] { controls->idleDialog.dialog.Show(450, most); }},
+        {"Dwarfology Window", &menu.dwarfology.window, activate(menu.dwarfology.window)},
+        {"Shop Window", &shop.window, [this] { click(windowPoint(controls->shop.button)); }},
+        {"Deck Window", &shop.deck.window, activate(shop.deck.window)},
+        {"Drawn Window", &shop.drawn.window, activate(shop.drawn.window)},
+        {"Card Draw Window", &shop.cardWindow, activate(shop.cardWindow)},
+        {"Statistics Window", &menu.statistics.window, [&menu] { menu.statistics.menu.Show(); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.window ? c.window : "HUD");
+        SCOPED_TRACE(c.name);
         c.open();
         frame();
-        shoot(std::string("fit-") + (c.window ? c.window : "HUD") + ".png");
-        GameObject* window = c.window ? &object(c.window) : nullptr;
+        shoot(std::string("fit-") + c.name + ".png");
+        GameObject* window = c.window;
         std::optional<Box> panel;
         if (window) panel = pictureBox(*window->find("Panel")->GetComponent<Sprite>());
-        for (const std::string& fault : collisions(collectScreen(window ? *window : object("HUD")), panel))
+        for (const std::string& fault : collisions(collectScreen(window ? *window : controls->hud.root), panel))
             ADD_FAILURE() << fault;
         if (window) EXPECT_FALSE(worldTextShowsThrough(*panel)) << "world text is drawn over the window";
         if (window) window->SetActive(false);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteLibrary.h"
+#include "engine/Sprite.h"
+#include "mining/BuyDorfDialogue.h"
+#include "mining/MinecartTrain.h"
 #include "platform/OffscreenDrivers.h"
 #include "platform/SdlFrontEnd.h"
 #include "scene/DwarfRoster.h"
@@ -75,7 +79,7 @@ class ScreenLayoutTest : public ::testing::Test {
         useOffscreenDrivers();
         SD::setStore(&store);
         buildArt();
-        registerMiningScene();
+        registerMiningScene([this](const MiningControls& built) { controls.emplace(built); });
         SceneManager::LoadNow(miningSceneName);
         ASSERT_TRUE(frontEnd.open({.hidden = true, .vsync = false}));
         for (int i = 0; i < 180; ++i) SceneManager::Step(1.0f / 60);
@@ -92,11 +96,6 @@ class ScreenLayoutTest : public ::testing::Test {
     }
 
     // Where on the screen an object is drawn: what changes when it is hidden.
-    Box drawnArea(const std::string& objectName) {
-        GameObject* object = SceneManager::active()->findObject(objectName);
-        EXPECT_NE(object, nullptr) << objectName;
-        return object ? drawnArea(*object) : Box{};
-    }
     Box drawnArea(GameObject& target) {
         GameObject* object = &target;
         Image shown = shoot();
@@ -114,43 +113,46 @@ class ScreenLayoutTest : public ::testing::Test {
 
     MemorySaveStore store;
     SdlFrontEnd frontEnd;
+    std::optional<MiningControls> controls;
 };
 
 TEST_F(ScreenLayoutTest, TheForgeTheTrainAndTheGoldCounterStandWhereTheScenePutsThem) {
     using namespace SceneLayout;
     struct Case {
-        const char* object;
+        const char* what;
+        GameObject& object;
         Vec3 inside;  // a point of the object's picture
         int layer;
         int maxWidth;
     };
     const Case cases[] = {
-        {"Forge", {forgeX, ground + 1.0f, 0}, 0, 140},
-        {"Minecart Train", {shaftX, ground - 3.0f, 0}, 0, 80},
-        {"Gold Counter", HudLayout::goldCounter + Vec3{0.25f, 0.35f, 0}, 1, 300},
+        {"forge", controls->forge, {forgeX, ground + 1.0f, 0}, 0, 140},
+        {"train", controls->train.gameObject(), {shaftX, ground - 3.0f, 0}, 0, 80},
+        {"gold counter", controls->hud.goldCounter, HudLayout::goldCounter + Vec3{0.25f, 0.35f, 0}, 1, 300},
     };
     for (const Case& c : cases) {
         Box box = drawnArea(c.object);
-        ASSERT_FALSE(box.empty()) << c.object << " is not drawn";
+        ASSERT_FALSE(box.empty()) << c.what << " is not drawn";
         auto [x, row] = pixelOf(c.inside, c.layer);
         EXPECT_TRUE(box.contains(x, row))
-            << c.object << " drawn at x " << box.left << ".." << box.right << ", rows " << box.top << ".."
+            << c.what << " drawn at x " << box.left << ".." << box.right << ", rows " << box.top << ".."
             << box.bottom << ", not at " << x << "," << row;
-        EXPECT_LE(box.right - box.left, c.maxWidth) << c.object;
+        EXPECT_LE(box.right - box.left, c.maxWidth) << c.what;
     }
 }
 
 // The dialog shows the row's family name in full; the longest must not run under the close button.
 TEST_F(ScreenLayoutTest, EveryDwarfNameFitsBesideTheBuyDialogsCloseButton) {
-    GameObject& window = *SceneManager::active()->findObject("Buy Dwarf Window");
+    const BuyDialogControls& dialog = controls->buyDialog;
+    GameObject& window = dialog.window;
     for (std::size_t row = 0; row < dwarfKinds.size(); ++row) {
         const DwarfKind& kind = dwarfKinds[row];
         SCOPED_TRACE(std::string(kind.name));
         ChannelTestAccess::raise(DorfMineChannels::onPurchase, static_cast<int>(row * 10 + 1), 10, false,
                                  std::string(kind.name), std::string(kind.portrait));
         ASSERT_TRUE(window.activeSelf());
-        Box name = drawnArea(*window.find("Name"));
-        Box close = drawnArea(*window.find("Close"));
+        Box name = drawnArea(dialog.dialog.labelName->gameObject());
+        Box close = drawnArea(dialog.close);
         Box panel = drawnArea(*window.find("Panel"));
         ASSERT_FALSE(name.empty());
         EXPECT_TRUE(name.right < close.left || name.top > close.bottom);

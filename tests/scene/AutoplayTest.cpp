@@ -27,6 +27,7 @@ namespace {
 // moment it was bought. It hears each purchase before the scene's own listeners grant it, so the prices
 // it reads are the ones paid.
 struct GoldBook {
+    const std::optional<MiningControls>& controls;  // of the scene as it stands, rebuilt on a reset
     std::int64_t paidIn = 0;
     std::int64_t spent = 0;
     int levelsBought = 0;
@@ -37,7 +38,7 @@ struct GoldBook {
     int abilitiesBought = 0;
     int skinsBought = 0;
 
-    GoldBook() {
+    explicit GoldBook(const std::optional<MiningControls>& controls) : controls(controls) {
         ConveyorBeltChannels::onDeposit.Subscribe<&GoldBook::Deposit>(this);
         GoldManagerChannels::onDorfPurchased.Subscribe<&GoldBook::Mine>(this);
         GoldManagerChannels::onForgeMasterUpgrade.Subscribe<&GoldBook::Level>(this);
@@ -64,8 +65,7 @@ struct GoldBook {
     }
     // The price of leaving the level the master is at.
     void Level(int) {
-        spent +=
-            SceneManager::active()->findObject("Forge Master")->GetComponent<ForgeMaster>()->LevelUpCost();
+        spent += controls->forgeMaster.GetComponent<ForgeMaster>()->LevelUpCost();
         ++levelsBought;
     }
     void Draw(int) {
@@ -73,9 +73,7 @@ struct GoldBook {
         ++cardsBought;
     }
     void Ability(int index) {
-        const GameObject* entry =
-            SceneManager::active()->findObject("Gold Content")->find("Ability " + std::to_string(index));
-        spent += entry->GetComponent<AbilityItem>()->cost;
+        spent += controls->shop.abilities[static_cast<std::size_t>(index)].item.cost;
         ++abilitiesBought;
     }
     void Skin(int index) {
@@ -104,7 +102,7 @@ class AutoplayTest : public SceneTest {
 };
 
 TEST_F(AutoplayTest, FromANewGameItLevelsTheForgeAndFillsTheFirstRowWithEveryGoldPieceAccountedFor) {
-    GoldBook book;
+    GoldBook book{controls};
     load();
     autoplay(3600);
     StateSummary s = StateSummary::read(*SceneManager::active());
@@ -125,7 +123,7 @@ TEST_F(AutoplayTest, OverSixHoursItDrawsCardsAndBuysAbilitiesAndACostume) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "hours of play are for the normal build";
 #endif
-    GoldBook book;
+    GoldBook book{controls};
     load();
     autoplay(6 * 3600);
     StateSummary s = StateSummary::read(*SceneManager::active());
@@ -141,7 +139,7 @@ TEST_F(AutoplayTest, OverSixHoursItDrawsCardsAndBuysAbilitiesAndACostume) {
 
 // While the forge falls behind the train it saves for the next level instead of buying mines.
 TEST_F(AutoplayTest, WhileTheForgeFallsBehindItSavesForTheNextLevel) {
-    GoldBook book;
+    GoldBook book{controls};
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(15, true));
     SD::SaveDictionary(SD::KEY_CARDS, {{0, 34}});  // a spent deck: only the forge and the mines want the gold
     load();
@@ -158,7 +156,7 @@ TEST_F(AutoplayTest, WhileTheForgeFallsBehindItSavesForTheNextLevel) {
 // A forge that keeps up lifts its stock with every cart and empties it again: no level is bought for it,
 // however rich the player, until the master works without a pause.
 TEST_F(AutoplayTest, AForgeThatKeepsUpIsNotLevelledUntilItFallsBehind) {
-    GoldBook book;
+    GoldBook book{controls};
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(100, true));
     SD::SaveDictionary(SD::KEY_CARDS, {{0, 34}});
     for (int i = 0; i < 6; ++i) SD::Save(SD::KEY_ABILITY + std::to_string(i), true);

@@ -70,7 +70,7 @@ TEST_P(SavedValueLimitsTest, TheGamePlaysAMinuteOnASaveAtItsTypesLimits) {
         SD::Save(std::string(SD::KEY_FMSKIN) + std::to_string(i), true);
     }
 
-    SceneManager::LoadNow(miningSceneName);
+    load();
     const std::vector<std::function<void()>> plays = {
         [] { Input::pressKey(Key::Z); },
         [] { Input::pressKey(Key::C); },
@@ -78,11 +78,9 @@ TEST_P(SavedValueLimitsTest, TheGamePlaysAMinuteOnASaveAtItsTypesLimits) {
         [] { ChannelTestAccess::raise(BuyForgeMasterDialogueChannels::onPurchase, 0); },
         [] { ChannelTestAccess::raise(BuyForgeMasterDialogueChannels::onSkinUpdate, i32max); },
         [] { ChannelTestAccess::raise(BuyDorfDialogueChannels::onPurchase, i32max, 0, true); },
-        [] {
-            GameObject* object = SceneManager::active()->findObject("Mining Special");
-            ASSERT_NE(object, nullptr);
-            object->GetComponent<MiningSpecial>()->SpecialClicked();
-            object->GetComponent<MiningSpecial>()->BellTap();
+        [this] {
+            controls->boosts.special.SpecialClicked();
+            controls->boosts.special.BellTap();
         },
     };
     // One play every five seconds, the last at 55 s: the boosts of a maximal bell are costly to step.

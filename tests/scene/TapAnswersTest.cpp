@@ -4,7 +4,9 @@
 
 #include "core/SD.h"
 #include "engine/Sprite.h"
+#include "mining/MinecartTrain.h"
 #include "scene/SceneTest.h"
+#include "ui/ShortNotice.h"
 
 namespace gf {
 namespace {
@@ -17,23 +19,24 @@ TEST_F(TapAnswersTest, TheForgeTheCofferAndTheTrainAnswerATapWithTheirFigures) {
     SD::Save(SD::KEY_FORGE, 852);
     load();
     play(0.1);
-    GameObject& notice = object("Short Notice");
-    const TextLabel& line = *notice.find("Line")->GetComponent<TextLabel>();
+    GameObject& notice = controls->hud.shortNotice;
+    const TextLabel& line = *controls->hud.root.GetComponent<ShortNotice>()->line;
     EXPECT_FALSE(notice.activeSelf());
 
     struct Case {
-        const char* object;
+        const char* what;
+        GameObject& target;
         Vec3 at;
         std::string starts, ends;
     };
     const Case cases[] = {
-        {"Forge", {0, 0.8f, 0}, "THE FORGE: ", " GOLD/S, 852 WAITING"},
-        {"Coffer", {0, 0.6f, 0}, "THE COFFER: $412K, +", " GOLD/S"},
-        {"Minecart Train", {0, -3.0f, 0}, "THE TRAIN: ", "S"},
+        {"forge", controls->forge, {0, 0.8f, 0}, "THE FORGE: ", " GOLD/S, 852 WAITING"},
+        {"coffer", controls->coffer, {0, 0.6f, 0}, "THE COFFER: $412K, +", " GOLD/S"},
+        {"train", controls->train.gameObject(), {0, -3.0f, 0}, "THE TRAIN: ", "S"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.object);
-        tap(object(c.object), c.at);
+        SCOPED_TRACE(c.what);
+        tap(c.target, c.at);
         EXPECT_TRUE(notice.activeSelf());
         EXPECT_TRUE(line.text.starts_with(c.starts) && line.text.ends_with(c.ends)) << line.text;
     }

@@ -41,7 +41,7 @@ class AbilityItemTest : public ::testing::Test {
 
 TEST_F(AbilityItemTest, BuyingWithExactlyTheCostOwnsItInEveryEntryOfThatIndex) {
     SD::Save(SD::KEY_GOLD, 25000);
-    scene.CreateObject("Ledger").AddComponent<GoldManager>();
+    auto& ledger = scene.CreateObject("Ledger").AddComponent<GoldManager>();
     AbilityItem& first = entry(2, 25000);
     AbilityItem& twin = entry(2, 25000);
     AbilityItem& other = entry(3, 10);
@@ -55,7 +55,6 @@ TEST_F(AbilityItemTest, BuyingWithExactlyTheCostOwnsItInEveryEntryOfThatIndex) {
     EXPECT_FALSE(SD::Exists("ability2"));
     EXPECT_TRUE(SD::Load("ability3", false));
 
-    auto& ledger = *scene.findObject("Ledger")->GetComponent<GoldManager>();
     ledger.OnIngotDeposited(10);
     first.Purchase();
     EXPECT_TRUE(owns(first));
