@@ -47,7 +47,7 @@ TEST_F(AffordabilityTest, ShopButtonsLookAsTheGoldStandsAndATapTooDearIsAnswered
     frame();
     EXPECT_TRUE(notice.activeSelf()) << "the tap is not answered at once";
     EXPECT_EQ(liveObjects("SFXNotEnoughGold"), 1);
-    shoot("screenshot-11-not-enough-gold.png");
+    shoot("screenshot-9-shop.png");
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 1000);
     EXPECT_FALSE(SD::Load(SD::KEY_ABILITY + std::string("0"), false));
     play(3);
@@ -59,6 +59,28 @@ TEST_F(AffordabilityTest, ShopButtonsLookAsTheGoldStandsAndATapTooDearIsAnswered
     click(windowPoint(ability));
     EXPECT_TRUE(SD::Load(SD::KEY_ABILITY + std::string("0"), false));
     EXPECT_FALSE(notice.activeSelf());
+}
+
+class UpgradeAllTest : public WindowedGameTest {
+  protected:
+    void prepare() override { SD::Save(SD::KEY_GOLD, 100'000); }
+};
+
+// Clicked in the real window: the master's dialog offers the levels the gold covers, and one click buys
+// them all.
+TEST_F(UpgradeAllTest, OneClickBuysEveryLevelTheGoldCovers) {
+    play(0.5);
+    click(windowPoint(controls->forgeMaster, {0, 0.75f, 0}));
+    GameObject& window = controls->upgradeDialog.window;
+    ASSERT_TRUE(window.activeSelf());
+    GameObject& all = *window.find("Buy All");
+    ASSERT_TRUE(all.activeSelf());
+    shoot("screenshot-6-forge-upgrade.png");
+    click(windowPoint(all));
+    EXPECT_FALSE(window.activeSelf());
+    EXPECT_GE(SD::Load(SD::KEY_FORGEMASTERLV, 0), 2);
+    click(windowPoint(controls->forgeMaster, {0, 0.75f, 0}));
+    EXPECT_FALSE(all.activeSelf()) << "the gold left still covers two levels";
 }
 
 }  // namespace
