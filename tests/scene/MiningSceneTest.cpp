@@ -46,7 +46,7 @@ class MiningSceneTest : public SceneTest {
     MiningSceneTest() : SceneTest(42) {}
 
     MinecartTrain& train() {
-        return *SceneManager::active()->findObject("Minecart Train")->GetComponent<MinecartTrain>();
+        return controls->train;
     }
 
     long accountedFor() {
@@ -67,9 +67,7 @@ TEST_F(MiningSceneTest, ANewGameStartsWithOneWorkingDwarfAndTheNextMineOnOffer) 
     EXPECT_EQ(s.dwarves, 1);
     EXPECT_EQ(s.forgeLevel, 1);
     EXPECT_EQ(s.gold, 0);
-    GameObject* secondMine = SceneManager::active()->findObject("Mine 1");
-    ASSERT_NE(secondMine, nullptr);
-    EXPECT_TRUE(secondMine->find("Buy")->activeSelf());
+    EXPECT_TRUE(controls->buyMarkers[1]->activeSelf());
 }
 
 TEST_F(MiningSceneTest, EveryNuggetHandedToTheTrainIsAccountedForAtAnyMoment) {
@@ -129,7 +127,7 @@ TEST_F(MiningSceneTest, TheWorkingMasterHammersToTheBeatOfItsClipWithAudibleBlow
 // ingot: whichever bars a value shows, each lies on the belt or rests on two bars under it.
 TEST_F(MiningSceneTest, EveryBarOfAnIngotLiesOnTheBeltOrOnTwoBars) {
     SceneManager::LoadNow(miningSceneName);
-    ConveyorBelt& belt = *SceneManager::active()->findObject("Conveyor Belt")->GetComponent<ConveyorBelt>();
+    ConveyorBelt& belt = controls->belt;
     for (int value : {6, 10, 19, 20, 250}) {
         SCOPED_TRACE(value);
         GameObject& root =
@@ -155,7 +153,6 @@ TEST_F(MiningSceneTest, EveryBarOfAnIngotLiesOnTheBeltOrOnTwoBars) {
 // The gold flying over the surface, each flow in its lane, passes over no label and no other flow.
 TEST_F(MiningSceneTest, TheFloatingAmountsOverTheSurfaceKeepClearOfTheLabelsAndOfEachOther) {
     SceneManager::LoadNow(miningSceneName);
-    Scene& scene = *SceneManager::active();
     struct Area {
         const char* what;
         float left, right, bottom, top;
@@ -174,9 +171,11 @@ TEST_F(MiningSceneTest, TheFloatingAmountsOverTheSurfaceKeepClearOfTheLabelsAndO
                     std::max(from.position().x, to.position().x) + half, from.position().y,
                     to.position().y + textHeight};
     };
-    const Forge& forge = *scene.findObject("Surface Works")->GetComponent<Forge>();
-    const CofferDeposit& coffer = *scene.findObject("Coffer Deposit")->GetComponent<CofferDeposit>();
-    const TextLabel& level = *scene.findObject("Forge Level")->GetComponent<TextLabel>();
+    // The forge's and the coffer's texts are set off by the works both stand on.
+    const GameObject& works = *controls->forge.parent();
+    const Forge& forge = *works.GetComponent<Forge>();
+    const CofferDeposit& coffer = *works.GetComponentInChildren<CofferDeposit>();
+    const TextLabel& level = controls->hud.forgeLevel;
     const float levelHalf = textWidth(8, level.pixelScale) / 2;  // "LEVEL 10"
     const Vec3 at = level.gameObject().position();
     const Area areas[] = {
@@ -197,8 +196,8 @@ TEST_F(MiningSceneTest, TheFloatingAmountsOverTheSurfaceKeepClearOfTheLabelsAndO
 TEST_F(MiningSceneTest, AQuickStrokeAlongMostOfTheVisibleBeltSpeedsItUpAtAnyZoom) {
     SceneManager::LoadNow(miningSceneName);
     play(frame);
-    GameObject& beltObject = *SceneManager::active()->findObject("Conveyor Belt");
-    ConveyorBelt& belt = *beltObject.GetComponent<ConveyorBelt>();
+    ConveyorBelt& belt = controls->belt;
+    GameObject& beltObject = belt.gameObject();
     Camera& camera = *Camera::main();
     auto* pan = camera.gameObject().GetComponent<PanZoomController>();
     for (float size : {pan->maxSize, pan->minSize}) {
@@ -245,7 +244,7 @@ TEST_F(MiningSceneTest, AHeadlessRunEndsWithTheSameGameAsOneThatStepsEverythingA
         SceneManager::LoadNow(miningSceneName);
         // A boost and bell taps, so that routines and multipliers are part of the run too.
         play(300);
-        auto* special = SceneManager::active()->findObject("Mining Special")->GetComponent<MiningSpecial>();
+        MiningSpecial* special = &controls->boosts.special;
         special->HaxBooster();
         for (int tap = 0; tap < 5; ++tap) {
             special->BellTap();
