@@ -5,8 +5,16 @@
 namespace gf {
 
 namespace {
+// Under AddressSanitizer every object is an allocation of its own, so overruns and leaks show by object.
+// GCC says so with __SANITIZE_ADDRESS__, Clang 14 only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool pooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool pooled = false;
+#else
+constexpr bool pooled = true;
+#endif
 #else
 constexpr bool pooled = true;
 #endif
