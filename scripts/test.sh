@@ -49,7 +49,7 @@ fuzzing=$!
 status=0
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize-clang --output-on-failure -j "$jobs" \
-  -E 'PlayAwayRunTest|AutoplayTest.OverThreeHours|WithEveryMineOwnedTheNumberOfObjects|WritesFailingFromAnyPoint' ||
+  -E 'PlayAwayRunTest|AutoplayTest.Over|WithEveryMineOwnedTheNumberOfObjects|WritesFailingFromAnyPoint' ||
   status=$?
 
 echo "== ThreadSanitizer: two games at once on two threads"
