@@ -9,6 +9,7 @@ class BuyDorfDialogue;
 class BuyForgeMasterDialogue;
 class ClearSaveDataButton;
 class ConveyorBelt;
+class DeckOfBoonsDraw;
 class DwarfologyDialogue;
 class ForgeGPS;
 class ForgeMasterSkin;
@@ -16,6 +17,8 @@ class IdleRewardDialogue;
 class MiningSpecial;
 class MinecartTrain;
 class ScrollArea;
+class ShopContent;
+class ShopMenu;
 class StatisticsMenu;
 class GameObject;
 class TextLabel;
@@ -55,6 +58,9 @@ struct CardListControls {
 };
 
 struct ShopControls {
+    ShopMenu& menu;
+    ShopContent& goods;  // the gold page: the draw, the abilities, the costumes
+    DeckOfBoonsDraw& turnedCard;
     GameObject& window;
     GameObject& button;  // opens the shop, on the board
     GameObject& close;

@@ -123,6 +123,7 @@ Rows& buildCardRows(Scene& scene, GameObject& managers, const std::string& name,
 }
 
 struct DrawWindow {
+    DeckOfBoonsDraw& draw;
     GameObject& window;
     GameObject& putAway;
 };
@@ -161,7 +162,7 @@ DrawWindow buildDrawWindow(Scene& scene, GameObject& managers) {
         if (draw.tapWindow->activeSelf()) draw.Hide();
     };
     escape.order = Stack::cardOrder + 10;
-    return {window, tap};
+    return {draw, window, tap};
 }
 
 std::vector<AbilityControl> buildAbilities(Scene& scene, GameObject& content) {
@@ -299,7 +300,10 @@ ShopControls buildShop(Scene& scene, GameObject& managers, GameObject& board) {
         scene, "Shop Button", board, HudLayout::shopButton, "buttonShop", {1.85f, 1.0f},
         [&shop] { shop.Show(); }, Ui::front, Ui::hudTouch);
     caption(scene, "Label", open, {0.25f, -0.15f, 0}, "SHOP", Palette::inkText, 0.75f, Ui::front + 1);
-    return {window,
+    return {shop,
+            goods,
+            card.draw,
+            window,
             open,
             close,
             draw,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/CardManager.h"
+#include "cards/DeckOfBoonsDraw.h"
 #include "core/SD.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -18,6 +19,9 @@
 #include "scene/CardListChoice.h"
 #include "scene/MiningScene.h"
 #include "scene/SceneTest.h"
+#include "shop/AbilityItem.h"
+#include "shop/ForgeMasterSkin.h"
+#include "shop/ShopContent.h"
 #include "shop/ShopMenu.h"
 
 namespace gf {
@@ -47,53 +51,40 @@ class ShopSceneTest : public SceneTest {
         load();
         play(0.1);
     }
-    // "Window/Child" finds the child of a named object.
-    GameObject& object(const std::string& path) const {
-        const std::size_t slash = path.find('/');
-        GameObject* found = SceneManager::active()->findObject(path.substr(0, slash));
-        if (slash != std::string::npos) found = found->find(path.substr(slash + 1));
-        return *found;
-    }
     // What the player's touch does: the button's click handlers.
-    void tap(const std::string& name) {
-        GameObject& button = object(name);
-        ASSERT_TRUE(button.activeInHierarchy()) << name << " cannot be touched while hidden";
+    void tap(GameObject& button) {
+        ASSERT_TRUE(button.activeInHierarchy()) << button.name() << " cannot be touched while hidden";
         if (auto* ui = button.GetComponent<UIButton>())
             ui->OnClick();
         else
             button.GetComponent<TouchableItem>()->Click();
     }
-    std::string drawCaption() const {
-        return SceneManager::active()
-            ->findObject("Gold Content")
-            ->find("Draw")
-            ->find("Price")
-            ->GetComponent<TextLabel>()
-            ->text;
-    }
+    std::string drawCaption() const { return controls->shop.goods.labelCardCost->text; }
+    std::string cardName() const { return controls->shop.turnedCard.labelCardName->text; }
 };
 
 TEST_F(ShopSceneTest, TheFirstDrawFromTheShopRingsTheBellAndTurnsTheCardOver) {
     start(1100);
-    EXPECT_FALSE(object("Shop Window").activeSelf());
-    tap("Shop Button");
-    EXPECT_TRUE(object("Shop Window").activeSelf());
+    const ShopControls& shop = controls->shop;
+    EXPECT_FALSE(shop.window.activeSelf());
+    tap(shop.button);
+    EXPECT_TRUE(shop.window.activeSelf());
     EXPECT_EQ(drawCaption(), "BUY FOR\n$1K");
-    tap("Draw");
+    tap(shop.draw);
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), 100);
     EXPECT_EQ(SD::Load(SD::KEY_BELL, 0), 2) << "the bell upgrade reached the special bar";
     EXPECT_EQ(drawCaption(), "BUY FOR\n$2K");
-    GameObject& card = object("Card Draw Window");
+    GameObject& card = shop.cardWindow;
     EXPECT_TRUE(card.activeSelf());
-    EXPECT_EQ(card.find("Name")->GetComponent<TextLabel>()->text, "BELL UPGRADE");
+    EXPECT_EQ(cardName(), "BELL UPGRADE");
     play(1.2f);
-    EXPECT_FALSE(card.find("Tap To Close")->activeSelf());
+    EXPECT_FALSE(shop.putCardAway.activeSelf());
     play(0.1f);
-    tap("Tap To Close");
+    tap(shop.putCardAway);
     EXPECT_FALSE(card.activeSelf());
-    EXPECT_TRUE(object("Shop Window").activeSelf());
+    EXPECT_TRUE(shop.window.activeSelf());
 
-    tap("Draw");  // 100 gold does not buy a $2K draw
+    tap(shop.draw);  // 100 gold does not buy a $2K draw
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), 100);
     EXPECT_FALSE(card.activeSelf());
 }
@@ -101,73 +92,78 @@ TEST_F(ShopSceneTest, TheFirstDrawFromTheShopRingsTheBellAndTurnsTheCardOver) {
 TEST_F(ShopSceneTest, AnAbilityCardDrawnThroughTheShopIsOwnedAndWorksAtOnce) {
     chooseCardList(TextAsset{"ability deck", abilityDeck});
     start(100000);
-    auto& special = *object("Mining Special").GetComponent<MiningSpecial>();
+    const ShopControls& shop = controls->shop;
+    MiningSpecial& special = controls->boosts.special;
     const int before = special.TotalSeconds();
-    tap("Shop Button");
-    tap("Draw");
-    tap("Draw");
+    tap(shop.button);
+    tap(shop.draw);
+    tap(shop.draw);
     EXPECT_TRUE(SD::Load("ability5", false));
     EXPECT_EQ(special.TotalSeconds(), before / 2);
-    GameObject& entry = *object("Gold Content").find("Ability 5");
-    EXPECT_FALSE(entry.find("Unlock")->activeSelf());
-    EXPECT_TRUE(entry.find("Owned")->activeSelf());
+    const AbilityControl& entry = shop.abilities[5];
+    EXPECT_FALSE(entry.unlock.activeSelf());
+    EXPECT_TRUE(entry.item.buttonOff->activeSelf());
 
     // The last copy is the farewell card; then the caption keeps the last price and a tap takes nothing.
-    tap("Draw");
-    EXPECT_EQ(object("Card Draw Window").find("Name")->GetComponent<TextLabel>()->text, "OUT OF CARDS");
+    tap(shop.draw);
+    EXPECT_EQ(cardName(), "OUT OF CARDS");
     const int gold = SD::Load(SD::KEY_GOLD, -1);
     EXPECT_EQ(CardManager::Instance->GetCost(), -1);
-    tap("Draw");
+    tap(shop.draw);
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), gold);
     EXPECT_EQ(drawCaption(), "BUY FOR\n$3K");
 }
 
 TEST_F(ShopSceneTest, CostumesArePickedBoughtAndReachedFromTheWardrobe) {
     start(15000);  // what the young king costs
-    GameObject& content = object("Gold Content");
-    const auto skinName = [&] { return content.find("Skin Name")->GetComponent<TextLabel>()->text; };
-    const auto shown = [&](const char* name) { return content.find(name)->activeSelf(); };
+    const ShopControls& shop = controls->shop;
+    const ShopContent& goods = shop.goods;
+    GameObject& firstSkin = shop.skins[0]->gameObject();
+    const auto skinName = [&] { return goods.labelSkin->text; };
+    const auto picked = [&] { return shop.skins[0]->selection->activeSelf(); };
 
     // The wardrobe's young king is not owned: its tap closes the dialog and opens the shop on it.
-    object("Forge Master").GetComponent<ForgeMaster>()->PurchaseUpgrade();
-    ASSERT_TRUE(object("Forge Master Window").activeSelf());
-    tap("Forge Master Window/Skin 0");
-    EXPECT_FALSE(object("Forge Master Window").activeSelf());
-    EXPECT_TRUE(object("Shop Window").activeSelf());
+    GameObject& upgrade = controls->upgradeDialog.window;
+    controls->forgeMaster.GetComponent<ForgeMaster>()->PurchaseUpgrade();
+    ASSERT_TRUE(upgrade.activeSelf());
+    tap(*controls->upgradeDialog.wardrobe[0]);
+    EXPECT_FALSE(upgrade.activeSelf());
+    EXPECT_TRUE(shop.window.activeSelf());
     EXPECT_EQ(skinName(), "THE YOUNG KING");
-    EXPECT_EQ(content.find("Buy Skin")->find("Price")->GetComponent<TextLabel>()->text, "BUY FOR\n$15K");
-    EXPECT_TRUE(content.find("Skin 0")->find("Selection")->activeSelf());
-    EXPECT_TRUE(shown("Buy Skin"));
-    EXPECT_FALSE(shown("No Skin Picked"));
+    EXPECT_EQ(goods.labelSkinCost->text, "BUY FOR\n$15K");
+    EXPECT_TRUE(picked());
+    EXPECT_TRUE(goods.buttonSkinOn->activeSelf());
+    EXPECT_FALSE(goods.buttonSkinOff->activeSelf());
 
     // A second tap on the picked entry clears the pick.
-    tap("Gold Content/Skin 0");
+    tap(firstSkin);
     EXPECT_EQ(skinName(), "SELECT A COSTUME");
-    EXPECT_TRUE(shown("No Skin Picked"));
-    EXPECT_FALSE(content.find("Skin 0")->find("Selection")->activeSelf());
+    EXPECT_TRUE(goods.buttonSkinOff->activeSelf());
+    EXPECT_FALSE(picked());
 
-    tap("Gold Content/Skin 0");
-    tap("Gold Content/Buy Skin");
+    tap(firstSkin);
+    tap(shop.buySkin);
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), 0);
     EXPECT_TRUE(SD::Load("skin0", false));
-    EXPECT_FALSE(shown("Buy Skin"));
-    EXPECT_TRUE(shown("Skin Owned"));
+    EXPECT_FALSE(goods.buttonSkinOn->activeSelf());
+    EXPECT_TRUE(goods.buttonSkinBought->activeSelf());
 
     // Closing and opening the shop clears the pick; an owned skin shows as owned, with no buy button.
-    object("Shop Window").SetActive(false);
-    tap("Shop Button");
-    object("Managers").GetComponent<ShopMenu>()->SelectTab_Gold();
+    shop.window.SetActive(false);
+    tap(shop.button);
+    shop.menu.SelectTab_Gold();
     EXPECT_EQ(skinName(), "SELECT A COSTUME");
-    tap("Gold Content/Skin 0");
-    EXPECT_TRUE(shown("Skin Owned"));
-    EXPECT_FALSE(shown("Buy Skin"));
-    EXPECT_FALSE(shown("No Skin Picked"));
+    tap(firstSkin);
+    EXPECT_TRUE(goods.buttonSkinBought->activeSelf());
+    EXPECT_FALSE(goods.buttonSkinOn->activeSelf());
+    EXPECT_FALSE(goods.buttonSkinOff->activeSelf());
 }
 
 // Through real touches at screen positions: each window of the shop takes the touches meant for it, over
 // whatever lies below.
 TEST_F(ShopSceneTest, TouchesReachTheShopTheDrawAndTheTurnedCard) {
     start(1100);
+    const ShopControls& shop = controls->shop;
     const auto press = [&](Vec3 world) {
         const Vec3 at = Camera::forLayer(1)->WorldToScreenPoint(world);
         Input::setTouch(TouchPhase::Began, {at.x, at.y});
@@ -175,21 +171,21 @@ TEST_F(ShopSceneTest, TouchesReachTheShopTheDrawAndTheTurnedCard) {
         Input::setTouch(TouchPhase::Ended, {at.x, at.y});
         SceneManager::Step(1.0f / 60);
     };
-    press(object("Boost Board").find("Shop Button")->position());
-    ASSERT_TRUE(object("Shop Window").activeSelf());
-    press(object("Gold Content").find("Draw")->position());
+    press(shop.button.position());
+    ASSERT_TRUE(shop.window.activeSelf());
+    press(shop.draw.position());
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), 100);
-    GameObject& card = object("Card Draw Window");
+    GameObject& card = shop.cardWindow;
     ASSERT_TRUE(card.activeSelf());
     // While the card turns, a touch on the draw button below does nothing.
-    press(object("Gold Content").find("Draw")->position());
+    press(shop.draw.position());
     EXPECT_TRUE(card.activeSelf());
     play(1.3f);
     press({0, -4.0f, 0});
     EXPECT_FALSE(card.activeSelf());
-    EXPECT_TRUE(object("Shop Window").activeSelf());
-    press(object("Shop Window").find("Close")->position());
-    EXPECT_FALSE(object("Shop Window").activeSelf());
+    EXPECT_TRUE(shop.window.activeSelf());
+    press(shop.close.position());
+    EXPECT_FALSE(shop.window.activeSelf());
 }
 
 }  // namespace
