@@ -61,6 +61,7 @@ void BuyDorfDialogue::ShowPriceAndCount() {
     labelPriceOff->text = price;
     // A slot's place in its row is how many of the row's slots are already owned.
     labelCount->text = std::to_string(_index % minesPerRow) + " / " + std::to_string(minesPerRow);
+    labelAdds->text = "ADDS " + std::to_string(DwarfManager::Instance->CapacityFor(_index)) + " GOLD A TRIP";
 }
 
 }  // namespace gf

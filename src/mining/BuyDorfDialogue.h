@@ -19,13 +19,14 @@ class TextLabel;
 class BuyDorfDialogue : public Component, public BuyDorfDialogueChannels {
   public:
     Link<GameObject> window{this, "window"};
-    Link<GameObject> buttonOn{this, "buttonOn"};   // the buy button, shown while the balance covers the price
+    Link<GameObject> buttonOn{this, "buttonOn"};  // the buy button, shown while the balance covers the price
     Link<GameObject> buttonOff{this, "buttonOff"};  // its inactive look, shown otherwise
     Link<TextLabel> labelName{this, "labelName"};
     Link<TextLabel> labelPriceOn{this, "labelPriceOn"};
     Link<TextLabel> labelPriceOff{this, "labelPriceOff"};
     Link<TextLabel> labelCount{this, "labelCount"};
     Link<Sprite> spriteDorf{this, "spriteDorf"};
+    Link<TextLabel> labelAdds{this, "labelAdds"};  // what the dwarf on offer brings
 
     void Show(int index, int price, bool last, std::string name, std::string sprite);
     void UpdateButtons(int gold);

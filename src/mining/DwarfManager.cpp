@@ -58,7 +58,7 @@ void DwarfManager::Start() {
     for (std::size_t i = 0; i < _mines.size(); ++i) {
         int index = static_cast<int>(i);
         bool owned = i < _mineStates.size() && _mineStates[i];
-        _mines[i]->Set(index, PriceFor(index), dwarfGoldCapacityPerRow * (index / minesPerRow + 1), owned);
+        _mines[i]->Set(index, PriceFor(index), CapacityFor(index), owned);
     }
     _nextIndex = static_cast<int>(_mineStates.size());
 }

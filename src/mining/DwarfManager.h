@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GameTypes.h"
 #include "engine/Component.h"
 #include "engine/Link.h"
 #include "engine/PerWorld.h"
@@ -21,6 +22,8 @@ class DwarfManager : public Component {
     int dwarfGoldCapacityPerRow = 2;
 
     int PriceFor(int index) const;
+    // Gold a dwarf of this slot carries back each trip: deeper rows carry more.
+    int CapacityFor(int index) const { return dwarfGoldCapacityPerRow * (index / minesPerRow + 1); }
     void DorfPurchased(int index, bool last);
     void CardDrawn(const Card& card);
 

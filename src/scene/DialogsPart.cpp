@@ -275,6 +275,9 @@ BuyDialogControls buildBuyDialog(Scene& scene, const Cameras& cameras, GameObjec
     dialog.labelCount = &addLabel(scene, "Count", &window, {1.0f, -0.2f, 0}, Palette::inkText, 8,
                                   TextAnchor::Center, Ui::windowContent);
     dialog.labelCount->pixelScale = 1.5f;
+    dialog.labelAdds = &addLabel(scene, "Adds", &window, {1.0f, -0.8f, 0}, Palette::inkText, 24,
+                                 TextAnchor::Center, Ui::windowContent);
+    dialog.labelAdds->pixelScale = 0.5f;
 
     Vec2 buttonSize{3.0f, 1.0f};
     GameObject& yes = uiButton(scene, "Buy", window, {0.6f, -1.45f, 0}, "buttonOn", buttonSize,

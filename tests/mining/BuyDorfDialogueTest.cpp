@@ -68,6 +68,7 @@ TEST_F(BuyDorfDialogueTest, StartsClosedAndShowsTheSlotOnTouch) {
     EXPECT_EQ(dialog->labelPriceOn->text, "$160");
     EXPECT_EQ(dialog->labelPriceOff->text, "$160");
     EXPECT_EQ(dialog->labelCount->text, "3 / 10");
+    EXPECT_EQ(dialog->labelAdds->text, "ADDS 4 GOLD A TRIP");  // the second row carries twice the first's
     EXPECT_EQ(dialog->labelName->text, "GRIMLI THE BOLD");
     EXPECT_EQ(dialog->labelName->maxChars, 15);
     EXPECT_EQ(dialog->spriteDorf->spriteName, "dorf2");
