@@ -30,6 +30,7 @@ struct SpecialBoard {
     GameObject& button;
     GameObject& lit;
     GameObject& bell;
+    GameObject* developerBoost;
 };
 
 // The board along the bottom of the screen: the special bar with its button, and the bell.
@@ -68,13 +69,15 @@ SpecialBoard buildSpecialBoard(Scene& scene, GameObject& hud, MiningSpecial& spe
               [&special] { special.BellTap(); });
 
     // Developer mode only: a player must never set off an hour's boost by accident.
+    GameObject* developerBoost = nullptr;
     if (Application::current().isEditor)
-        hudButton(scene, "Developer Boost", board, {developerBoostX, boardY, 0}, "devBoost", {0.8f, 0.8f},
-                  [&special] { special.HaxBooster(); });
-    return {board, button, lit, bell};
+        developerBoost = &hudButton(scene, "Developer Boost", board, {developerBoostX, boardY, 0}, "devBoost",
+                                    {0.8f, 0.8f}, [&special] { special.HaxBooster(); });
+    return {board, button, lit, bell, developerBoost};
 }
 // How strong the boosts in force are, in the read-out strip, and the boost ad's button on the top bar.
 struct AdBoost {
+    GameObject& readout;
     GameObject& button;
     GameObject& lit;
     TextLabel& times;
@@ -103,7 +106,7 @@ AdBoost buildAdBoost(Scene& scene, GameObject& hud) {
     GameObject& lit = uiSprite(scene, "Lit", button, {0, 0, 0}, "adOn", Ui::front + 1);
     boost.spriteOn = &lit;
     button.GetComponent<UIButton>()->onClick = {[&boost] { boost.ShowAd(); }};
-    return {button, lit, *times.label};
+    return {readout, button, lit, *times.label};
 }
 }  // namespace
 
@@ -118,7 +121,7 @@ BoostControls buildBoosts(Scene& scene, GameObject& managers, GameObject& hud) {
 
     const SpecialBoard board = buildSpecialBoard(scene, hud, special);
     const AdBoost ad = buildAdBoost(scene, hud);
-    return {special, board.board, board.button, board.lit, board.bell, ad.button, ad.lit, ad.times};
+    return {special, board.board, board.button, board.lit, board.bell, board.developerBoost, ad.readout, ad.button, ad.lit, ad.times};
 }
 
 }  // namespace gf

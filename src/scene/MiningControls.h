@@ -41,6 +41,8 @@ struct BoostControls {
     GameObject& specialButton;
     GameObject& specialLit;  // shown while the bar is full
     GameObject& bell;
+    GameObject* developerBoost;  // in developer mode only
+    GameObject& boostReadout;    // how strong the boosts in force are, in glyphs
     GameObject& boostButton;
     GameObject& boostLit;  // shown while the boost ad is ready
     TextLabel& times;      // the boosts in force with their time left

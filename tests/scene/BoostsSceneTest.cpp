@@ -62,7 +62,7 @@ class BoostsSceneTest : public SceneTest {
     std::string readout() {
         std::string shown;
         std::vector<Sprite*> glyphs;
-        object("Boost Readout").GetComponentsInChildren(glyphs);
+        controls->boosts.boostReadout.GetComponentsInChildren(glyphs);
         for (Sprite* glyph : glyphs)
             if (glyph->spriteName.rfind("glyph_", 0) == 0 && glyph->spriteName != "glyph_X")
                 shown += glyph->spriteName.substr(6);
@@ -173,7 +173,7 @@ TEST_F(BoostsSceneTest, TheDeveloperBoostControlIsThereOnlyInDeveloperMode) {
         Application::current().isEditor = dev;
         load();
         play(0.5);
-        GameObject* control = SceneManager::active()->findObject("Developer Boost");
+        GameObject* control = controls->boosts.developerBoost;
         EXPECT_EQ(control != nullptr, dev);
         if (control) tap(*control);
     }
