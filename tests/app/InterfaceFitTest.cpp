@@ -260,8 +260,10 @@ TEST_F(InterfaceFitTest, EveryTextStaysInsideItsOwnPlace) {
         if (window) panel = pictureBox(*window->find("Panel")->GetComponent<Sprite>());
         for (const std::string& fault : collisions(collectScreen(window ? *window : controls->hud.root), panel))
             ADD_FAILURE() << fault;
-        if (window) EXPECT_FALSE(worldTextShowsThrough(*panel)) << "world text is drawn over the window";
-        if (window) window->SetActive(false);
+        if (window) {
+            EXPECT_FALSE(worldTextShowsThrough(*panel)) << "world text is drawn over the window";
+            window->SetActive(false);
+        }
     }
 }
 
