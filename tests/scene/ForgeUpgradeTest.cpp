@@ -8,8 +8,8 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
 #include "forge/ForgeMaster.h"
+#include "forge/ForgeOutlook.h"
 #include "scene/SceneTest.h"
-#include "forge/ForgeMaster.h"
 #include "shop/BuyForgeMasterDialogue.h"
 #include "util/RT.h"
 
@@ -102,11 +102,12 @@ TEST_F(ForgeUpgradeTest, TheDialogShowsTheRatesAndBuysAllTheLevelsTheGoldCovers)
     const UpgradeDialogControls& dialog = controls->upgradeDialog;
     GameObject& window = dialog.window;
     ASSERT_TRUE(window.activeSelf());
-    EXPECT_EQ(window.find("Rates")->GetComponent<TextLabel>()->text, rates);
-    EXPECT_EQ(window.find("Hint")->GetComponent<TextLabel>()->text, "THE FORGE WAITS FOR GOLD");
-    GameObject& all = *window.find("Buy All");
+    const ForgeOutlook& outlook = *master().GetComponent<ForgeOutlook>();
+    EXPECT_EQ(outlook.rates->text, rates);
+    EXPECT_EQ(outlook.hint->text, "THE FORGE WAITS FOR GOLD");
+    GameObject& all = *outlook.buyAll;
     ASSERT_TRUE(all.activeSelf());
-    EXPECT_EQ(all.find("Price")->GetComponent<TextLabel>()->text, "3 LEVELS\n$" + RT::ShorthandInt(threeLevels));
+    EXPECT_EQ(outlook.buyAllLabel->text, "3 LEVELS\n$" + RT::ShorthandInt(threeLevels));
 
     UpgradeEar upgrades;
     tap(all);
@@ -121,8 +122,8 @@ TEST_F(ForgeUpgradeTest, TheDialogShowsTheRatesAndBuysAllTheLevelsTheGoldCovers)
     const int minute = static_cast<int>(master().GetComponent<ForgeMaster>()->GoldPerSecondAt(3) * 60);
     ChannelTestAccess::raise(ForgeMasterChannels::onUpdate, minute);
     play(0.1);
-    EXPECT_EQ(window.find("Hint")->GetComponent<TextLabel>()->text, "THE FORGE CAN'T KEEP UP");
-    EXPECT_TRUE(object("Behind Sign").activeSelf());
+    EXPECT_EQ(outlook.hint->text, "THE FORGE CAN'T KEEP UP");
+    EXPECT_TRUE(outlook.behindSign->activeSelf());
 }
 
 TEST_F(ForgeUpgradeTest, TheMasterWearsTheSkinPutOnInTheWardrobe) {
