@@ -1,5 +1,5 @@
-
 #include "engine/World.h"
+
 #include "engine/SceneManager.h"
 
 namespace gf {
@@ -9,17 +9,22 @@ World::World() = default;
 World::~World() {
     // The scene leaves its channels and the pool while they still exist, and as a scene of this world
     // whichever world its thread plays.
-    Scope playing(*this);
-    SceneManager::Unload();
-    _slots.clear();
+    {
+        Scope playing(*this);
+        SceneManager::Unload();
+        _slots.clear();
+    }
+    if (_current == this) _current = nullptr;
 }
 
 void World::forgetGame() {
     _slots.clear();
 }
 
+// Made the thread's current world, so that later lookups take the short way.
 World& World::threadDefault() {
     static thread_local World own;
+    _current = &own;
     return own;
 }
 

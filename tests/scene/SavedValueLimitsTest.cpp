@@ -85,9 +85,9 @@ TEST_P(SavedValueLimitsTest, TheGamePlaysAMinuteOnASaveAtItsTypesLimits) {
     };
     // One play every five seconds, the last at 55 s: the boosts of a maximal bell are costly to step.
     const int firstPlay = 3600 - 300 * static_cast<int>(plays.size());
-    for (int frame = 0; frame < 3600; ++frame) {
-        if (frame >= firstPlay && (frame - firstPlay) % 300 == 0)
-            plays[static_cast<std::size_t>((frame - firstPlay) / 300)]();
+    for (int step = 0; step < 3600; ++step) {
+        if (step >= firstPlay && (step - firstPlay) % 300 == 0)
+            plays[static_cast<std::size_t>((step - firstPlay) / 300)]();
         SceneManager::Step(frame);
     }
 
