@@ -6,6 +6,7 @@
 #include "app/WindowedGameTest.h"
 #include "core/SD.h"
 #include "engine/Sprite.h"
+#include "forge/ForgeOutlook.h"
 #include "shop/AbilityItem.h"
 
 namespace gf {
@@ -73,7 +74,7 @@ TEST_F(UpgradeAllTest, OneClickBuysEveryLevelTheGoldCovers) {
     click(windowPoint(controls->forgeMaster, {0, 0.75f, 0}));
     GameObject& window = controls->upgradeDialog.window;
     ASSERT_TRUE(window.activeSelf());
-    GameObject& all = *window.find("Buy All");
+    GameObject& all = *controls->forgeMaster.GetComponent<ForgeOutlook>()->buyAll;
     ASSERT_TRUE(all.activeSelf());
     shoot("screenshot-6-forge-upgrade.png");
     click(windowPoint(all));

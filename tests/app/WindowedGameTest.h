@@ -68,7 +68,6 @@ class WindowedGameTest : public ::testing::Test {
         return done();
     }
 
-    GameObject& object(const std::string& name) { return *SceneManager::active()->findObject(name); }
     // Where the game draws a point of an object's layer, in window pixels (the window is the logical
     // screen's size, rows counted from the top).
     static SDL_Point windowPoint(const GameObject& target, Vec3 offset = {}) {
