@@ -42,14 +42,14 @@ CXX=clang++ cmake -S . -B build/sanitize-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug
   "${strict[@]}" >/dev/null
 cmake --build build/sanitize-clang -j "$jobs"
 # The card file reader is fuzzed for a minute beside the suite, on what the suite's longest tests leave
-# idle. The tests that play hours of game time, and the minutes on saves at their top limits, seconds
-# in the Release build, take minutes under the sanitizers: the shorter ones there cover the same code.
+# idle. The tests that play hours of game time, seconds in the Release build, take minutes under the
+# sanitizers: the shorter ones there cover the same code.
 scripts/fuzz.sh 60 > build/fuzz.out 2>&1 &
 fuzzing=$!
 status=0
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize-clang --output-on-failure -j "$jobs" \
-  -E 'PlayAwayRunTest|AutoplayTest.Over|WithEveryMineOwnedTheNumberOfObjects|WritesFailingFromAnyPoint|SavedValueLimitsTest.*/(Top|MinusOne)' ||
+  -E 'PlayAwayRunTest|AutoplayTest.Over|WithEveryMineOwnedTheNumberOfObjects|WritesFailingFromAnyPoint' ||
   status=$?
 
 echo "== ThreadSanitizer: two games at once on two threads"
