@@ -48,7 +48,7 @@ MiningControls buildMiningScene(Scene& scene) {
     BoostControls boosts = buildBoosts(scene, managers.object, hud.root);
     ShopControls shop = buildShop(scene, managers.object, boosts.board);
     Dialogs dialogs = buildDialogs(scene, cameras, managers, hud.root, forge, boosts, shop.windows);
-    buildTapAnswers(hud.root, forge, train);
+    buildTapAnswers(hud.root, forge, train, buyMarkers);
     linkCameraGestures(cameras.world, train, forge.belt);
     return {hud,          train,        forge.belt,     forge.forge,     forge.coffer,
             forge.master, forge.upgradeMarker, std::move(buyMarkers), boosts,

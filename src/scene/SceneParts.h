@@ -93,8 +93,9 @@ struct Dialogs {
 Dialogs buildDialogs(Scene& scene, const Cameras& cameras, const Managers& managers, GameObject& hud,
                      const ForgeWorks& forge, const BoostControls& boosts,
                      const std::vector<GameObject*>& shopWindows);
-// Taps on the forge, the coffer and the train answer with what each is and its figures now.
-void buildTapAnswers(GameObject& hud, const ForgeWorks& forge, MinecartTrain& train);
+// Taps on the forge, the coffer, the train and the dwarves answer with what each is and its figures now.
+void buildTapAnswers(GameObject& hud, const ForgeWorks& forge, MinecartTrain& train,
+                     const std::vector<GameObject*>& buyMarkers);
 // A swipe along the train or the belt speeds it up; it must not also throw the view down the shaft.
 void linkCameraGestures(Camera& worldCamera, MinecartTrain& train, ConveyorBelt& belt);
 TemplateRef makeFloatingTextTemplate();

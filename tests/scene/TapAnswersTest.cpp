@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/SD.h"
+#include "engine/SceneManager.h"
 #include "engine/Sprite.h"
+#include "mining/DwarfMovement.h"
 #include "mining/MinecartTrain.h"
 #include "scene/SceneTest.h"
 #include "ui/ShortNotice.h"
@@ -13,8 +16,8 @@ namespace {
 
 using TapAnswersTest = SceneTest;
 
-// A tap on the forge, the coffer or the train says what it is and its figures as they stand.
-TEST_F(TapAnswersTest, TheForgeTheCofferAndTheTrainAnswerATapWithTheirFigures) {
+// A tap on the forge, the coffer, the train or a dwarf says what it is and its figures as they stand.
+TEST_F(TapAnswersTest, TheForgeTheCofferTheTrainAndADwarfAnswerATapWithTheirFigures) {
     SD::Save(SD::KEY_GOLD, 412'000);
     SD::Save(SD::KEY_FORGE, 852);
     load();
@@ -22,6 +25,9 @@ TEST_F(TapAnswersTest, TheForgeTheCofferAndTheTrainAnswerATapWithTheirFigures) {
     GameObject& notice = controls->hud.shortNotice;
     const TextLabel& line = *controls->hud.root.GetComponent<ShortNotice>()->line;
     EXPECT_FALSE(notice.activeSelf());
+    std::vector<DwarfMovement*> dwarves;
+    for (GameObject* root : SceneManager::active()->roots()) root->GetComponentsInChildren(dwarves);
+    ASSERT_EQ(dwarves.size(), 1u);  // the first mine's, made at run time
 
     struct Case {
         const char* what;
@@ -33,6 +39,7 @@ TEST_F(TapAnswersTest, TheForgeTheCofferAndTheTrainAnswerATapWithTheirFigures) {
         {"forge", controls->forge, {0, 0.8f, 0}, "THE FORGE: ", " GOLD/S, 852 WAITING"},
         {"coffer", controls->coffer, {0, 0.6f, 0}, "THE COFFER: $412K, +", " GOLD/S"},
         {"train", controls->train.gameObject(), {0, -3.0f, 0}, "THE TRAIN: ", "S"},
+        {"dwarf", dwarves.front()->gameObject(), {0, 0.45f, 0}, "BORIN LAMPBEARD: 5 GOLD A TRIP", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
