@@ -31,6 +31,7 @@ void RoutineScheduler::start(Component& owner, Routine routine) {
     slot->handle.promise().slot = slot.get();
     RoutineSlot& started = *slot;
     _slots.push_back(std::move(slot));
+    ++_liveByOwner[&owner];
     resume(started);
 }
 
@@ -43,7 +44,11 @@ void RoutineScheduler::resume(RoutineSlot& slot) {
     slot.running = false;
     const bool done = slot.handle.done();
     std::exception_ptr error = done ? std::exchange(slot.handle.promise().error, nullptr) : nullptr;
-    if (done) slot.finished = true;
+    if (done) {
+        slot.finished = true;
+        // One killed while it ran was forgotten when it was killed.
+        if (!slot.killed) forgetOne(slot.owner);
+    }
     if (slot.wait == RoutineWait::Seconds) _nextDue = std::min(_nextDue, slot.wakeTime);
     if (slot.wait == RoutineWait::EndOfFrame) _endOfFrameWaits = true;
     if (done || slot.killed) _sweepDue = true;
@@ -53,16 +58,24 @@ void RoutineScheduler::resume(RoutineSlot& slot) {
 }
 
 void RoutineScheduler::killOwnedBy(const Component& owner) {
+    if (!_liveByOwner.contains(&owner)) return;
     // By index: a guard that runs here may start or kill other routines.
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         RoutineSlot& slot = *_slots[i];
         if (slot.owner != &owner || slot.killed || slot.finished) continue;
         slot.killed = true;
+        forgetOne(slot.owner);
         _sweepDue = true;
         // A routine that is running is destroyed when it next stops; any other is destroyed now, so its
         // guards undo what it made while the things they touch still exist.
         if (!slot.running) destroyFrame(slot);
     }
+}
+
+void RoutineScheduler::forgetOne(const Component* owner) {
+    // Looked up afresh each time: a guard run by a kill may start routines and rehash the map.
+    auto it = _liveByOwner.find(owner);
+    if (it != _liveByOwner.end() && --it->second == 0) _liveByOwner.erase(it);
 }
 
 void RoutineScheduler::destroyFrame(RoutineSlot& slot) {

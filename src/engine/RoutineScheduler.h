@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -62,8 +63,12 @@ class RoutineScheduler {
     void resume(RoutineSlot& slot);
     void destroyFrame(RoutineSlot& slot);
     void sweep();
+    void forgetOne(const Component* owner);
 
     std::vector<std::unique_ptr<RoutineSlot>> _slots;
+    // Live routines per owner: every deactivation asks to kill its component's routines, and most
+    // components own none, so the slots are only walked for an owner that has some.
+    std::unordered_map<const Component*, std::size_t> _liveByOwner;
     std::vector<std::unique_ptr<RepeatingTimer>> _timers;
     std::vector<std::size_t> _due;
     int _depth = 0;
