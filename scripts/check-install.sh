@@ -28,7 +28,7 @@ for size in 32 64 128 256; do
 done
 
 export ASAN_OPTIONS=detect_leaks=0
-"$prefix/$bindir/goldforge" --headless --seconds 2 --save "$scratch/save.db" >/dev/null
+"$prefix/$bindir/goldforge" --headless --seconds 2 --save "$scratch/save.db" >"$scratch/summary.json"
 "$prefix/$bindir/goldforge" --headless --seconds 2 --save "$scratch/save.db" \
-  --cards "$prefix/share/goldforge/cards.xml" >/dev/null
+  --cards "$prefix/share/goldforge/cards.xml" >"$scratch/summary.json"
 echo "install check passed"

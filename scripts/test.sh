@@ -32,7 +32,7 @@ fi
 echo "== the game as another project's subproject"
 cmake -S .ci/consumer -B build/consumer -G Ninja -DCMAKE_BUILD_TYPE=Release "${strict[@]}" >/dev/null
 cmake --build build/consumer -j "$jobs" --target consumer
-build/consumer/consumer --seed 1 >/dev/null
+build/consumer/consumer --seed 1 >build/consumer/summary.json
 
 echo "== Clang build with AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzing"
 # Unoptimised with line tables only: half the time to build of -O1 or of full debug information, and

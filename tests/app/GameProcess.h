@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,6 +123,15 @@ class GameProcess {
 inline GameExit runGameBinary(const GameLaunch& launch) {
     GameProcess game(launch);
     return game.wait();
+}
+
+// Whether a game holds this lock: the lock cannot be taken beside it.
+inline bool lockHeld(const std::filesystem::path& lock) {
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
 }
 
 }  // namespace gf

@@ -265,14 +265,6 @@ TEST(HostilePathTest, AWindowOpensWhateverStandsAtItsRendererNote) {
     if (driver) ::setenv("SDL_RENDER_DRIVER", driver->c_str(), 1);
 }
 
-bool lockHeld(const fs::path& lock) {
-    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return held;
-}
-
 // One game plays a save; every other name for the same file finds it in use, whether it comes to play,
 // export or import.
 TEST(HostilePathTest, EveryNameOfASaveInPlayFindsItInUse) {

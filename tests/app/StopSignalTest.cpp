@@ -22,15 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The game takes its lock after it set up its signal handling.
-bool lockHeld(const fs::path& lock) {
-    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return held;
-}
-
 TEST(StopSignalTest, EachStopSignalEndsAnyRunAsAQuitDoes) {
     useOffscreenDrivers();
     const std::vector<std::pair<int, const char*>> signals = {
@@ -44,6 +35,7 @@ TEST(StopSignalTest, EachStopSignalEndsAnyRunAsAQuitDoes) {
             if (headless) args.push_back("--headless");
             GameProcess game({args});
             // Sent during the start: the run still plays its first frame and quits as after any other.
+            // The game takes its lock after it set up its signal handling.
             while (!lockHeld(save.string() + ".lock")) std::this_thread::sleep_for(1ms);
             game.signal(signal);
             const GameExit run = game.waitAtMost(20s);
