@@ -38,8 +38,13 @@ void ForgeOutlook::GoldUpdate(int gold) {
     _gold = gold;
 }
 
-// The level changes through the ledger, a card or a saved value: what it shows is worked out each frame.
+// The level changes through the ledger, a card or a saved value, so it is read each frame; the texts
+// and the affordable levels are worked out again only when something they depend on moved.
 void ForgeOutlook::Update(float) {
+    if (!master) return;
+    const std::array<int, 3> now{master->level(), _forgeGold, _gold};
+    if (_shown == now) return;
+    _shown = now;
     show();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "engine/Component.h"
@@ -41,6 +43,8 @@ class ForgeOutlook : public Component {
 
     int _forgeGold = 0;
     int _gold = 0;
+    // What the last show read: level, forge gold and gold decide everything it shows.
+    std::optional<std::array<int, 3>> _shown;
 };
 
 }  // namespace gf
