@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
-#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -125,13 +128,19 @@ inline GameExit runGameBinary(const GameLaunch& launch) {
     return game.wait();
 }
 
-// Whether a game holds this lock: the lock cannot be taken beside it.
+// Whether a game holds this lock, read from the kernel's list of locks: a probe that took the lock
+// itself, even for a moment, could make a game starting just then find its save in use.
 inline bool lockHeld(const std::filesystem::path& lock) {
-    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return held;
+    struct stat file{};
+    if (::stat(lock.c_str(), &file) != 0) return false;
+    char identity[64];
+    std::snprintf(identity, sizeof identity, " %02x:%02x:%llu ", major(file.st_dev), minor(file.st_dev),
+                  static_cast<unsigned long long>(file.st_ino));
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("FLOCK") != std::string::npos && (line + ' ').find(identity) != std::string::npos)
+            return true;
+    return false;
 }
 
 }  // namespace gf
