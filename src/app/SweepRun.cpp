@@ -19,6 +19,7 @@
 #include "engine/World.h"
 #include "platform/PngFile.h"
 #include "platform/StopSignals.h"
+#include "scene/CardListChoice.h"
 
 namespace gf {
 
@@ -27,9 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // One seed's lone game, in a world of its own on the calling thread: the sweep's options less those
-// only the sweep reads, with the seed's own seed, save and timeline. The card list was chosen once for
+// only the sweep reads, with the seed's own seed, save and timeline, dealing the card list read once for
 // every seed. What the game writes to the terminal goes there when it is over, in one piece.
-SeedOutcome playOnThisThread(const Options& sweep, const SeedGame& game) {
+SeedOutcome playOnThisThread(const Options& sweep, const TextAsset& cards, const SeedGame& game) {
     if (const int signal = StopSignals::received()) return {128 + signal, ""};
     Options lone = sweep;
     lone.seeds.reset();
@@ -46,6 +47,7 @@ SeedOutcome playOnThisThread(const Options& sweep, const SeedGame& game) {
     {
         World world;
         World::Scope playing(world);
+        chooseCardList(cards);
         status = playGame(lone, {out, err, false});
     }
     std::cerr << err.str() << std::flush;
@@ -104,6 +106,7 @@ int runSweep(const Options& options) {
                                                                : std::nullopt;
     if (!makeFolder(saves, "--save-dir") || (timelines && !makeFolder(*timelines, "--timeline"))) return 1;
     if (const int refused = chooseCardsAsAsked(options, std::cerr)) return refused;
+    const TextAsset cards = chosenCardList();
 
     std::vector<SeedGame> games;
     for (std::uint64_t seed = first; seed <= last; ++seed) {
@@ -127,7 +130,7 @@ int runSweep(const Options& options) {
     ProgressBar progress(std::cerr, ::isatty(STDERR_FILENO) == 1, options.seconds.value_or(0),
                          static_cast<int>(games.size()));
     SeedSweep::play(
-        games, jobs, [&](const SeedGame& game) { return playOnThisThread(options, game); },
+        games, jobs, [&](const SeedGame& game) { return playOnThisThread(options, cards, game); },
         [&](const SeedGame& game, const SeedOutcome& outcome) {
             progress.clear();
             if (outcome.status == 0 && outcome.summary.starts_with("{")) {

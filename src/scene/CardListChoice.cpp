@@ -1,22 +1,22 @@
 #include "scene/CardListChoice.h"
 
+#include "engine/PerWorld.h"
 #include "scene/ShippedCardList.h"
 
 namespace gf {
 
 namespace {
-std::optional<TextAsset>& chosen() {
-    static std::optional<TextAsset> list;
-    return list;
-}
+// Each game deals its own list: a sweep's seeds and a test's scenes never see another's choice.
+PerWorld<std::optional<TextAsset>> chosen;
 }  // namespace
 
 void chooseCardList(std::optional<TextAsset> list) {
-    chosen() = std::move(list);
+    chosen = std::move(list);
 }
 
 TextAsset chosenCardList() {
-    return chosen() ? *chosen() : shippedCardList();
+    const std::optional<TextAsset>& list = chosen.get();
+    return list ? *list : shippedCardList();
 }
 
 }  // namespace gf

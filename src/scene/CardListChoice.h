@@ -6,7 +6,8 @@
 
 namespace gf {
 
-// The card list the scene deals: the one built into the game, unless a designer chose a file (--cards).
+// The card list the scene of the calling thread's world deals: the one built into the game, unless a
+// designer chose a file (--cards).
 void chooseCardList(std::optional<TextAsset> list);
 TextAsset chosenCardList();
 

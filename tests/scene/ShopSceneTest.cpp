@@ -40,12 +40,6 @@ class ShopSceneTest : public SceneTest {
   protected:
     ShopSceneTest() : SceneTest(8) {}
 
-    // The card list a case chooses is the program's, not its world's.
-    void TearDown() override {
-        SceneTest::TearDown();
-        chooseCardList(std::nullopt);
-    }
-
     void start(int gold) {
         SD::Save(SD::KEY_GOLD, gold);
         load();
