@@ -37,6 +37,10 @@ TextLabel& cardLabel(Scene& scene, GameObject& card, const std::string& name, Ve
     label.sortingOrder = cardOrder + 2;
     return label;
 }
+
+std::string countdownText(float remaining) {
+    return "REWARD IN " + std::to_string(static_cast<int>(std::ceil(remaining)));
+}
 }  // namespace
 
 SimulatedAdsService::SimulatedAdsService(std::vector<std::string> placements)
@@ -64,8 +68,8 @@ void SimulatedAdsService::initialize(const std::string& gameId, bool testMode) {
     // An ad left showing by the old scene went with it, card and all.
     if (!_driver.alive()) {
         _showing.clear();
-        _card = {};
-        _countdown = nullptr;
+        _card.reset();
+        _cardObject = {};
     }
     ensureDriver();
 }
@@ -108,9 +112,9 @@ void SimulatedAdsService::finish(AdShowResult result) {
     _announced[_showing] = false;
     _pending.push_back({Report::Kind::Finished, _showing, result});
     _showing.clear();
-    _countdown = nullptr;
-    if (GameObject* card = _card.get()) card->scene().Destroy(*card);
-    _card = {};
+    if (const Card* shown = card()) shown->root.scene().Destroy(shown->root);
+    _card.reset();
+    _cardObject = {};
 }
 
 void SimulatedAdsService::step(float dt) {
@@ -118,8 +122,8 @@ void SimulatedAdsService::step(float dt) {
         _remaining -= dt;
         if (_remaining <= 0)
             finish(AdShowResult::Finished);
-        else if (_countdown)
-            _countdown->text = "REWARD IN " + std::to_string(static_cast<int>(std::ceil(_remaining)));
+        else if (const Card* shown = card())
+            shown->countdown.text = countdownText(_remaining);
     }
     for (const std::string& placement : _placements)
         if (!_announced[placement] && isReady(placement)) {
@@ -166,9 +170,10 @@ void SimulatedAdsService::buildCard() {
 
     const Color white{1, 1, 1, 1}, pale{0.737f, 0.765f, 0.827f, 1};
     cardLabel(scene, card, "Notice", {0, 5.6f, 0}, 0.75f, pale).text = "SIMULATED AD";
-    cardLabel(scene, card, "Title", {0, 0.1f, 0}, 6, white).text = "AD";
-    _countdown = &cardLabel(scene, card, "Countdown", {0, -1.6f, 0}, 1, white);
-    _countdown->text = "REWARD IN " + std::to_string(static_cast<int>(std::ceil(_remaining)));
+    TextLabel& title = cardLabel(scene, card, "Title", {0, 0.1f, 0}, 6, white);
+    title.text = "AD";
+    TextLabel& countdown = cardLabel(scene, card, "Countdown", {0, -1.6f, 0}, 1, white);
+    countdown.text = countdownText(_remaining);
 
     GameObject& skipControl = scene.CreateObject("Skip", &card);
     skipControl.setLayer(1);
@@ -181,7 +186,8 @@ void SimulatedAdsService::buildCard() {
     skipTouch.priority = cardOrder + 1;
     skipTouch.AddClickHandler(this, [this] { skip(); });
     cardLabel(scene, skipControl, "Label", {0, -0.2f, 0}, 1, white).text = "SKIP";
-    _card = ObjectHandle(&card);
+    _card.emplace(Card{card, title, countdown, skipControl});
+    _cardObject = ObjectHandle(&card);
 }
 
 }  // namespace gf

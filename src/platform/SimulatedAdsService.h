@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ class TextLabel;
 // The card is built from the sprites "adCard" and "adSkip" and the text font of the sprite library.
 class SimulatedAdsService final : public AdsService {
   public:
+    // The parts of the card on screen, as it made them.
+    struct Card {
+        GameObject& root;
+        TextLabel& title;
+        TextLabel& countdown;
+        GameObject& skip;
+    };
+
     explicit SimulatedAdsService(std::vector<std::string> placements);
     ~SimulatedAdsService() override;
 
@@ -34,6 +43,8 @@ class SimulatedAdsService final : public AdsService {
     void show(const std::string& placement) override;
 
     bool showing() const override { return !_showing.empty(); }
+    // The card in front of the game, or none: none shows, or it went with its scene.
+    const Card* card() const { return _cardObject.alive() ? &*_card : nullptr; }
     // The skip control of the card.
     void skip();
     // Runs the countdown and hands out the reports; called by the service's own object every frame.
@@ -59,8 +70,8 @@ class SimulatedAdsService final : public AdsService {
     std::string _showing;
     float _remaining = 0;
     ObjectHandle _driver;
-    ObjectHandle _card;
-    TextLabel* _countdown = nullptr;
+    std::optional<Card> _card;
+    ObjectHandle _cardObject;  // tells whether the card is still there
 };
 
 }  // namespace gf

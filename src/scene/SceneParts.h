@@ -141,8 +141,9 @@ GameObject& labelledButton(Scene& scene, const std::string& name, GameObject& pa
 GameObject& closeButton(Scene& scene, GameObject& window, Vec3 at, std::function<void()> onClose,
                         int order = Ui::windowContent, int priority = Ui::buttonTouch);
 // A window's root: hidden until shown, and over the whole screen so that a touch beside the panel does
-// not reach what lies below it.
-GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel);
+// not reach what lies below it. A window stacked over another draws and takes touches above it.
+GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel, int order = Ui::window,
+                       int priority = Ui::windowTouch);
 
 // Text colours, from the art's palette.
 namespace Palette {

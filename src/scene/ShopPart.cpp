@@ -21,7 +21,6 @@
 #include "shop/ShopContent.h"
 #include "shop/ShopMenu.h"
 #include "ui/AffordableLook.h"
-#include "ui/StretchyWindow.h"
 #include "ui/WindowClose.h"
 
 namespace gf {
@@ -52,18 +51,6 @@ inline constexpr int listPriority = Ui::buttonTouch + 1;
 inline constexpr int cardPriority = Ui::buttonTouch + 3;
 }  // namespace Stack
 
-GameObject& stackedWindow(Scene& scene, const std::string& name, const std::string& panel, int order,
-                          int priority) {
-    GameObject& root = scene.CreateObject(name);
-    root.setLayer(1);
-    root.AddComponent<StretchyWindow>();
-    auto& blocker = root.AddComponent<TouchableItem>();
-    blocker.size = {20, 20};
-    blocker.priority = priority;
-    uiSprite(scene, "Panel", root, {0, 0, 0}, panel, order);
-    return root;
-}
-
 // A buy button that looks as the balance stands, its price read when it is drawn.
 void lookAffordable(GameObject& button, TextLabel& label, std::function<int()> price) {
     auto& look = button.AddComponent<AffordableLook>();
@@ -86,7 +73,7 @@ TextLabel& caption(Scene& scene, const std::string& name, GameObject& parent, Ve
 // A list of cards over the shop: a title, rows that scroll, a close button.
 template <class Rows>
 Rows& buildCardRows(Scene& scene, GameObject& managers, const std::string& name, const std::string& title) {
-    GameObject& window = stackedWindow(scene, name, "menuPanel", Stack::listOrder, Stack::listPriority);
+    GameObject& window = windowRoot(scene, name, "menuPanel", Stack::listOrder, Stack::listPriority);
     window.setLocalPosition({0, 0.3f, 0});
     auto& rows = managers.AddComponent<Rows>();
     rows.window = &window;
@@ -130,7 +117,7 @@ struct DrawWindow {
 
 DrawWindow buildDrawWindow(Scene& scene, GameObject& managers) {
     GameObject& window =
-        stackedWindow(scene, "Card Draw Window", "windowPanel", Stack::cardOrder, Stack::cardPriority);
+        windowRoot(scene, "Card Draw Window", "windowPanel", Stack::cardOrder, Stack::cardPriority);
     window.setLocalPosition({0, 0.5f, 0});
     auto& draw = managers.AddComponent<DeckOfBoonsDraw>();
     draw.window = &window;

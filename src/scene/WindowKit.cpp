@@ -24,14 +24,15 @@ GameObject& closeButton(Scene& scene, GameObject& window, Vec3 at, std::function
                     priority);
 }
 
-GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel) {
+GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel, int order,
+                       int priority) {
     GameObject& root = scene.CreateObject(name);
     root.setLayer(1);
-    root.AddComponent<StretchyWindow>();
+    auto& window = root.AddComponent<StretchyWindow>();
     auto& swallow = root.AddComponent<TouchableItem>();
     swallow.size = {20, 20};
-    swallow.priority = Ui::windowTouch;
-    uiSprite(scene, "Panel", root, {0, 0, 0}, panel, Ui::window);
+    swallow.priority = priority;
+    window.panel = uiSprite(scene, "Panel", root, {0, 0, 0}, panel, order).GetComponent<Sprite>();
     return root;
 }
 

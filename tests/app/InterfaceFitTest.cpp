@@ -20,6 +20,7 @@
 #include "shop/BuyForgeMasterDialogue.h"
 #include "ui/ForgeGPS.h"
 #include "ui/StatisticsMenu.h"
+#include "ui/StretchyWindow.h"
 #include "util/RT.h"
 
 namespace gf {
@@ -257,7 +258,7 @@ TEST_F(InterfaceFitTest, EveryTextStaysInsideItsOwnPlace) {
         shoot(std::string("fit-") + c.name + ".png");
         GameObject* window = c.window;
         std::optional<Box> panel;
-        if (window) panel = pictureBox(*window->find("Panel")->GetComponent<Sprite>());
+        if (window) panel = pictureBox(*window->GetComponent<StretchyWindow>()->panel);
         for (const std::string& fault : collisions(collectScreen(window ? *window : controls->hud.root), panel))
             ADD_FAILURE() << fault;
         if (window) {

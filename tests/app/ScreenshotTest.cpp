@@ -23,6 +23,7 @@
 #include "scene/MiningScene.h"
 #include "scene/SceneLayout.h"
 #include "scene/art/ArtBook.h"
+#include "ui/StretchyWindow.h"
 
 namespace gf {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(ScreenLayoutTest, EveryDwarfNameFitsBesideTheBuyDialogsCloseButton) {
         ASSERT_TRUE(window.activeSelf());
         Box name = drawnArea(dialog.dialog.labelName->gameObject());
         Box close = drawnArea(dialog.close);
-        Box panel = drawnArea(*window.find("Panel"));
+        Box panel = drawnArea(window.GetComponent<StretchyWindow>()->panel->gameObject());
         ASSERT_FALSE(name.empty());
         EXPECT_TRUE(name.right < close.left || name.top > close.bottom);
         EXPECT_GT(name.left, panel.left);

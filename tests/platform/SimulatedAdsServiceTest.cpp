@@ -59,7 +59,6 @@ class SimulatedAdsServiceTest : public ::testing::Test {
         Input::setTouch(TouchPhase::Ended, {screen.x, screen.y});
         scene.Step(0.25f);
     }
-    GameObject* card() const { return scene.findObject("Ad Card"); }
 
     SimulatedAdsService service{{"TwoMinBoost", "IdleReward"}};
     Reports reports;
@@ -81,19 +80,21 @@ TEST_F(SimulatedAdsServiceTest, PlacementsBecomeReadyAFewSecondsInAndAnAdRunsIts
 
     reports.seen.clear();
     service.show("TwoMinBoost");
-    ASSERT_NE(card(), nullptr);
-    EXPECT_EQ(card()->find("Title")->GetComponent<TextLabel>()->text, "AD");
-    EXPECT_EQ(card()->find("Countdown")->GetComponent<TextLabel>()->text, "REWARD IN 5");
+    ASSERT_NE(service.card(), nullptr);
+    const ObjectHandle shown(&service.card()->root);
+    EXPECT_EQ(service.card()->title.text, "AD");
+    EXPECT_EQ(service.card()->countdown.text, "REWARD IN 5");
     EXPECT_FALSE(service.isReady("IdleReward")) << "one ad at a time";
     EXPECT_TRUE(reports.seen.empty()) << "reports come from the frame step";
     scene.Step(0.25f);
     EXPECT_EQ(reports.seen, (std::vector<std::string>{"started TwoMinBoost"}));
     seconds(2);
-    EXPECT_EQ(card()->find("Countdown")->GetComponent<TextLabel>()->text, "REWARD IN 3");
+    EXPECT_EQ(service.card()->countdown.text, "REWARD IN 3");
     seconds(2.75f);
     EXPECT_EQ(reports.seen.back(), "finished TwoMinBoost finished");
     scene.Step(0);
-    EXPECT_EQ(card(), nullptr);
+    EXPECT_FALSE(shown.alive());
+    EXPECT_EQ(service.card(), nullptr);
     // The placement loads its next ad before it is ready again.
     EXPECT_FALSE(service.isReady("TwoMinBoost"));
     seconds(3);
@@ -111,12 +112,14 @@ TEST_F(SimulatedAdsServiceTest, TheCardTakesEveryTouchAndItsSkipControlSkips) {
     tap({0, 0, 0});  // on the card, over the button
     EXPECT_EQ(underClicks, 1);
     EXPECT_EQ(reader->touches, readBefore) << "nothing under the card sees the touch";
-    ASSERT_NE(card(), nullptr);
+    ASSERT_NE(service.card(), nullptr);
+    const ObjectHandle shown(&service.card()->root);
 
-    tap(card()->find("Skip")->position());
+    tap(service.card()->skip.position());
     EXPECT_EQ(reports.seen.back(), "finished IdleReward skipped");
     scene.Step(0);
-    EXPECT_EQ(card(), nullptr);
+    EXPECT_FALSE(shown.alive());
+    EXPECT_EQ(service.card(), nullptr);
     tap({0, 0, 0});
     EXPECT_EQ(underClicks, 2);
 }
@@ -126,7 +129,7 @@ TEST_F(SimulatedAdsServiceTest, ShowsThatCannotPlayFailWithoutACard) {
     seconds(4);
     service.failShows = true;
     service.show("IdleReward");
-    EXPECT_EQ(card(), nullptr);
+    EXPECT_EQ(service.card(), nullptr);
     scene.Step(0);
     EXPECT_EQ(reports.seen, (std::vector<std::string>{"error Placement 'TwoMinBoost' is not ready",
                                                       "finished TwoMinBoost failed", "ready TwoMinBoost",

@@ -57,7 +57,7 @@ class BoostsSceneTest : public SceneTest {
         useHeadlessClock(639'000'000'000'000'000, awayMinutes);
         SceneManager::LoadNow(miningSceneName);
     }
-    bool cardShown() { return SceneManager::active()->findObject("Ad Card") != nullptr; }
+    bool cardShown() const { return ads.card() != nullptr; }
     bool boostLit() { return controls->boosts.boostLit.activeSelf(); }
     std::string readout() {
         std::string shown;
@@ -84,7 +84,7 @@ TEST_F(BoostsSceneTest, TheBoostAdLightsThreeMinutesInAndOnlyAnAdWatchedToTheEnd
     play(1);
     ASSERT_TRUE(cardShown());
     EXPECT_FALSE(boostLit());
-    tap(*object("Ad Card").find("Skip"));
+    tap(ads.card()->skip);
     play(0.1);
     EXPECT_FALSE(cardShown());
     EXPECT_TRUE(payouts.watched.empty());

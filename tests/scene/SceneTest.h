@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "core/SD.h"
 #include "engine/Camera.h"
@@ -39,11 +38,6 @@ class SceneTest : public ::testing::Test {
     void load() { SceneManager::LoadNow(miningSceneName); }
     void play(double seconds) {
         for (long i = std::lround(seconds / frame); i > 0; --i) SceneManager::Step(frame);
-    }
-    GameObject& object(const std::string& name) {
-        GameObject* found = SceneManager::active()->findObject(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
     }
 
     // A tap on an object, through the camera that shows its layer, as the front end would report it.

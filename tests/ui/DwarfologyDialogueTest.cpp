@@ -9,63 +9,52 @@
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "scene/DwarfRoster.h"
+#include "scene/SceneParts.h"
 #include "ui/DwarfologyItemObject.h"
+#include "ui/MainMenu.h"
+#include "util/RT.h"
 
 namespace gf {
 namespace {
 
-TemplateRef pageTemplate() {
-    return Template::make("Page", [](GameObject& root) {
-        Scene& scene = root.scene();
-        auto& item = root.AddComponent<DwarfologyItemObject>();
-        item.labelName = &scene.CreateObject("Name", &root).AddComponent<TextLabel>();
-        item.labelCapacity = &scene.CreateObject("Capacity", &root).AddComponent<TextLabel>();
-        item.labelDescription = &scene.CreateObject("Description", &root).AddComponent<TextLabel>();
-        item.dorfSprite = &scene.CreateObject("Portrait", &root).AddComponent<Sprite>();
-        item.hidden = &scene.CreateObject("Locked", &root);
-    });
-}
-
+// The book as the scene builds it, beside the menu it closes back to.
 class DwarfologyDialogueTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SD::setStore(&store);
-        GameObject& root = scene.CreateObject("Book");
-        book = &root.AddComponent<DwarfologyDialogue>();
-        book->window = &scene.CreateObject("Window", &root);
-        content = &scene.CreateObject("Content", book->window);
-        book->content = content;
-        book->itemPrefab = pageTemplate();
-        book->itemOffset = -2;
-        for (int i = 0; i < 10; ++i)
-            book->items.push_back({"Dwarf " + std::to_string(i), "dwarf" + std::to_string(i) + "_portrait",
-                                   "Digs row " + std::to_string(i) + ", and sings."});
+        {
+            Scene::Batch batch(scene);
+            GameObject& managers = scene.CreateObject("Managers");
+            auto& menu = managers.AddComponent<MainMenu>();
+            menu.window = &scene.CreateObject("Menu Window");
+            menu.notice = &scene.CreateObject("Notice", menu.window);
+            book = &buildDwarfology(scene, managers, menu).book;
+        }
         scene.Step(0);
     }
     void TearDown() override { SD::setStore(nullptr); }
 
-    GameObject& page(int i) { return *content->children()[static_cast<std::size_t>(i)]; }
-    const std::string& text(int i, const char* label) {
-        return page(i).find(label)->GetComponent<TextLabel>()->text;
-    }
+    GameObject& page(int i) { return *book->content->children()[static_cast<std::size_t>(i)]; }
+    const DwarfologyItemObject& item(int i) { return *page(i).GetComponent<DwarfologyItemObject>(); }
     std::vector<int> revealed() {
         std::vector<int> open;
         for (int i = 0; i < 10; ++i)
-            if (!page(i).find("Locked")->activeSelf()) open.push_back(i);
+            if (!item(i).hidden->activeSelf()) open.push_back(i);
         return open;
     }
 
     MemorySaveStore store;
     Scene scene;
     DwarfologyDialogue* book = nullptr;
-    GameObject* content = nullptr;
 };
 
 TEST_F(DwarfologyDialogueTest, MakesOnePagePerEntryAndStartsClosed) {
     EXPECT_FALSE(book->window->activeSelf());
-    ASSERT_EQ(content->children().size(), 10u);
-    EXPECT_FLOAT_EQ(page(0).localPosition().y, -1);
-    EXPECT_FLOAT_EQ(page(3).localPosition().y, -7);
+    ASSERT_EQ(book->content->children().size(), dwarfKinds.size());
+    // Each page hangs a page's height below the one before, the first half a page under the top.
+    EXPECT_FLOAT_EQ(page(0).localPosition().y, -1.5f);
+    EXPECT_FLOAT_EQ(page(3).localPosition().y, -10.5f);
 }
 
 // A row opens once all the mines of the rows before it are owned.
@@ -88,17 +77,18 @@ TEST_F(DwarfologyDialogueTest, RevealsTheRowsTheMinesHaveReached) {
 TEST_F(DwarfologyDialogueTest, ARevealedPageTellsItsDwarfAndALockedOneNothing) {
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(25, true));
     book->Show();
-    EXPECT_EQ(text(2, "Name"), "DWARF 2");
-    EXPECT_EQ(text(2, "Capacity"), "CARRIES 6 NUGGETS");
-    EXPECT_EQ(text(2, "Description"), "DIGS ROW 2, AND SINGS.");
-    EXPECT_EQ(page(2).find("Description")->GetComponent<TextLabel>()->maxChars, 22);
-    EXPECT_EQ(page(2).find("Portrait")->GetComponent<Sprite>()->spriteName, "dwarf2_portrait");
-    EXPECT_TRUE(page(2).find("Portrait")->activeSelf());
+    const std::string story = RT::ToUpperAscii(std::string(dwarfKinds[2].description));
+    EXPECT_EQ(item(2).labelName->text, "HILDA IRONHORN");
+    EXPECT_EQ(item(2).labelCapacity->text, "CARRIES 6 NUGGETS");
+    EXPECT_EQ(item(2).labelDescription->text, story);
+    EXPECT_EQ(item(2).labelDescription->maxChars, static_cast<int>(story.size()));
+    EXPECT_EQ(item(2).dorfSprite->spriteName, "dwarf2_portrait");
+    EXPECT_TRUE(item(2).dorfSprite->gameObject().activeSelf());
 
-    EXPECT_EQ(text(3, "Name"), "?????");
-    EXPECT_EQ(text(3, "Capacity"), "-");
-    EXPECT_EQ(text(3, "Description"), "");
-    EXPECT_FALSE(page(3).find("Portrait")->activeSelf());
+    EXPECT_EQ(item(3).labelName->text, "?????");
+    EXPECT_EQ(item(3).labelCapacity->text, "-");
+    EXPECT_EQ(item(3).labelDescription->text, "");
+    EXPECT_FALSE(item(3).dorfSprite->gameObject().activeSelf());
 }
 
 }  // namespace
