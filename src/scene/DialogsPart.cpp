@@ -48,10 +48,11 @@ float nameScale() {
     return fullSize <= roomPixels ? 1.0f : 0.75f;
 }
 
-MenuControls buildMainMenu(Scene& scene, const Managers& managers, GameObject& hud,
-                          const BoostControls& boosts) {
+}  // namespace
+
+MenuControls buildMainMenu(Scene& scene, GameObject& managers, ClearSaveDataButton& reset, GameObject& hud) {
     GameObject& window = windowRoot(scene, "Main Menu", "menuPanel");
-    auto& menu = managers.object.AddComponent<MainMenu>();
+    auto& menu = managers.AddComponent<MainMenu>();
     menu.window = &window;
     TextLabel& title = addLabel(scene, "Title", &window, {0, 3.3f, 0}, Palette::goldText, 12,
                                 TextAnchor::Center, Ui::windowContent);
@@ -67,22 +68,22 @@ MenuControls buildMainMenu(Scene& scene, const Managers& managers, GameObject& h
     addLabel(scene, "Label", &resume, {0, -0.2f, 0}, Palette::whiteText, 12, TextAnchor::Center,
              Ui::windowContent + 1)
         .text = "BACK TO WORK";
-    const DwarfologyControls dwarfology = buildDwarfology(scene, managers.object, menu);
+    const DwarfologyControls dwarfology = buildDwarfology(scene, managers, menu);
     DwarfologyDialogue& book = dwarfology.book;
     GameObject& openDwarfology = labelledButton(scene, "Dwarfology", window, {0, 0.4f, 0}, "buttonWide", wide, "DWARFOLOGY",
                    [&menu, &book] {
                        menu.Hide();
                        book.Show();
                    });
-    const StatisticsControls statisticsControls = buildStatistics(scene, managers.object, menu);
+    const StatisticsControls statisticsControls = buildStatistics(scene, managers, menu);
     StatisticsMenu& statistics = statisticsControls.menu;
     GameObject& openStatistics = labelledButton(scene, "Statistics", window, {0, -0.65f, 0}, "buttonWide", wide, "STATISTICS",
                    [&menu, &statistics] {
                        menu.Hide();
                        statistics.Show();
                    });
-    const SettingsWindows settingsWindows = buildSettings(scene, managers.object, managers.reset, menu);
-    SettingsMenu& settings = settingsWindows.settings;
+    const SettingsControls settingsControls = buildSettings(scene, managers, reset, menu);
+    SettingsMenu& settings = settingsControls.menu;
     GameObject& openSettings = labelledButton(scene, "Settings", window, {0, -1.7f, 0}, "buttonWide", wide, "SETTINGS",
                    [&menu, &settings] {
                        menu.Hide();
@@ -102,11 +103,6 @@ MenuControls buildMainMenu(Scene& scene, const Managers& managers, GameObject& h
         keys.text = line;
         keys.pixelScale = 0.5f;
     }
-    auto& keyboard = managers.object.AddComponent<KeyboardControls>();
-    keyboard.bell = boosts.bell.GetComponent<UIButton>();
-    keyboard.special = boosts.specialButton.GetComponent<UIButton>();
-    keyboard.openMenu = [&menu] { menu.Show(); };
-    keyboard.toggleSound = [&settings] { settings.ToggleSound(); };
 
     // Under the panel: a desktop has no store app for the rating link.
     GameObject& notice =
@@ -124,9 +120,22 @@ MenuControls buildMainMenu(Scene& scene, const Managers& managers, GameObject& h
                                 [&menu] { menu.Show(); });
     open.GetComponent<Sprite>()->sortingOrder = Ui::front;
     open.GetComponent<TouchableItem>()->priority = Ui::hudTouch;
-    return {open,       window,     close,   openDwarfology,     openStatistics,
-            openSettings, rate, notice, dwarfology, statisticsControls, settingsWindows.controls};
+    return {menu,         open, window, close,      openDwarfology,     openStatistics,
+            openSettings, rate, notice, dwarfology, statisticsControls, settingsControls};
 }
+
+namespace {
+// The desktop's keys: the bell, the special bar, the menu and the sound, as their buttons do.
+void buildKeyboard(GameObject& managers, const BoostControls& boosts, const MenuControls& menuControls) {
+    auto& keyboard = managers.AddComponent<KeyboardControls>();
+    keyboard.bell = boosts.bell.GetComponent<UIButton>();
+    keyboard.special = boosts.specialButton.GetComponent<UIButton>();
+    MainMenu& menu = menuControls.menu;
+    keyboard.openMenu = [&menu] { menu.Show(); };
+    SettingsMenu& settings = menuControls.settings.menu;
+    keyboard.toggleSound = [&settings] { settings.ToggleSound(); };
+}
+
 // The offer, with room to spare on its button.
 TextLabel& adCaption(Scene& scene, GameObject& button, Color color) {
     TextLabel& label = addLabel(scene, "Label", &button, {0, -0.15f, 0}, color, 16, TextAnchor::Center,
@@ -297,7 +306,8 @@ Dialogs buildDialogs(Scene& scene, const Cameras& cameras, const Managers& manag
     const BuyDialogControls buy = buildBuyDialog(scene, cameras, managers.object);
     UpgradeDialogControls upgrade = buildUpgradeDialog(scene, managers.object);
     addForgeOutlook(scene, upgrade, forge.outlook);
-    const MenuControls menu = buildMainMenu(scene, managers, hud, boosts);
+    const MenuControls menu = buildMainMenu(scene, managers.object, managers.reset, hud);
+    buildKeyboard(managers.object, boosts, menu);
     const IdleDialogControls idle = buildIdleRewardDialog(scene, managers.object);
 
     auto& pan = cameras.world.gameObject().AddComponent<PanCam>();

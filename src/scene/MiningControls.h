@@ -14,9 +14,11 @@ class DwarfologyDialogue;
 class ForgeGPS;
 class ForgeMasterSkin;
 class IdleRewardDialogue;
+class MainMenu;
 class MiningSpecial;
 class MinecartTrain;
 class ScrollArea;
+class SettingsMenu;
 class ShopContent;
 class ShopMenu;
 class StatisticsMenu;
@@ -107,6 +109,7 @@ struct ResetQuestionControls {
 };
 
 struct SettingsControls {
+    SettingsMenu& menu;
     GameObject& window;
     GameObject& sound;  // the row that switches the sound effects
     GameObject& startOver;
@@ -128,6 +131,7 @@ struct StatisticsControls {
 };
 
 struct MenuControls {
+    MainMenu& menu;
     GameObject& button;  // on the HUD
     GameObject& window;
     GameObject& close;

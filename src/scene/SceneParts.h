@@ -77,11 +77,10 @@ IdleDialogControls buildIdleRewardDialog(Scene& scene, GameObject& managers);
 DwarfologyControls buildDwarfology(Scene& scene, GameObject& managers, MainMenu& menu);
 StatisticsControls buildStatistics(Scene& scene, GameObject& managers, MainMenu& menu);
 // With the question in front of the reset.
-struct SettingsWindows {
-    SettingsMenu& settings;
-    SettingsControls controls;
-};
-SettingsWindows buildSettings(Scene& scene, GameObject& managers, ClearSaveDataButton& reset, MainMenu& menu);
+SettingsControls buildSettings(Scene& scene, GameObject& managers, ClearSaveDataButton& reset,
+                               MainMenu& menu);
+// The main menu with the windows it opens, and its button on the HUD.
+MenuControls buildMainMenu(Scene& scene, GameObject& managers, ClearSaveDataButton& reset, GameObject& hud);
 struct Dialogs {
     BuyDialogControls buy;
     UpgradeDialogControls upgrade;
@@ -142,8 +141,8 @@ GameObject& closeButton(Scene& scene, GameObject& window, Vec3 at, std::function
                         int order = Ui::windowContent, int priority = Ui::buttonTouch);
 // A window's root: hidden until shown, and over the whole screen so that a touch beside the panel does
 // not reach what lies below it. A window stacked over another draws and takes touches above it.
-GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel, int order = Ui::window,
-                       int priority = Ui::windowTouch);
+GameObject& windowRoot(Scene& scene, const std::string& name, const std::string& panel,
+                       int order = Ui::window, int priority = Ui::windowTouch);
 
 // Text colours, from the art's palette.
 namespace Palette {

@@ -55,8 +55,8 @@ ResetQuestion buildResetQuestion(Scene& scene, GameObject& managers, ClearSaveDa
 }
 }  // namespace
 
-SettingsWindows buildSettings(Scene& scene, GameObject& managers, ClearSaveDataButton& reset,
-                              MainMenu& menu) {
+SettingsControls buildSettings(Scene& scene, GameObject& managers, ClearSaveDataButton& reset,
+                               MainMenu& menu) {
     scene.CreateObject("Settings", &managers).AddComponent<SettingsManager>();
 
     GameObject& window = windowRoot(scene, "Settings Window", "menuPanel");
@@ -89,7 +89,7 @@ SettingsWindows buildSettings(Scene& scene, GameObject& managers, ClearSaveDataB
         settings.Hide();
         menu.Show();
     });
-    return {settings, {window, sound, startOver, close, resetQuestion.controls}};
+    return {settings, window, sound, startOver, close, resetQuestion.controls};
 }
 
 }  // namespace gf

@@ -10,9 +10,8 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "scene/DwarfRoster.h"
-#include "scene/SceneParts.h"
 #include "ui/DwarfologyItemObject.h"
-#include "ui/MainMenu.h"
+#include "ui/MenuRig.h"
 #include "util/RT.h"
 
 namespace gf {
@@ -23,14 +22,7 @@ class DwarfologyDialogueTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SD::setStore(&store);
-        {
-            Scene::Batch batch(scene);
-            GameObject& managers = scene.CreateObject("Managers");
-            auto& menu = managers.AddComponent<MainMenu>();
-            menu.window = &scene.CreateObject("Menu Window");
-            menu.notice = &scene.CreateObject("Notice", menu.window);
-            book = &buildDwarfology(scene, managers, menu).book;
-        }
+        book = &menuRig(scene).dwarfology.book;
         scene.Step(0);
     }
     void TearDown() override { SD::setStore(nullptr); }

@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "ui/MenuRig.h"
 
 namespace gf {
 namespace {
@@ -22,12 +23,10 @@ class MainMenuTest : public ::testing::Test {
             opened.push_back(url);
             return storeAvailable;
         };
-        GameObject& root = scene.CreateObject("Menu");
-        window = &scene.CreateObject("Window", &root);
-        menu = &root.AddComponent<MainMenu>();
-        menu->window = window;
-        notice = &scene.CreateObject("Notice", &root);
-        menu->notice = notice;
+        const MenuControls built = menuRig(scene);
+        menu = &built.menu;
+        window = &built.window;
+        notice = &built.storeNotice;
         scene.Step(0);
     }
     void TearDown() override {

@@ -4,31 +4,15 @@
 
 #include <vector>
 
-#include "core/ClearSaveDataButton.h"
+#include "core/ChannelRecorder.h"
 #include "core/SD.h"
 #include "engine/Application.h"
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
-#include "scene/SceneParts.h"
-#include "ui/MainMenu.h"
+#include "ui/MenuRig.h"
 
 namespace gf {
 namespace {
-
-struct SettingsEars {
-    std::vector<bool> sfx;
-    std::vector<int> sleep;
-    SettingsEars() {
-        SettingsMenu::onSFX.Subscribe<&SettingsEars::Sfx>(this);
-        SettingsMenu::onSleep.Subscribe<&SettingsEars::Sleep>(this);
-    }
-    ~SettingsEars() {
-        SettingsMenu::onSFX.Unsubscribe<&SettingsEars::Sfx>(this);
-        SettingsMenu::onSleep.Unsubscribe<&SettingsEars::Sleep>(this);
-    }
-    void Sfx(bool on) { sfx.push_back(on); }
-    void Sleep(int value) { sleep.push_back(value); }
-};
 
 // The window with its six toggle looks, and the manager that hands the screen setting to the platform.
 class SettingsMenuTest : public ::testing::Test {
@@ -44,15 +28,7 @@ class SettingsMenuTest : public ::testing::Test {
     }
     // The window as the scene builds it, beside the menu it closes back to.
     void build() {
-        {
-            Scene::Batch batch(scene);
-            GameObject& managers = scene.CreateObject("Managers");
-            auto& reset = scene.CreateObject("Reset", &managers).AddComponent<ClearSaveDataButton>();
-            auto& mainMenu = managers.AddComponent<MainMenu>();
-            mainMenu.window = &scene.CreateObject("Menu Window");
-            mainMenu.notice = &scene.CreateObject("Notice", mainMenu.window);
-            menu = &buildSettings(scene, managers, reset, mainMenu).settings;
-        }
+        menu = &menuRig(scene).settings.menu;
         scene.Step(0);
     }
     bool shows(GameObject* on, GameObject* off) const { return on->activeSelf() && !off->activeSelf(); }
@@ -90,7 +66,8 @@ TEST_F(SettingsMenuTest, ThePlayAwayToggleFlipsTheSavedValueAndShowsIt) {
 }
 
 TEST_F(SettingsMenuTest, TheScreenToggleSwitchesBetweenAwakeAndTheSystemsSetting) {
-    SettingsEars ears;
+    ChannelRecorder<SettingsMenu::onSFX> sfx;
+    ChannelRecorder<SettingsMenu::onSleep> sleep;
     build();
     menu->Show();
     menu->ToggleSleep();
@@ -99,13 +76,14 @@ TEST_F(SettingsMenuTest, TheScreenToggleSwitchesBetweenAwakeAndTheSystemsSetting
     menu->ToggleSleep();
     EXPECT_EQ(SD::Load(SD::KEY_SLEEP, 0), -1);
     EXPECT_TRUE(shows(menu->sleepOn, menu->sleepOff));
-    EXPECT_EQ(ears.sleep, (std::vector<int>{-2, -1}));
+    EXPECT_EQ(sleep.calls, (std::vector<int>{-2, -1}));
     EXPECT_EQ(platform, (std::vector<int>{-1, -2, -1}));
 }
 
 // Only an edited save holds another value; it reads as the system's setting and the next touch wakes.
 TEST_F(SettingsMenuTest, ASavedSleepOfAnotherValueCountsAsTheSystemsSetting) {
-    SettingsEars ears;
+    ChannelRecorder<SettingsMenu::onSFX> sfx;
+    ChannelRecorder<SettingsMenu::onSleep> sleep;
     SD::Save(SD::KEY_SLEEP, 30);
     build();
     EXPECT_EQ(platform, std::vector<int>{30});
@@ -113,11 +91,12 @@ TEST_F(SettingsMenuTest, ASavedSleepOfAnotherValueCountsAsTheSystemsSetting) {
     EXPECT_TRUE(shows(menu->sleepOff, menu->sleepOn));
     menu->ToggleSleep();
     EXPECT_EQ(SD::Load(SD::KEY_SLEEP, 0), -1);
-    EXPECT_EQ(ears.sleep, std::vector<int>{-1});
+    EXPECT_EQ(sleep.calls, std::vector<int>{-1});
 }
 
 TEST_F(SettingsMenuTest, TheSoundToggleFollowsTheSavedValueNotTheWindow) {
-    SettingsEars ears;
+    ChannelRecorder<SettingsMenu::onSFX> sfx;
+    ChannelRecorder<SettingsMenu::onSleep> sleep;
     build();
     menu->ToggleSound();
     EXPECT_FALSE(SD::Load(SD::KEY_SFX, true));
@@ -125,7 +104,7 @@ TEST_F(SettingsMenuTest, TheSoundToggleFollowsTheSavedValueNotTheWindow) {
     SD::Save(SD::KEY_SFX, true);  // changed behind the window's back
     menu->ToggleSound();
     EXPECT_FALSE(SD::Load(SD::KEY_SFX, true));
-    EXPECT_EQ(ears.sfx, (std::vector<bool>{false, false}));
+    EXPECT_EQ(sfx.calls, (std::vector<bool>{false, false}));
 }
 
 }  // namespace

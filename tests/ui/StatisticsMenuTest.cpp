@@ -11,8 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
-#include "scene/SceneParts.h"
-#include "ui/MainMenu.h"
+#include "ui/MenuRig.h"
 
 namespace gf {
 namespace {
@@ -25,14 +24,7 @@ class StatisticsMenuTest : public ::testing::Test {
     void SetUp() override {
         Time::reset();
         SD::setStore(&store);
-        {
-            Scene::Batch batch(scene);
-            GameObject& managers = scene.CreateObject("Managers");
-            auto& mainMenu = managers.AddComponent<MainMenu>();
-            mainMenu.window = &scene.CreateObject("Menu Window");
-            mainMenu.notice = &scene.CreateObject("Notice", mainMenu.window);
-            menu = &buildStatistics(scene, managers, mainMenu).menu;
-        }
+        menu = &menuRig(scene).statistics.menu;
         scene.Step(0);
     }
     void TearDown() override { SD::setStore(nullptr); }
