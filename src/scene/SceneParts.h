@@ -13,9 +13,12 @@
 namespace gf {
 
 class Camera;
+class CardList;
 class CardManager;
 class ClearSaveDataButton;
 class ConveyorBelt;
+class DeckOfBoonsDraw;
+class DrawCards;
 class DwarfologyDialogue;
 class ForgeOutlook;
 class MainMenu;
@@ -67,6 +70,15 @@ HudControls buildHud(Scene& scene);
 BoostControls buildBoosts(Scene& scene, GameObject& managers, GameObject& hud);
 // The shop with the Deck of Boons and the abilities, its card windows, and its button on the board.
 ShopControls buildShop(Scene& scene, GameObject& managers, GameObject& board);
+// The card windows over the shop: the lists of the deck and of the cards drawn, and the card just drawn.
+CardList& buildDeckList(Scene& scene, GameObject& managers);
+DrawCards& buildDrawnList(Scene& scene, GameObject& managers);
+struct DrawWindow {
+    DeckOfBoonsDraw& draw;
+    GameObject& window;
+    GameObject& putAway;
+};
+DrawWindow buildDrawWindow(Scene& scene, GameObject& managers);
 // The dialog that sells the mines, placed by the row being filled.
 BuyDialogControls buildBuyDialog(Scene& scene, const Cameras& cameras, GameObject& managers);
 // The forge master's upgrade dialog with his wardrobe.

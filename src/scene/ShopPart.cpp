@@ -109,11 +109,15 @@ Rows& buildCardRows(Scene& scene, GameObject& managers, const std::string& name,
     return rows;
 }
 
-struct DrawWindow {
-    DeckOfBoonsDraw& draw;
-    GameObject& window;
-    GameObject& putAway;
-};
+}  // namespace
+
+CardList& buildDeckList(Scene& scene, GameObject& managers) {
+    return buildCardRows<CardList>(scene, managers, "Deck Window", "IN THE DECK");
+}
+
+DrawCards& buildDrawnList(Scene& scene, GameObject& managers) {
+    return buildCardRows<DrawCards>(scene, managers, "Drawn Window", "YOUR BOONS");
+}
 
 DrawWindow buildDrawWindow(Scene& scene, GameObject& managers) {
     GameObject& window =
@@ -151,6 +155,8 @@ DrawWindow buildDrawWindow(Scene& scene, GameObject& managers) {
     escape.order = Stack::cardOrder + 10;
     return {draw, window, tap};
 }
+
+namespace {
 
 std::vector<AbilityControl> buildAbilities(Scene& scene, GameObject& content) {
     std::vector<AbilityControl> controls;
@@ -265,8 +271,8 @@ ShopControls buildShop(Scene& scene, GameObject& managers, GameObject& board) {
     lookAffordable(draw, *goods.labelCardCost,
                    [] { return CardManager::Instance ? CardManager::Instance->GetCost() : -1; });
 
-    auto& deck = buildCardRows<CardList>(scene, managers, "Deck Window", "IN THE DECK");
-    auto& drawn = buildCardRows<DrawCards>(scene, managers, "Drawn Window", "YOUR BOONS");
+    auto& deck = buildDeckList(scene, managers);
+    auto& drawn = buildDrawnList(scene, managers);
     GameObject& openDeck = uiButton(scene, "Deck", content, {1.75f, 4.15f, 0}, "buttonSmall", {2.1f, 0.75f},
                                     [&deck] { deck.Show(); });
     caption(scene, "Label", openDeck, {0, -0.15f, 0}, "DECK", Palette::whiteText, 0.75f,

@@ -12,9 +12,9 @@
 #include "engine/SaveStore.h"
 #include "engine/Scene.h"
 #include "engine/ScrollArea.h"
-#include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/Time.h"
+#include "scene/SceneParts.h"
 
 namespace gf {
 namespace {
@@ -43,42 +43,11 @@ class CardScreensTest : public ::testing::Test {
         manager->drawCosts = {0};
         manager->rules = {10, 10, 6, 40};
 
-        GameObject& window = scene.CreateObject("Draw Window");
-        draw = &managers.AddComponent<DeckOfBoonsDraw>();
-        draw->window = &window;
-        draw->tapWindow = &scene.CreateObject("Tap", &window);
-        draw->labelCardName = &scene.CreateObject("Name", &window).AddComponent<TextLabel>();
-        draw->labelCardDescription = &scene.CreateObject("Text", &window).AddComponent<TextLabel>();
-        GameObject& card = scene.CreateObject("Card", &window);
-        card.AddComponent<Sprite>();
-        auto clips = std::make_shared<ClipLibrary>();
-        (*clips)["Turn"] = SpriteClip{"Turn", {"t0", "t1", "t2", "t3"}, 4, false, {}};
-        draw->animator = &card.AddComponent<SpriteAnimator>();
-        draw->animator->library = clips;
-        draw->animator->defaultClip = "Turn";
-
-        auto row = Template::make("Row", [](GameObject& root) {
-            auto& item = root.AddComponent<CardItem>();
-            item.labelDescription = &root.AddComponent<TextLabel>();
-            item.labelCount = &root.scene().CreateObject("Count", &root).AddComponent<TextLabel>();
-        });
-        deckList = &list<CardList>(managers, "Deck", row);
-        drawnList = &list<DrawCards>(managers, "Drawn", row);
+        draw = &buildDrawWindow(scene, managers).draw;
+        deckList = &buildDeckList(scene, managers);
+        drawnList = &buildDrawnList(scene, managers);
     }
     void TearDown() override { SD::setStore(nullptr); }
-
-    template <class T>
-    T& list(GameObject& managers, const std::string& name, TemplateRef row) {
-        GameObject& window = scene.CreateObject(name + " Window");
-        auto& rows = managers.AddComponent<T>();
-        rows.window = &window;
-        rows.itemPrefab = std::move(row);
-        rows.itemParent = &scene.CreateObject("Content", &window);
-        rows.itemSpacing = -1.25f;
-        rows.scroll = &window.AddComponent<ScrollArea>();
-        rows.scroll->content = rows.itemParent;
-        return rows;
-    }
 
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5f); ++i) scene.Step(0.01f);
@@ -113,8 +82,8 @@ TEST_F(CardScreensTest, TheDrawWindowShowsTheCardAndOffersTheTapOnlyOnceItHasTur
     EXPECT_EQ(draw->labelCardDescription->shownText(), "A HOARD: 1.5K GOLD");
     EXPECT_EQ(draw->animator->currentFrame(), 0);
     run(0.6f);
-    EXPECT_EQ(draw->animator->currentFrame(), 1)
-        << "the turn waits a quarter second, then plays from its start";
+    EXPECT_EQ(draw->animator->currentFrame(), 2)
+        << "the turn waits a quarter second, then plays from its start at eight frames a second";
     run(0.6f);
     EXPECT_FALSE(draw->tapWindow->activeSelf()) << "1.2 s after the draw";
     // Another draw now: the first turn must not show the tap layer at its 1.25 s.
@@ -135,10 +104,10 @@ TEST_F(CardScreensTest, ListsShowPlainValuesAndNeverDoubleTheirRows) {
     manager->DrawCard("Buried Hoard");
     deckList->Show();
     deckList->Show();
-    const std::vector<std::string> expected = {"A HOARD: 1500 GOLD x2 at 0.000000", "SHARP x1 at -1.250000"};
+    const std::vector<std::string> expected = {"A HOARD: 1500 GOLD x2 at 0.000000", "SHARP x1 at -1.450000"};
     EXPECT_EQ(rows(*deckList), expected);
     EXPECT_EQ(deckList->itemParent->children().size(), 2u) << "the old rows leave at once";
-    EXPECT_FLOAT_EQ(deckList->scroll->contentHeight, 2.5f);
+    EXPECT_FLOAT_EQ(deckList->scroll->contentHeight, 2.9f);
     run(0.01f);
     EXPECT_EQ(rows(*deckList), expected);
 
@@ -148,7 +117,7 @@ TEST_F(CardScreensTest, ListsShowPlainValuesAndNeverDoubleTheirRows) {
     manager->DrawCard("Buried Hoard");
     manager->DrawCard("Bell Upgrade");
     EXPECT_EQ(rows(*drawnList),
-              (std::vector<std::string>{"A HOARD: 1500 GOLD x2 at 0.000000", "LOUDER x1 at -1.250000"}));
+              (std::vector<std::string>{"A HOARD: 1500 GOLD x2 at 0.000000", "LOUDER x1 at -1.450000"}));
     EXPECT_EQ(rows(*deckList), expected);
 }
 
