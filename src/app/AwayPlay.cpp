@@ -19,7 +19,12 @@ bool AwayPlay::begin() {
     _total = std::lround(away->seconds / fixedFrame);
     _played = 0;
     _whenPlayed = std::move(away->played);
+    _whenCut = std::move(away->cut);
     return true;
+}
+
+AwayPlay::~AwayPlay() {
+    if (_played < _total && _whenCut) _whenCut(static_cast<double>(_total - _played) * fixedFrame);
 }
 
 bool AwayPlay::step(long frames) {

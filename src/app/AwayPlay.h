@@ -8,6 +8,12 @@ namespace gf {
 // touch, purchase or ad reaches the game meanwhile, and the run does not count it as play.
 class AwayPlay {
   public:
+    AwayPlay() = default;
+    // Ended before all was played (the window closed): the scene hears what is left.
+    ~AwayPlay();
+    AwayPlay(const AwayPlay&) = delete;
+    AwayPlay& operator=(const AwayPlay&) = delete;
+
     // Takes the active scene's request; false when there is none.
     bool begin();
     // Steps at most `frames` more frames; once all are played it tells the scene and returns false.
@@ -21,6 +27,7 @@ class AwayPlay {
     long _total = 0;
     long _played = 0;
     std::function<void()> _whenPlayed;
+    std::function<void(double)> _whenCut;
 };
 
 }  // namespace gf

@@ -34,7 +34,7 @@ RendererChoice rendererFor(const WindowedRunOptions& options) {
 
 // Plays time away in slices of about 20 ms, so the window stays answerable; once it has taken longer
 // than a glance, a bar shows how far it got. False when the window was closed meanwhile: what was not
-// played yet is not played.
+// played yet waits for the next start.
 bool playAwayInWindow(AwayPlay& away, SdlFrontEnd& frontEnd) {
     using Clock = std::chrono::steady_clock;
     constexpr auto slice = std::chrono::milliseconds(20), glance = std::chrono::milliseconds(250);

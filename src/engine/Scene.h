@@ -44,13 +44,15 @@ class Scene {
     void SendQuit();
 
     // Time away that the game asks to have played before the player sees it again. The run loop takes
-    // it and steps it as frames with nothing presented, then calls `played`.
+    // it and steps it as frames with nothing presented, then calls `played`; a run that stops before the
+    // end calls `cut` with the seconds it did not play.
     struct AwayTime {
         double seconds = 0;
         std::function<void()> played;
+        std::function<void(double secondsLeft)> cut;
     };
-    void playAway(double seconds, std::function<void()> played) {
-        _awayTime = AwayTime{seconds, std::move(played)};
+    void playAway(double seconds, std::function<void()> played, std::function<void(double)> cut) {
+        _awayTime = AwayTime{seconds, std::move(played), std::move(cut)};
     }
     std::optional<AwayTime> takeAwayTime() { return std::exchange(_awayTime, std::nullopt); }
 

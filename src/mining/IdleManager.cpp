@@ -50,7 +50,8 @@ void IdleManager::OnDestroy() {
 }
 
 void IdleManager::Leave() {
-    SD::Save(SD::KEY_PAUSEDATE, WallClock::nowTicks());
+    const std::int64_t unplayed = std::llround(_unplayedSeconds * WallClock::ticksPerSecond);
+    SD::Save(SD::KEY_PAUSEDATE, WallClock::nowTicks() - unplayed);
 }
 
 void IdleManager::Return() {
@@ -73,7 +74,7 @@ void IdleManager::PlayAway(double minutes) {
         onPlayedAway.Raise(
             static_cast<float>(played),
             static_cast<int>(std::clamp<std::int64_t>(mined, 0, std::numeric_limits<int>::max())), adReward);
-    });
+    }, [this](double secondsLeft) { _unplayedSeconds = secondsLeft; });
 }
 
 int IdleManager::Reward(double minutes, int ownedMines) const {

@@ -35,6 +35,9 @@ class IdleManager : public Component, public IdleManagerChannels {
 
     bool _started = false;
     bool _returnedAtWake = false;
+    // Time away the run stopped before playing: the run ends there, and every leave after dates back by
+    // it, so the next start plays the rest.
+    double _unplayedSeconds = 0;
 };
 
 }  // namespace gf

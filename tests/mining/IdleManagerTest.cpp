@@ -192,5 +192,28 @@ TEST_F(IdleManagerTest, PlayingTimeAwayAsksForTheAbsenceUpToADayAndPaysNothingIt
     }
 }
 
+// A window closed while the absence plays stores the leave dated back by what was not played, so the
+// next start plays the rest instead of losing it.
+TEST_F(IdleManagerTest, TimeAwayLeftUnplayedByAQuitIsAskedForAtTheNextStart) {
+    SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(10, true));
+    SD::Save(SD::KEY_PLAYAWAY, true);
+    SD::Save(SD::KEY_PAUSEDATE, start - 7 * 60 * minute);
+    {
+        Scene scene;
+        scene.CreateObject("Idle").AddComponent<IdleManager>();
+        std::optional<Scene::AwayTime> asked = scene.takeAwayTime();
+        ASSERT_TRUE(asked);
+        scene.Step(0);
+        asked->cut(3 * 3600.0);
+        scene.SendQuit();
+    }
+    EXPECT_EQ(SD::Load(SD::KEY_PAUSEDATE, std::int64_t{0}), start - 3 * 60 * minute);
+    Scene scene;
+    scene.CreateObject("Idle").AddComponent<IdleManager>();
+    std::optional<Scene::AwayTime> asked = scene.takeAwayTime();
+    ASSERT_TRUE(asked);
+    EXPECT_DOUBLE_EQ(asked->seconds, 3 * 3600.0);
+}
+
 }  // namespace
 }  // namespace gf
