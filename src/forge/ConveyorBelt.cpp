@@ -27,7 +27,7 @@ ConveyorBelt::ConveyorBelt()
 void ConveyorBelt::OnEnable() {
     // Rides cut short while the belt was off took their ingots with them; their gold is still on the
     // belt and rides again as one ingot, as after a restart.
-    if (_stranded > 0) StartRoutine(MoveIngot(std::exchange(_stranded, 0), false));
+    if (_stranded > 0) SendIngot(std::exchange(_stranded, 0), false);
 }
 
 void ConveyorBelt::Start() {
@@ -36,7 +36,7 @@ void ConveyorBelt::Start() {
     _animator = gameObject().GetComponentInChildren<SpriteAnimator>();
     // The ingots that rode when the game ended are gone; their total rides again as one. It is already
     // counted in _inTransit.
-    if (_inTransit > 0) StartRoutine(MoveIngot(_inTransit, false));
+    if (_inTransit > 0) SendIngot(_inTransit, false);
 }
 
 void ConveyorBelt::Update(float dt) {
@@ -49,44 +49,91 @@ void ConveyorBelt::OnIngot(int value, bool isBlood) {
     if (value <= 0) return;
     _inTransit = saturatingAdd(_inTransit, value);
     Save();
-    StartRoutine(MoveIngot(value, isBlood));
+    SendIngot(value, isBlood);
 }
 
 void ConveyorBelt::Save() {
     SD::Save(SD::KEY_CONVEYOR, _inTransit);
 }
 
-Routine ConveyorBelt::MoveIngot(int value, bool isBlood) {
+void ConveyorBelt::SendIngot(int value, bool isBlood) {
+    // An inactive belt carries nothing, as it runs no routines.
+    if (!gameObject().activeInHierarchy()) return;
     // Without a template or an onlooker the ingot rides unseen, but its gold still arrives.
-    const bool visible = ingotPrefab && world().application.presenting;
-    ObjectHandle ingot;
-    if (visible) {
+    Ride ride{0, value, {}};
+    if (ingotPrefab && world().application.presenting) {
         GameObject& made = scene().Instantiate(*ingotPrefab, spawnPoint->position(), Quat::identity());
         if (auto* look = made.GetComponent<GoldIngot>()) {
             look->Value = value;
             look->BloodIngot = isBlood;
         }
-        ingot = ObjectHandle(&made);
+        ride.ingot = ObjectHandle(&made);
     }
-    bool arrived = false;
-    ScopeExit endRide{[this, &ingot, &arrived, value] {
-        if (GameObject* object = ingot.get()) scene().Destroy(*object);
-        if (!arrived) _stranded = saturatingAdd(_stranded, value);
+    // The first step is taken at once; the end of this frame takes the next.
+    if (!Advance(ride, Boost * Time::deltaTime())) {
+        Deliver(ride);
+        return;
+    }
+    _rides.push_back(ride);
+    if (!_carrying) StartRoutine(Carry());
+}
+
+Routine ConveyorBelt::Carry() {
+    _carrying = true;
+    // Killed with the belt's object: the rides still on the belt are cut short.
+    ScopeExit stop{[this] {
+        _carrying = false;
+        CutShort();
     }};
-
-    float t = 0;
-    while (t < speed) {
-        t += Boost * Time::deltaTime();
-        // The points may move while the ingot rides: it follows where they are now.
-        if (GameObject* object = ingot.get())
-            object->setPosition(lerp(spawnPoint->position(), despawnPoint->position(), clamp01(t / speed)));
+    while (!_rides.empty()) {
         co_await WaitEndOfFrame{};
+        StepRides();
     }
+}
 
-    arrived = true;
-    _inTransit -= value;
+void ConveyorBelt::StepRides() {
+    // Rides sent during this step (by a listener of a deposit) take their next step next frame.
+    std::size_t count = _rides.size();
+    const float step = Boost * Time::deltaTime();
+    for (std::size_t i = 0; i < count;) {
+        if (Advance(_rides[i], step)) {
+            ++i;
+            continue;
+        }
+        const Ride arrived = _rides[i];
+        _rides.erase(_rides.begin() + static_cast<std::ptrdiff_t>(i));
+        --count;
+        Deliver(arrived);
+        // A listener that switched the belt off has cut the other rides short.
+        if (!gameObject().activeInHierarchy()) return;
+    }
+}
+
+bool ConveyorBelt::Advance(Ride& ride, float step) {
+    if (!(ride.t < speed)) return false;
+    ride.t += step;
+    // The points may move while the ingot rides: it follows where they are now.
+    if (ride.ingot.id() != 0)
+        if (GameObject* object = ride.ingot.get())
+            object->setPosition(
+                lerp(spawnPoint->position(), despawnPoint->position(), clamp01(ride.t / speed)));
+    return true;
+}
+
+void ConveyorBelt::Deliver(const Ride& ride) {
+    _inTransit -= ride.value;
     Save();
-    onDeposit.Raise(value);
+    onDeposit.Raise(ride.value);
+    if (GameObject* object = ride.ingot.get()) scene().Destroy(*object);
+}
+
+void ConveyorBelt::CutShort() {
+    // Their gold is still counted in _inTransit and rides again as one ingot when the belt is back.
+    for (const Ride& ride : _rides) {
+        if (GameObject* object = ride.ingot.get()) scene().Destroy(*object);
+        _stranded = saturatingAdd(_stranded, ride.value);
+    }
+    _rides.clear();
 }
 
 }  // namespace gf

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Channels.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Link.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
@@ -43,8 +45,26 @@ class ConveyorBelt : public Component, public ConveyorBeltChannels {
     void Save();
 
   private:
-    Routine MoveIngot(int value, bool isBlood);
+    // One ingot on its way: how far along (seconds at factor 1), its worth, and the object that shows
+    // it when someone watches.
+    struct Ride {
+        float t = 0;
+        int value = 0;
+        ObjectHandle ingot;
+    };
 
+    void SendIngot(int value, bool isBlood);
+    // Every ride is stepped by this one routine, in the order they set out, at the end of each frame:
+    // a routine per ingot cost a resumption each frame for what is one addition.
+    Routine Carry();
+    void StepRides();
+    // One frame's step of a ride; false, without a step, once it is at the end.
+    bool Advance(Ride& ride, float step);
+    void Deliver(const Ride& ride);
+    void CutShort();
+
+    std::vector<Ride> _rides;
+    bool _carrying = false;
     int _inTransit = 0;
     int _stranded = 0;  // gold of rides cut short, counted in _inTransit, waiting to ride again
     SpriteAnimator* _animator = nullptr;
