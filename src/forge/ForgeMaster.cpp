@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/ScopeExit.h"
 #include "engine/SpriteAnimator.h"
+#include "engine/World.h"
 #include "forge/ConveyorBelt.h"
 #include "ui/SfxManager.h"
 #include "util/SavedMath.h"
@@ -39,6 +40,7 @@ void ForgeMaster::OnDisable() {
 }
 
 void ForgeMaster::Start() {
+    _presenting = world().application.presenting;
     _animator = gameObject().GetComponentInChildren<SpriteAnimator>();
     if (_animator)
         _animator->onFrameEvent = [this](SpriteAnimator& animator, const SpriteClip& clip, int frame) {
@@ -62,7 +64,7 @@ void ForgeMaster::Update(float dt) {
         return;
     }
     play(true);
-    if (_animator) _animator->setClipFps(defaultFPS * _boost * beltFactor);
+    if (_animator && _presenting) _animator->setClipFps(defaultFPS * _boost * beltFactor);
 
     _timer += dt * _boost * beltFactor;
     if (_timer < speed) return;
@@ -84,6 +86,9 @@ void ForgeMaster::Update(float dt) {
 }
 
 void ForgeMaster::play(bool working) {
+    // Nobody watches a headless forge, whose animators are never stepped: asking them every frame for
+    // the clip they play was a twentieth of a full mine's frame.
+    if (!_presenting) return;
     // Asking for the clip that already plays does not restart it; it only resets the clip's own rate.
     static const std::string forgeOn = "ForgeOn", forgeOff = "ForgeOff";
     if (_animator) _animator->Play(working ? _workingClip : _idleClip);

@@ -68,6 +68,7 @@ class ForgeMaster : public Component, public ForgeMasterChannels {
     void nameClips();
 
     SpriteAnimator* _animator = nullptr;
+    bool _presenting = true;  // from its world, once: every frame asks
     int _gold = 0;
     float _timer = 0;
     int _level = 0;

@@ -167,7 +167,7 @@ void DwarfMovement::mine(float dt) {
     _miningTimer += dt * _boostPower * _tapPower;
     if (_miningTimer < _miningSpeed) return;
     _nuggets += digYield(nuggetCapacity, _nuggetPower);
-    nuggetSprite->SetActive(true);
+    showNugget(true);
     _state = DwarfState::Moving;
     showClip();
     ResetMining();
@@ -208,7 +208,13 @@ void DwarfMovement::deliver() {
     _digSpot = nullptr;  // the next round looks the spot up afresh
     _state = DwarfState::Moving;
     _nuggets = 0;
-    nuggetSprite->SetActive(false);
+    showNugget(false);
+}
+
+// A headless dwarf's load is never seen: switching its picture on and off was a tenth of a full mine's
+// frame.
+void DwarfMovement::showNugget(bool shown) {
+    if (_presenting) nuggetSprite->SetActive(shown);
 }
 
 // Called when the dwarf starts or stops digging, not every frame: a full mine steps a hundred dwarves.

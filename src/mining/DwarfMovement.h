@@ -103,6 +103,7 @@ class DwarfMovement : public DwarfCommon {
     // Turns the picture only when the way changes: the sprite is not touched every frame.
     void face(bool left);
     void showClip();
+    void showNugget(bool shown);
 
     float _nuggetPower = 1;
 };
