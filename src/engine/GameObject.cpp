@@ -61,12 +61,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     refreshActive(_parent ? _parent->_activeInHierarchy : true);
 }
 
-GameObject* GameObject::find(const std::string& childName) const {
-    for (GameObject* child : _children)
-        if (child->_name == childName) return child;
-    return nullptr;
-}
-
 void GameObject::markStale() {
     _worldStale = true;
     // The train moves every frame; its carts and piles are placed only when someone asks where they are.

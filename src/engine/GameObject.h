@@ -42,7 +42,6 @@ class GameObject {
     GameObject* parent() const { return _parent; }
     const std::vector<GameObject*>& children() const { return _children; }
     void SetParent(GameObject* parent, bool worldPositionStays = true);
-    GameObject* find(const std::string& childName) const;
 
     Vec3 localPosition() const { return _localPosition; }
     void setLocalPosition(Vec3 p) {

@@ -101,12 +101,6 @@ void Scene::Destroy(GameObject& object) {
     _destroyQueue.push_back(&object);
 }
 
-GameObject* Scene::findObject(const std::string& name) const {
-    for (const auto& [id, object] : _objects)
-        if (object->name() == name && !object->_destroyRequested) return object.get();
-    return nullptr;
-}
-
 void Scene::registerComponent(Component& component) {
     if (component._stepped) _stepped.push_back(&component);
     if (_batchDepth > 0) {

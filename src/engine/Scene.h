@@ -59,7 +59,6 @@ class Scene {
     RoutineScheduler& scheduler() { return _scheduler; }
     const std::vector<GameObject*>& roots() const { return _roots; }
     std::size_t objectCount() const { return _objects.size(); }
-    GameObject* findObject(const std::string& name) const;
 
     // Holds back Awake and OnEnable while a group of objects is built, so that a component's Awake can
     // see its siblings and children; the group comes to life when the outermost batch closes.
