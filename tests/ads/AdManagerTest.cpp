@@ -8,6 +8,7 @@
 
 #include "ads/BoostButton.h"
 #include "ads/FakeAdsService.h"
+#include "core/ChannelRecorder.h"
 #include "core/SD.h"
 #include "engine/Log.h"
 #include "engine/SaveStore.h"
@@ -19,23 +20,6 @@ namespace gf {
 namespace {
 
 using Watched = std::tuple<AdID, float, int, int>;
-
-struct AdEars {
-    std::vector<Watched> watched;
-    int readies = 0;
-    AdEars() {
-        AdManager::onAdWatched.Subscribe<&AdEars::OnWatched>(this);
-        AdManager::onAdReady.Subscribe<&AdEars::OnReady>(this);
-    }
-    ~AdEars() {
-        AdManager::onAdWatched.Unsubscribe<&AdEars::OnWatched>(this);
-        AdManager::onAdReady.Unsubscribe<&AdEars::OnReady>(this);
-    }
-    void OnWatched(AdID id, float power, int inventory, int seconds) {
-        watched.emplace_back(id, power, inventory, seconds);
-    }
-    void OnReady(AdID) { ++readies; }
-};
 
 constexpr std::int64_t start = 639'000'000'000'000'000;
 constexpr std::int64_t minute = WallClock::ticksPerMinute;
@@ -80,7 +64,8 @@ class AdManagerTest : public ::testing::Test {
 
     MemorySaveStore store;
     FakeAdsService ads;
-    AdEars ears;
+    ChannelRecorder<AdManager::onAdWatched> watched;
+    ChannelRecorder<AdManager::onAdReady> readies;
     Scene scene;
     AdManager* manager = nullptr;
     BoostButton* button = nullptr;
@@ -93,17 +78,17 @@ TEST_F(AdManagerTest, AFreshGameOffersTheBoostAdThreeMinutesInAndEveryPollAfter)
     ASSERT_EQ(ads.initialised.size(), 1u);
     EXPECT_TRUE(ads.initialised[0].second);
     seconds(179.5);
-    EXPECT_EQ(ears.readies, 0);
+    EXPECT_EQ(readies.calls.size(), 0u);
     EXPECT_FALSE(button->lit());
     seconds(5.5);
-    EXPECT_EQ(ears.readies, 2);  // the polls at 3:00 and 3:05
+    EXPECT_EQ(readies.calls.size(), 2u);  // the polls at 3:00 and 3:05
     EXPECT_TRUE(button->lit());
     seconds(10);
-    EXPECT_EQ(ears.readies, 4);
+    EXPECT_EQ(readies.calls.size(), 4u);
     // Not ready at the service: the poll stays quiet, and a lit button stays lit.
     ads.ready.clear();
     seconds(20);
-    EXPECT_EQ(ears.readies, 4);
+    EXPECT_EQ(readies.calls.size(), 4u);
     EXPECT_TRUE(button->lit());
 }
 
@@ -112,7 +97,7 @@ TEST_F(AdManagerTest, AWatchedBoostAdBoostsForItsSecondsAndRestartsTheCoolDown) 
     startManager();
     seconds(200);
     watchBoost(AdShowResult::Finished);
-    EXPECT_EQ(ears.watched, (std::vector<Watched>{{AdID::TwoMinBoost, 1.0f, 0, 60}}));
+    EXPECT_EQ(watched.calls, (std::vector<Watched>{{AdID::TwoMinBoost, 1.0f, 0, 60}}));
     EXPECT_EQ(AdManager::CurrentSeconds, 60);
     EXPECT_FLOAT_EQ(AdManager::CurrentPower, 1.0f);  // the default power is 1, on top of the 1 at rest
     EXPECT_EQ(SD::Load(SD::KEY_LASTAD, std::int64_t{0}), start + 200 * WallClock::ticksPerSecond);
@@ -121,11 +106,11 @@ TEST_F(AdManagerTest, AWatchedBoostAdBoostsForItsSecondsAndRestartsTheCoolDown) 
     seconds(1);
     EXPECT_EQ(AdManager::CurrentSeconds, 0);
     EXPECT_FLOAT_EQ(AdManager::CurrentPower, 1);
-    const int before = ears.readies;
+    const std::size_t before = readies.calls.size();
     seconds(115);
-    EXPECT_EQ(ears.readies, before);  // three minutes from the watched ad, at 6:20
+    EXPECT_EQ(readies.calls.size(), before);  // three minutes from the watched ad, at 6:20
     seconds(10);
-    EXPECT_GT(ears.readies, before);
+    EXPECT_GT(readies.calls.size(), before);
 }
 
 TEST_F(AdManagerTest, AWatchedIdleRewardAdPaysTheRewardAndLeavesTheCoolDown) {
@@ -134,7 +119,7 @@ TEST_F(AdManagerTest, AWatchedIdleRewardAdPaysTheRewardAndLeavesTheCoolDown) {
     manager->GoldReward = 500;
     manager->ShowAd(AdID::IdleReward);
     ads.finish("IdleReward", AdShowResult::Finished);
-    EXPECT_EQ(ears.watched, (std::vector<Watched>{{AdID::IdleReward, 0.0f, 500, 0}}));
+    EXPECT_EQ(watched.calls, (std::vector<Watched>{{AdID::IdleReward, 0.0f, 500, 0}}));
     EXPECT_EQ(SD::Load(SD::KEY_LASTAD, std::int64_t{0}), start);
     EXPECT_EQ(AdManager::CurrentSeconds, 0);
 }
@@ -153,13 +138,13 @@ TEST_F(AdManagerTest, OnlyTheEndOfAShowItAskedForPaysAndOnlyOnce) {
         SCOPED_TRACE(c.what);
         if (c.ask) manager->ShowAd(AdID::TwoMinBoost);
         ads.finish(c.reported, AdShowResult::Finished);
-        EXPECT_TRUE(ears.watched.empty());
+        EXPECT_TRUE(watched.calls.empty());
     }
     manager->GoldReward = 70;
     manager->ShowAd(AdID::IdleReward);
     ads.finish("IdleReward", AdShowResult::Finished);
     ads.finish("IdleReward", AdShowResult::Finished);  // a repeated report must not pay again
-    EXPECT_EQ(ears.watched, (std::vector<Watched>{{AdID::IdleReward, 0.0f, 70, 0}}));
+    EXPECT_EQ(watched.calls, (std::vector<Watched>{{AdID::IdleReward, 0.0f, 70, 0}}));
     EXPECT_EQ(log.count(LogLevel::Warning), 3);
     EXPECT_TRUE(log.contains("[AdManager] Ignored the end of an ad that was not asked for: twoMinBoost"));
 }
@@ -171,7 +156,7 @@ TEST_F(AdManagerTest, FailedAndSkippedAdsGrantNothingAndTheButtonComesBack) {
     LogCapture log;
     watchBoost(AdShowResult::Skipped);
     watchBoost(AdShowResult::Failed);
-    EXPECT_TRUE(ears.watched.empty());
+    EXPECT_TRUE(watched.calls.empty());
     EXPECT_EQ(AdManager::CurrentSeconds, 0);
     EXPECT_TRUE(log.contains("[AdManager] Ad skipped: TwoMinBoost"));
     EXPECT_TRUE(log.contains("[AdManager] Ad failed (TwoMinBoost) to finish due to error"));
@@ -210,11 +195,11 @@ TEST_F(AdManagerTest, ASavedLastAdFromAnyTimeNeverBreaksTheCoolDown) {
         Scene fresh;
         fresh.CreateObject("Ads").AddComponent<AdManager>();
         ads.ready = {"TwoMinBoost"};
-        ears.readies = 0;
+        readies.calls.clear();
         double first = -1;
         for (int i = 0; i < 2 * 60 * 15 && first < 0; ++i) {
             fresh.Step(0.5f);
-            if (ears.readies > 0) first = Time::time();
+            if (!readies.calls.empty()) first = Time::time();
         }
         if (c.offeredAfter < 0) {
             EXPECT_LT(first, 0);
@@ -237,7 +222,7 @@ TEST_F(AdManagerTest, ABoostRunningWhenTheManagerIsSwitchedOffComesBackToRest) {
     // Switched off, it hears no reports either.
     manager->ShowAd(AdID::TwoMinBoost);
     ads.finish("TwoMinBoost", AdShowResult::Finished);
-    EXPECT_EQ(ears.watched.size(), 1u);
+    EXPECT_EQ(watched.calls.size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/StateSummary.h"
 #include "app/WindowedGameTest.h"
+#include "core/ChannelRecorder.h"
 #include "core/Channels.h"
 #include "core/SD.h"
 #include "forge/ConveyorBelt.h"
@@ -21,23 +22,9 @@ constexpr std::uint32_t stripNight = 0x2a2138FFu;  // the read-outs' backing
 constexpr std::uint32_t stripGrain = 0x3e2723FFu;
 constexpr std::uint32_t markerRim = 0xffd03aFFu;  // the lit marker's rim
 
-struct FirstGold {
-    int received = 0;
-    void OnReceive(int, int value) { received += value; }
-};
-
 // A new player's first minute in the real window.
 class FirstMinuteTest : public WindowedGameTest {
   protected:
-    void SetUp() override {
-        WindowedGameTest::SetUp();
-        MinecartTrain::onReceive.Subscribe<&FirstGold::OnReceive>(&nuggets);
-    }
-    void TearDown() override {
-        MinecartTrain::onReceive.Unsubscribe<&FirstGold::OnReceive>(&nuggets);
-        WindowedGameTest::TearDown();
-    }
-
     // How many pixels of a colour the screen shows in a box around a point.
     int countAround(SDL_Point at, int half, std::uint32_t colour) {
         Image screen = frontEnd.capture();
@@ -59,7 +46,7 @@ class FirstMinuteTest : public WindowedGameTest {
         return count;
     }
 
-    FirstGold nuggets;
+    ChannelRecorder<MinecartTrain::onReceive> nuggets;
 };
 
 TEST_F(FirstMinuteTest, FirstNuggetFirstGoldThenTheMarkerLightsUpAndASecondDwarfIsHired) {
@@ -69,7 +56,7 @@ TEST_F(FirstMinuteTest, FirstNuggetFirstGoldThenTheMarkerLightsUpAndASecondDwarf
     play(0.2);
     const int unlitRim = countAround(markerAt, 40, markerRim);
 
-    ASSERT_TRUE(playUntil([&] { return nuggets.received > 0; }, 30)) << "no nugget reached the train";
+    ASSERT_TRUE(playUntil([&] { return !nuggets.calls.empty(); }, 30)) << "no nugget reached the train";
     ASSERT_TRUE(playUntil([&] { return SD::Load(SD::KEY_GOLD, 0) > 0; }, 60)) << "no gold reached the coffer";
     shoot("screenshot-1-new-game.png");
     ASSERT_TRUE(playUntil([&] { return SD::Load(SD::KEY_GOLD, 0) >= 10; }, 120));

@@ -106,7 +106,8 @@ TEST(WriteFailureTest, AnExceptionInsideTheIngotsRideEndsTheRunCleanlyWithTheFil
     struct FailingCoffer {
         void deposit(int) { throw std::runtime_error("the coffer is jammed"); }
     } coffer;
-    ConveyorBeltChannels::onDeposit.Subscribe<&FailingCoffer::deposit>(&coffer);
+    Subscriptions jammed;
+    jammed.listen<&FailingCoffer::deposit>(ConveyorBeltChannels::onDeposit, &coffer);
     TempFolder folder;
     const fs::path save = folder / "save.db";
     {
@@ -117,7 +118,6 @@ TEST(WriteFailureTest, AnExceptionInsideTheIngotsRideEndsTheRunCleanlyWithTheFil
         store.commit();
     }
     const RunResult run = play(save);
-    ConveyorBeltChannels::onDeposit.Unsubscribe<&FailingCoffer::deposit>(&coffer);
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("the coffer is jammed"), std::string::npos) << run.err;
     EXPECT_EQ(findSaveDamage(save, SD::keyTypes()), std::nullopt);

@@ -39,13 +39,10 @@ std::string fileOf(const std::vector<Card>& cards) {
 
 struct Ears {
     std::vector<std::string> heard;
+    Subscriptions subscriptions;
     Ears() {
-        GoldManager::onGoldUpdated.Subscribe<&Ears::Gold>(this);
-        CardManager::onDraw.Subscribe<&Ears::Drawn>(this);
-    }
-    ~Ears() {
-        GoldManager::onGoldUpdated.Unsubscribe<&Ears::Gold>(this);
-        CardManager::onDraw.Unsubscribe<&Ears::Drawn>(this);
+        subscriptions.listen<&Ears::Gold>(GoldManager::onGoldUpdated, this);
+        subscriptions.listen<&Ears::Drawn>(CardManager::onDraw, this);
     }
     void Gold(int value) { heard.push_back("gold " + std::to_string(value)); }
     void Drawn(const Card& card) { heard.push_back(card.Name); }

@@ -28,13 +28,10 @@ struct BeltEars {
     std::vector<double> arrivals;
     int swipes = 0;
 
+    Subscriptions subscriptions;
     BeltEars() {
-        ConveyorBelt::onDeposit.Subscribe<&BeltEars::OnDeposit>(this);
-        ConveyorBelt::onSwipe.Subscribe<&BeltEars::OnSwipe>(this);
-    }
-    ~BeltEars() {
-        ConveyorBelt::onDeposit.Unsubscribe<&BeltEars::OnDeposit>(this);
-        ConveyorBelt::onSwipe.Unsubscribe<&BeltEars::OnSwipe>(this);
+        subscriptions.listen<&BeltEars::OnDeposit>(ConveyorBelt::onDeposit, this);
+        subscriptions.listen<&BeltEars::OnSwipe>(ConveyorBelt::onSwipe, this);
     }
     void OnDeposit(int value) {
         deposits.push_back(value);

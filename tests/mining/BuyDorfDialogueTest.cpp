@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChannelRecorder.h"
 #include "core/GoldManager.h"
 #include "core/SD.h"
 #include "engine/SaveStore.h"
@@ -16,15 +17,8 @@
 namespace gf {
 namespace {
 
-// Notes every purchase request the dialog sends.
-struct RequestEar {
-    std::vector<std::string> heard;
-    RequestEar() { BuyDorfDialogue::onPurchase.Subscribe<&RequestEar::Request>(this); }
-    ~RequestEar() { BuyDorfDialogue::onPurchase.Unsubscribe<&RequestEar::Request>(this); }
-    void Request(int index, int price, bool last) {
-        heard.push_back(std::to_string(index) + " for " + std::to_string(price) + (last ? " last" : ""));
-    }
-};
+// What the dialog asks to buy: the slot, its price, and whether it is the last of its row.
+using Requests = ChannelRecorder<BuyDorfDialogue::onPurchase>;
 
 // The dialog as the scene builds it, with the ledger and a roster of no mines beside it.
 class BuyDorfDialogueTest : public ::testing::Test {
@@ -85,11 +79,11 @@ TEST_F(BuyDorfDialogueTest, TheBuyButtonFollowsTheBalanceWhileOpen) {
 }
 
 TEST_F(BuyDorfDialogueTest, ConfirmingPaysAndOffersTheNextSlotOfTheRow) {
-    RequestEar ear;
+    Requests requests;
     open(1000);
     touchMarker(13, 160, false);
     dialog->Yes();
-    EXPECT_EQ(ear.heard, (std::vector<std::string>{"13 for 160"}));
+    EXPECT_EQ(requests.calls, (std::vector<Requests::Call>{{13, 160, false}}));
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 840);
     EXPECT_TRUE(window->activeSelf());
     EXPECT_EQ(dialog->labelPriceOn->text, "$180");
@@ -109,24 +103,24 @@ TEST_F(BuyDorfDialogueTest, TheNextSlotIsJudgedAgainstTheBalanceLeft) {
 
 // Slot 18 leads on to 19, the last of its row, and confirming that one closes the dialog.
 TEST_F(BuyDorfDialogueTest, TheRowsLastSlotClosesTheDialog) {
-    RequestEar ear;
+    Requests requests;
     open(1000);
     touchMarker(18, 270, false);
     dialog->Yes();
     EXPECT_EQ(dialog->labelCount->text, "9 / 10");
     dialog->Yes();
-    EXPECT_EQ(ear.heard, (std::vector<std::string>{"18 for 270", "19 for 280 last"}));
+    EXPECT_EQ(requests.calls, (std::vector<Requests::Call>{{18, 270, false}, {19, 280, true}}));
     EXPECT_FALSE(window->activeSelf());
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 450);
 }
 
 TEST_F(BuyDorfDialogueTest, NoClosesWithoutARequest) {
-    RequestEar ear;
+    Requests requests;
     open(1000);
     touchMarker(13, 160, false);
     dialog->No();
     EXPECT_FALSE(window->activeSelf());
-    EXPECT_TRUE(ear.heard.empty());
+    EXPECT_TRUE(requests.calls.empty());
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 1000);
 }
 

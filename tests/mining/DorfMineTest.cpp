@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChannelRecorder.h"
 #include "core/Channels.h"
 #include "engine/Scene.h"
 #include "engine/TouchableItem.h"
@@ -13,28 +14,13 @@
 namespace gf {
 namespace {
 
-struct PurchaseLog {
-    struct Offer {
-        int index, price;
-        bool last;
-        std::string dwarfName, sprite;
-        friend bool operator==(const Offer&, const Offer&) = default;
-    };
-    std::vector<Offer> offers;
-    void OnPurchase(int index, int price, bool last, std::string dwarfName, std::string sprite) {
-        offers.push_back({index, price, last, std::move(dwarfName), std::move(sprite)});
-    }
-};
-
 class DorfMineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        DorfMine::onPurchase.Subscribe<&PurchaseLog::OnPurchase>(&log);
         train = &scene.CreateObject("Train").AddComponent<MinecartTrain>();
         previous = &makeSlot("Previous", nullptr);
         slot = &makeSlot("Slot", previous);
     }
-    void TearDown() override { DorfMine::onPurchase.Unsubscribe<&PurchaseLog::OnPurchase>(&log); }
 
     DorfMine& makeSlot(const std::string& name, DorfMine* parent) {
         Scene::Batch batch(scene);
@@ -60,7 +46,7 @@ class DorfMineTest : public ::testing::Test {
         return found;
     }
 
-    PurchaseLog log;
+    ChannelRecorder<DorfMine::onPurchase> offers;  // index, price, last of its row, dwarf, portrait
     TemplateRef dorf = Template::make("Dorf", [](GameObject& root) { root.AddComponent<DwarfMovement>(); });
     Scene scene;
     MinecartTrain* train = nullptr;
@@ -126,10 +112,10 @@ TEST_F(DorfMineTest, TouchingTheBuyMarkerOffersTheSlotWhileEnabled) {
     slot->isLast = true;
     slot->Set(9, 90, 2, false);
     buyTouch->Click();
-    EXPECT_EQ(log.offers, (std::vector<PurchaseLog::Offer>{{9, 90, true, "Borin", "portrait_borin"}}));
+    EXPECT_EQ(offers.calls, (std::vector<decltype(offers)::Call>{{9, 90, true, "Borin", "portrait_borin"}}));
     slot->setEnabled(false);
     buyTouch->Click();
-    EXPECT_EQ(log.offers.size(), 1u);
+    EXPECT_EQ(offers.calls.size(), 1u);
 }
 
 }  // namespace

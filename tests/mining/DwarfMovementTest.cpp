@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
+#include "core/ChannelRecorder.h"
 #include "core/Channels.h"
 #include "core/SD.h"
 #include "engine/Application.h"
@@ -17,11 +19,6 @@
 namespace gf {
 namespace {
 
-struct Deliveries {
-    std::vector<int> values;
-    void OnReceive(int, int value) { values.push_back(value); }
-};
-
 void boost(float power, int inventory, int seconds) {
     ChannelTestAccess::raise(MiningSpecialChannels::onBoost, power, inventory, seconds);
 }
@@ -34,16 +31,12 @@ class DwarfMovementTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SD::setStore(&store);
-        MinecartTrain::onReceive.Subscribe<&Deliveries::OnReceive>(&deliveries);
         train = &scene.CreateObject("Train").AddComponent<MinecartTrain>();
         train->speed = 1e6f;
         digSpot = &scene.CreateObject("DigSpot");
         digSpot->setPosition({4, -1, 0});
     }
-    void TearDown() override {
-        MinecartTrain::onReceive.Unsubscribe<&Deliveries::OnReceive>(&deliveries);
-        SD::setStore(nullptr);
-    }
+    void TearDown() override { SD::setStore(nullptr); }
 
     // A dwarf standing at x on the floor y = -1, with a picture, an animator and a nugget to show.
     DwarfMovement& makeDwarf(float x, float digSeconds = 0) {
@@ -73,7 +66,7 @@ class DwarfMovementTest : public ::testing::Test {
     const char* clip() const { return animator->currentClip() ? animator->currentClip()->name.c_str() : ""; }
 
     MemorySaveStore store;
-    Deliveries deliveries;
+    ChannelRecorder<MinecartTrain::onReceive> deliveries;  // the slot and the value
     Scene scene;
     MinecartTrain* train = nullptr;
     GameObject* digSpot = nullptr;
@@ -237,8 +230,8 @@ TEST_F(DwarfMovementTest, EveryDeliveryIsTheYieldOfExactlyOneDig) {
     DwarfMovement& dwarf = makeDwarf(0);
     dwarf.nuggetCapacity = 2;
     run(60, 0.05f);
-    ASSERT_GE(deliveries.values.size(), 3u);
-    for (int value : deliveries.values) EXPECT_EQ(value, 2);
+    ASSERT_GE(deliveries.calls.size(), 3u);
+    for (auto [slot, value] : deliveries.calls) EXPECT_EQ(value, 2);
 }
 
 TEST_F(DwarfMovementTest, StopsHearingBoostsWhenDisabled) {
@@ -262,15 +255,14 @@ TEST(DwarfMovementRestTest, AHeadlessDwarfGoesThroughTheSameFramesAsAWatchedOne)
     };
     struct Run {
         std::vector<Frame> frames;
-        std::vector<int> delivered;
+        std::vector<std::tuple<int, int>> delivered;
         float lastX = 0;
     };
     auto play = [](bool presenting) {
         Application::current().presenting = presenting;
         Random::seed(5);
-        Deliveries deliveries;
-        MinecartTrain::onReceive.Subscribe<&Deliveries::OnReceive>(&deliveries);
         Run run;
+        ChannelRecorder<MinecartTrain::onReceive> deliveries;
         {
             Scene scene;
             auto& train = scene.CreateObject("Train").AddComponent<MinecartTrain>();
@@ -297,9 +289,8 @@ TEST(DwarfMovementRestTest, AHeadlessDwarfGoesThroughTheSameFramesAsAWatchedOne)
             body.SetActive(false);  // settles what a resting dwarf still owes
             run.lastX = body.position().x;
         }
-        MinecartTrain::onReceive.Unsubscribe<&Deliveries::OnReceive>(&deliveries);
         Application::current().presenting = true;
-        run.delivered = deliveries.values;
+        run.delivered = deliveries.calls;
         return run;
     };
     const Run headless = play(false), watched = play(true);

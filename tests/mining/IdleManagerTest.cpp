@@ -25,13 +25,10 @@ struct PlayedAway {
 struct ResumeEars {
     std::vector<std::pair<float, int>> resumes;
     std::vector<PlayedAway> played;
+    Subscriptions subscriptions;
     ResumeEars() {
-        IdleManager::onResume.Subscribe<&ResumeEars::OnResume>(this);
-        IdleManager::onPlayedAway.Subscribe<&ResumeEars::OnPlayedAway>(this);
-    }
-    ~ResumeEars() {
-        IdleManager::onResume.Unsubscribe<&ResumeEars::OnResume>(this);
-        IdleManager::onPlayedAway.Unsubscribe<&ResumeEars::OnPlayedAway>(this);
+        subscriptions.listen<&ResumeEars::OnResume>(IdleManager::onResume, this);
+        subscriptions.listen<&ResumeEars::OnPlayedAway>(IdleManager::onPlayedAway, this);
     }
     void OnResume(float pauseLength, int reward) { resumes.emplace_back(pauseLength, reward); }
     void OnPlayedAway(float minutes, int mined, int adReward) {

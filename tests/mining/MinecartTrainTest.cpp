@@ -38,9 +38,9 @@ class MinecartTrainTest : public ::testing::Test {
     void SetUp() override {
         SD::setStore(&store);
         WallClock::override([this] { return now; });
-        MinecartTrain::onDeposit.Subscribe<&TrainLog::OnDeposit>(&log);
-        MinecartTrain::onReceive.Subscribe<&TrainLog::OnReceive>(&log);
-        MinecartTrain::onSwipe.Subscribe<&TrainLog::OnSwipe>(&log);
+        heard.listen<&TrainLog::OnDeposit>(MinecartTrain::onDeposit, &log);
+        heard.listen<&TrainLog::OnReceive>(MinecartTrain::onReceive, &log);
+        heard.listen<&TrainLog::OnSwipe>(MinecartTrain::onSwipe, &log);
 
         scene.CreateObject("Camera").AddComponent<Camera>();
         gold = Template::make("Gold", [](GameObject&) {});
@@ -53,9 +53,6 @@ class MinecartTrainTest : public ::testing::Test {
         scene.Step(0);
     }
     void TearDown() override {
-        MinecartTrain::onDeposit.Unsubscribe<&TrainLog::OnDeposit>(&log);
-        MinecartTrain::onReceive.Unsubscribe<&TrainLog::OnReceive>(&log);
-        MinecartTrain::onSwipe.Unsubscribe<&TrainLog::OnSwipe>(&log);
         WallClock::override({});
         SD::setStore(nullptr);
     }
@@ -78,6 +75,7 @@ class MinecartTrainTest : public ::testing::Test {
     MemorySaveStore store;
     std::int64_t now = 630'000'000'000'000'000;
     TrainLog log;
+    Subscriptions heard;
     TemplateRef gold;
     Scene scene;
     MinecartTrain* train = nullptr;

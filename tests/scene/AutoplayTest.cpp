@@ -37,24 +37,16 @@ struct GoldBook {
     int cardsBought = 0;
     int abilitiesBought = 0;
     int skinsBought = 0;
+    Subscriptions heard;
 
     explicit GoldBook(const std::optional<MiningControls>& controls) : controls(controls) {
-        ConveyorBeltChannels::onDeposit.Subscribe<&GoldBook::Deposit>(this);
-        GoldManagerChannels::onDorfPurchased.Subscribe<&GoldBook::Mine>(this);
-        GoldManagerChannels::onForgeMasterUpgrade.Subscribe<&GoldBook::Level>(this);
-        GoldManagerChannels::onCardPurchased.Subscribe<&GoldBook::Draw>(this);
-        GoldManagerChannels::onAbilityPurchased.Subscribe<&GoldBook::Ability>(this);
-        GoldManagerChannels::onSkinPurchased.Subscribe<&GoldBook::Skin>(this);
-        CardManagerChannels::onDraw.Subscribe<&GoldBook::Card>(this);
-    }
-    ~GoldBook() {
-        ConveyorBeltChannels::onDeposit.Unsubscribe<&GoldBook::Deposit>(this);
-        GoldManagerChannels::onDorfPurchased.Unsubscribe<&GoldBook::Mine>(this);
-        GoldManagerChannels::onForgeMasterUpgrade.Unsubscribe<&GoldBook::Level>(this);
-        GoldManagerChannels::onCardPurchased.Unsubscribe<&GoldBook::Draw>(this);
-        GoldManagerChannels::onAbilityPurchased.Unsubscribe<&GoldBook::Ability>(this);
-        GoldManagerChannels::onSkinPurchased.Unsubscribe<&GoldBook::Skin>(this);
-        CardManagerChannels::onDraw.Unsubscribe<&GoldBook::Card>(this);
+        heard.listen<&GoldBook::Deposit>(ConveyorBeltChannels::onDeposit, this);
+        heard.listen<&GoldBook::Mine>(GoldManagerChannels::onDorfPurchased, this);
+        heard.listen<&GoldBook::Level>(GoldManagerChannels::onForgeMasterUpgrade, this);
+        heard.listen<&GoldBook::Draw>(GoldManagerChannels::onCardPurchased, this);
+        heard.listen<&GoldBook::Ability>(GoldManagerChannels::onAbilityPurchased, this);
+        heard.listen<&GoldBook::Skin>(GoldManagerChannels::onSkinPurchased, this);
+        heard.listen<&GoldBook::Card>(CardManagerChannels::onDraw, this);
     }
     void Deposit(int value) {
         if (value > 0) paidIn += value;
@@ -189,10 +181,11 @@ TEST_F(AutoplayTest, ItTakesTheGreetingsAdTheBoostAdsTheFullSpecialBarAndRingsTh
         void Special(float, int, int) { ++specials; }
         void Tap(float, int, int) { ++taps; }
     } heard;
-    AdManagerChannels::onAdWatched.Subscribe<&Heard::Ad>(&heard);
-    IdleManagerChannels::onResume.Subscribe<&Heard::Resume>(&heard);
-    MiningSpecialChannels::onBoost.Subscribe<&Heard::Special>(&heard);
-    MiningSpecialChannels::onTap.Subscribe<&Heard::Tap>(&heard);
+    Subscriptions listening;
+    listening.listen<&Heard::Ad>(AdManagerChannels::onAdWatched, &heard);
+    listening.listen<&Heard::Resume>(IdleManagerChannels::onResume, &heard);
+    listening.listen<&Heard::Special>(MiningSpecialChannels::onBoost, &heard);
+    listening.listen<&Heard::Tap>(MiningSpecialChannels::onTap, &heard);
     SimulatedAdsService ads({"TwoMinBoost", "IdleReward"});
     AdsService::install(&ads);
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(10, true));
@@ -211,10 +204,6 @@ TEST_F(AutoplayTest, ItTakesTheGreetingsAdTheBoostAdsTheFullSpecialBarAndRingsTh
     SceneManager::Unload();
     AdsService::install(nullptr);
     WallClock::override({});
-    AdManagerChannels::onAdWatched.Unsubscribe<&Heard::Ad>(&heard);
-    IdleManagerChannels::onResume.Unsubscribe<&Heard::Resume>(&heard);
-    MiningSpecialChannels::onBoost.Unsubscribe<&Heard::Special>(&heard);
-    MiningSpecialChannels::onTap.Unsubscribe<&Heard::Tap>(&heard);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ads/AdManager.h"
 #include "ads/IdleRewardDialogue.h"
 #include "app/HeadlessRun.h"
+#include "core/ChannelRecorder.h"
 #include "core/Channels.h"
 #include "core/SD.h"
 #include "engine/Application.h"
@@ -163,11 +165,7 @@ TEST_F(BoostsSceneTest, ADwarfBoughtFiftyThreeSecondsIntoTheSpecialBoostIsBooste
 }
 
 TEST_F(BoostsSceneTest, TheDeveloperBoostControlIsThereOnlyInDeveloperMode) {
-    struct Boosts {
-        std::vector<int> seconds;
-        void OnBoost(float, int, int s) { seconds.push_back(s); }
-    } boosts;
-    MiningSpecialChannels::onBoost.Subscribe<&Boosts::OnBoost>(&boosts);
+    ChannelRecorder<MiningSpecialChannels::onBoost> boosts;  // power, inventory, seconds
     for (bool dev : {false, true}) {
         SCOPED_TRACE(dev);
         Application::current().isEditor = dev;
@@ -178,8 +176,8 @@ TEST_F(BoostsSceneTest, TheDeveloperBoostControlIsThereOnlyInDeveloperMode) {
         if (control) tap(*control);
     }
     Application::current().isEditor = false;
-    MiningSpecialChannels::onBoost.Unsubscribe<&Boosts::OnBoost>(&boosts);
-    EXPECT_EQ(boosts.seconds, (std::vector<int>{3600}));
+    ASSERT_EQ(boosts.calls.size(), 1u);
+    EXPECT_EQ(std::get<2>(boosts.calls[0]), 3600);
 }
 
 }  // namespace

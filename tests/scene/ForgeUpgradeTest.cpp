@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "core/ChannelRecorder.h"
 #include "core/Channels.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
@@ -15,13 +17,6 @@
 
 namespace gf {
 namespace {
-
-struct IngotEar {
-    std::vector<int> values;
-    IngotEar() { ForgeMasterChannels::onIngot.Subscribe<&IngotEar::Ingot>(this); }
-    ~IngotEar() { ForgeMasterChannels::onIngot.Unsubscribe<&IngotEar::Ingot>(this); }
-    void Ingot(int value, bool) { values.push_back(value); }
-};
 
 class ForgeUpgradeTest : public SceneTest {
   protected:
@@ -47,7 +42,7 @@ TEST_F(ForgeUpgradeTest, ALevelBoughtThroughTheDialogShowsAtOnce) {
     ASSERT_TRUE(window.activeSelf());
     EXPECT_EQ(dialog.dialog.labelLevel->text, "LEVEL 1");
     ASSERT_TRUE(dialog.buy.activeSelf());
-    IngotEar ingots;
+    ChannelRecorder<ForgeMasterChannels::onIngot> ingots;  // the value and whether it was a blood ingot
     tap(dialog.buy);
     EXPECT_FALSE(window.activeSelf());
     EXPECT_EQ(SD::Load(SD::KEY_FORGEMASTERLV, 0), 1);
@@ -56,8 +51,8 @@ TEST_F(ForgeUpgradeTest, ALevelBoughtThroughTheDialogShowsAtOnce) {
     EXPECT_FALSE(marker.activeSelf()) << "100 left does not cover the next 800";
 
     play(4);
-    ASSERT_FALSE(ingots.values.empty());
-    EXPECT_EQ(ingots.values.back(), 2);
+    ASSERT_FALSE(ingots.calls.empty());
+    EXPECT_EQ(std::get<0>(ingots.calls.back()), 2);
 }
 
 // A level that hammers no richer ingots than the one before would take the player's gold for nothing.
@@ -76,13 +71,6 @@ TEST_F(ForgeUpgradeTest, EveryLevelOfTheForgeHammersRicherIngotsUpToItsTop) {
     EXPECT_EQ(forge.Level(), 391);
     EXPECT_EQ(std::int64_t{forge.LevelUpCost()}, std::int64_t{400} * rate) << "the top price fits the gold";
 }
-
-struct UpgradeEar {
-    int levels = 0;
-    UpgradeEar() { GoldManagerChannels::onForgeMasterUpgrade.Subscribe<&UpgradeEar::Upgrade>(this); }
-    ~UpgradeEar() { GoldManagerChannels::onForgeMasterUpgrade.Unsubscribe<&UpgradeEar::Upgrade>(this); }
-    void Upgrade(int value) { levels += value; }
-};
 
 // The dialog says what the next level gives and what holds the mine back, and a second button buys all
 // the levels the gold covers, one purchase each, then closes as the first does.
@@ -109,10 +97,10 @@ TEST_F(ForgeUpgradeTest, TheDialogShowsTheRatesAndBuysAllTheLevelsTheGoldCovers)
     ASSERT_TRUE(all.activeSelf());
     EXPECT_EQ(outlook.buyAllLabel->text, "3 LEVELS\n$" + RT::ShorthandInt(threeLevels));
 
-    UpgradeEar upgrades;
+    ChannelRecorder<GoldManagerChannels::onForgeMasterUpgrade> upgrades;  // levels bought
     tap(all);
     EXPECT_FALSE(window.activeSelf());
-    EXPECT_EQ(upgrades.levels, 3);
+    EXPECT_EQ(upgrades.calls, (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(SD::Load(SD::KEY_FORGEMASTERLV, 0), 3);
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), fourth - 1);
 
