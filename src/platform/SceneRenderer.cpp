@@ -25,6 +25,35 @@ int edge(float value) {
     return static_cast<int>(std::floor(value + 0.5f));
 }
 
+// Art pixels art..art+artCount-1 land on screen pixels screen..screen+screenLength-1, along one axis.
+struct ArtBand {
+    int art, artCount, screen, screenLength;
+};
+
+// Along one axis: the art pixels from `art` on, each `scale` screen pixels wide from `screen` on, cut to
+// the screen pixels lo..hi-1. The pixels cut through at either end come as bands of their own; every
+// other band is enlarged exactly `scale` times.
+std::vector<ArtBand> artBands(int art, int screen, int scale, int lo, int hi) {
+    auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    const int first = floorDiv(lo - screen, scale), last = floorDiv(hi - 1 - screen, scale);
+    std::vector<ArtBand> bands;
+    auto add = [&](int from, int to) {
+        const int start = std::max(lo, screen + from * scale), end = std::min(hi, screen + (to + 1) * scale);
+        bands.push_back({art + from, to - from + 1, start, end - start});
+    };
+    if (first > last) return bands;
+    if (first == last) {
+        add(first, last);
+        return bands;
+    }
+    const bool firstCut = screen + first * scale<lo, lastCut = screen + (last + 1) * scale> hi;
+    const int firstWhole = firstCut ? first + 1 : first, lastWhole = lastCut ? last - 1 : last;
+    if (firstCut) add(first, first);
+    if (firstWhole <= lastWhole) add(firstWhole, lastWhole);
+    if (lastCut) add(last, last);
+    return bands;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const TextureAtlas& atlas, Uint32 targetFormat)
@@ -218,10 +247,30 @@ void SceneRenderer::paint(const std::vector<SDL_Rect>& areas) {
         SDL_Rect onto = all ? _stage.onto : toScreen(area), visible;
         if (!SDL_IntersectRect(&onto, &whole, &visible)) continue;
         SDL_RenderSetClipRect(_renderer, &visible);
-        SDL_RenderCopy(_renderer, _artTarget, &area, &onto);
+        enlargeArt(area, onto, visible);
         paintCopies(_screenCopies, visible);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+// SDL's software renderer enlarges a copy that reaches past the target's edge through a scratch
+// picture of the copy's whole size: for the whole art picture, which always overhangs the screen, two
+// megabytes made and filled every such frame. At a whole scale the copy is cut at the edge instead, the
+// art pixels the edge cuts through copied on their own, which leaves the very same pixels.
+void SceneRenderer::enlargeArt(const SDL_Rect& area, const SDL_Rect& onto, const SDL_Rect& visible) {
+    const int scale = _stage.wholeScale();
+    if (!_software || scale == 0 || sameRect(onto, visible)) {
+        SDL_RenderCopy(_renderer, _artTarget, &area, &onto);
+        return;
+    }
+    const std::vector<ArtBand> columns = artBands(area.x, onto.x, scale, visible.x, visible.x + visible.w);
+    const std::vector<ArtBand> rows = artBands(area.y, onto.y, scale, visible.y, visible.y + visible.h);
+    for (const ArtBand& row : rows)
+        for (const ArtBand& column : columns) {
+            const SDL_Rect from{column.art, row.art, column.artCount, row.artCount};
+            const SDL_Rect to{column.screen, row.screen, column.screenLength, row.screenLength};
+            SDL_RenderCopy(_renderer, _artTarget, &from, &to);
+        }
 }
 
 void SceneRenderer::paintCopies(const std::vector<PictureCopy>& copies, const SDL_Rect& area) {

@@ -117,6 +117,8 @@ class SceneRenderer {
     SDL_Rect toArt(const SDL_Rect& screen) const;
     SDL_Rect toScreen(const SDL_Rect& art) const;
     void paint(const std::vector<SDL_Rect>& areas);
+    // Enlarges `area` of the art picture onto the screen at `onto`, showing only what lies in `visible`.
+    void enlargeArt(const SDL_Rect& area, const SDL_Rect& onto, const SDL_Rect& visible);
     void paintCopies(const std::vector<PictureCopy>& copies, const SDL_Rect& area);
     void fill(const SDL_Rect& area);
 

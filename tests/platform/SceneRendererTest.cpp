@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/BoxCollider.h"
@@ -246,6 +247,57 @@ TEST_F(SceneRendererTest, PanningMovesTheWorldByScreenPixelsWhileSpritesKeepTheA
         EXPECT_EQ(screenAt(c.cornerLeft + 19, 480), red) << what;
         EXPECT_EQ(screenAt(c.cornerLeft + 20, 480), blue) << what;
         EXPECT_EQ(screenAt(c.cornerLeft + 24, 480), black) << what;
+    }
+}
+
+// The art picture always reaches a little past the screen's edges; the art pixels an edge cuts through
+// must show their visible part, every other one its whole four screen pixels.
+TEST_F(SceneRendererTest, ArtPixelsCutByTheScreensEdgesShowTheirVisiblePart) {
+    auto stripes = [](int w, int h) {
+        Image image(w, h);
+        for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = i % 2 ? blue : red;
+        return image;
+    };
+    Image across = stripes(140, 1), down = stripes(1, 250);
+    across.pivotX = 0, across.pivotY = 1;
+    down.pivotX = 0, down.pivotY = 250;
+    SpriteLibrary::add("across", across);
+    SpriteLibrary::add("down", down);
+    ASSERT_TRUE(atlas.build(sdl, SpriteLibrary::all()));
+    sprite("across", {-70 * pixel, 2, 0});
+    sprite("down", {2, -125 * pixel, 0});
+    // The run of one colour from an edge inwards, in screen pixels.
+    auto runs = [](auto colourAt, int length) {
+        std::vector<int> found{1};
+        for (int i = 1; i < length; ++i)
+            if (colourAt(i) == colourAt(i - 1))
+                ++found.back();
+            else
+                found.push_back(1);
+        return found;
+    };
+    struct Case {
+        float panX, panY;
+        int firstAcross, firstDown;  // the cut art pixel at the left edge, and at the bottom one
+    };
+    for (Case c : {Case{0, 0, 2, 4}, Case{1.0f / 64, 1.0f / 64, 1, 3}, Case{2.0f / 64, 3.0f / 64, 4, 1},
+                   Case{-3.0f / 64, -2.0f / 64, 1, 2}}) {
+        camera->gameObject().setPosition({c.panX, c.panY, 0});
+        draw();
+        const std::string what = std::to_string(c.panX) + ", " + std::to_string(c.panY);
+        const int row = static_cast<int>(camera->WorldToScreenPoint({0, 2 + 0.5f * pixel, 0}).y);
+        const int column = static_cast<int>(camera->WorldToScreenPoint({2 + 0.5f * pixel, 0, 0}).x);
+        std::vector<int> acrossRuns = runs([&](int x) { return screenAt(x, row); }, Screen::width());
+        std::vector<int> downRuns = runs([&](int y) { return screenAt(column, y); }, Screen::height());
+        for (const auto& [found, first, length] : {std::tuple{acrossRuns, c.firstAcross, Screen::width()},
+                                                   std::tuple{downRuns, c.firstDown, Screen::height()}}) {
+            ASSERT_GE(found.size(), 3u) << what;
+            EXPECT_EQ(found.front(), first) << what;
+            EXPECT_EQ(found.back(), (length - first) % 4 ? (length - first) % 4 : 4) << what;
+            for (std::size_t i = 1; i + 1 < found.size(); ++i) EXPECT_EQ(found[i], 4) << what << " run " << i;
+        }
+        EXPECT_NE(screenAt(0, row), black) << what;
+        EXPECT_NE(screenAt(column, 0), black) << what;
     }
 }
 
