@@ -11,6 +11,7 @@
 #include "app/HeadlessRun.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteLibrary.h"
 #include "platform/MixerLibrary.h"
 #include "platform/NoComposeTable.h"
 #include "platform/RendererProbe.h"
@@ -69,9 +70,12 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
         NoComposeTable faster;
         if (!frontEnd.open({.icon = &icon, .renderer = renderer.kind})) return 1;
     }
+    // The atlas holds every picture now: the library's copies would only take memory.
+    SpriteLibrary::clear();
     RendererProbe probe;
     // Made on a worker while the first frames show, where the mixer library is loaded too; the sound
-    // device opens once they are all there. Nothing else touches the sound library until then.
+    // device opens once they are all there. Nothing else touches the sound library until then. With
+    // no output to play on, neither is made: together they are some four megabytes.
     std::future<void> sounds;
 
     // The windowed game steps the same fixed frame as the headless one, so both play the same game.
@@ -103,10 +107,11 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
             shown = true;
             Log::detail("[WindowedRun] First frame shown " +
                         std::to_string(millisecondsSince(options.started)) + " ms after start");
-            sounds = std::async(std::launch::async, [] {
-                buildSounds();
-                MixerLibrary::get();
-            });
+            if (frontEnd.findAudioOutput())
+                sounds = std::async(std::launch::async, [] {
+                    buildSounds();
+                    MixerLibrary::get();
+                });
             if (renderer.probe) probe.start({"/proc/self/exe", "--probe-renderer"}, options.rendererVerdict);
         }
         if (sounds.valid() && sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

@@ -10,14 +10,42 @@
 
 namespace gf {
 
-bool SdlAudio::open() {
-    if (_open) return true;
+namespace {
+
+// Opened for a moment only: it is the mixer that plays.
+bool defaultOutputOpens() {
+    SDL_AudioSpec wanted{};
+    wanted.freq = SdlAudio::frequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = SdlAudio::channels;
+    wanted.samples = 1024;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device == 0) return false;
+    SDL_CloseAudioDevice(device);
+    return true;
+}
+
+}  // namespace
+
+bool SdlAudio::findOutput() {
+    if (_subsystem) return _outputFound;
     if (!_alsaLines) _alsaLines.emplace();
-    if (!_subsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::info(std::string("[SdlAudio] No audio device, the game is silent: ") + SDL_GetError());
         return false;
     }
     _subsystem = true;
+    // A listed device is taken on trust, since closing a trial one waits out a buffer. A system that
+    // lists none may still have a default output, so that one is tried.
+    _outputFound = SDL_GetNumAudioDevices(0) > 0 || defaultOutputOpens();
+    if (!_outputFound)
+        Log::info(std::string("[SdlAudio] No audio device, the game is silent: ") + SDL_GetError());
+    return _outputFound;
+}
+
+bool SdlAudio::open() {
+    if (_open) return true;
+    if (!findOutput()) return false;
     _mix = MixerLibrary::get();
     if (!_mix) {
         Log::info(std::string("[SdlAudio] No sound library, the game is silent: ") + SDL_GetError());

@@ -35,6 +35,9 @@ class SdlAudio {
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() { close(); }
 
+    // Starts the sound system and looks for an output to play on. False when there is none: the game is
+    // then silent, and neither its sounds nor the mixer library need making.
+    bool findOutput();
     // Opens the device and becomes the game's audio output. False when there is no usable device.
     bool open();
     void close();
@@ -59,6 +62,7 @@ class SdlAudio {
     SilenceWatch _silence{frequency, channels};
     bool _open = false;
     bool _subsystem = false;
+    bool _outputFound = false;
     std::map<std::string, Clip> _clips;
 };
 

@@ -40,6 +40,8 @@ class SdlFrontEnd {
     // Sound comes apart from the window, so that the first frame need not wait for the device; failing
     // only makes the game silent.
     void openAudio() { _audio.open(); }
+    // Whether there is anything to play the sound on; without, the sounds need not be made.
+    bool findAudioOutput() { return _audio.findOutput(); }
     void close();
 
     // Takes the events that came in since the last frame: hands input to gf::Input and pause or resume

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/SoundLibrary.h"
+#include "platform/TempFolder.h"
 
 namespace gf {
 namespace {
@@ -91,6 +93,36 @@ TEST_F(SdlAudioTest, WithoutADeviceTheGameIsSilentAndNothingFails) {
     AudioOutput::play("tone", 1.0f);
     audio.play("tone", 1.0f);
     EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+// ALSA lists only the outputs its configuration describes with a hint, so a system can list none
+// and still play through its default. Each case gives ALSA a configuration of its own.
+TEST_F(SdlAudioTest, AnOutputIsFoundWhereTheDefaultOpensListedOrNot) {
+    bool alsa = false;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+        alsa = alsa || std::string(SDL_GetAudioDriver(i)) == "alsa";
+    if (!alsa) GTEST_SKIP() << "this SDL has no ALSA driver";
+    struct Case {
+        const char* what;
+        const char* configuration;
+        bool found;
+    };
+    for (Case c : {Case{"nothing configured", "", false},
+                   Case{"an unlisted default that takes the sound", "pcm.!default { type null }\n", true}}) {
+        TempFolder folder;
+        writeFile(folder / "asound.conf", c.configuration);
+        setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        LogCapture log;
+        EXPECT_EQ(audio.findOutput(), c.found) << c.what;
+        EXPECT_EQ(log.contains("No audio device, the game is silent"), !c.found) << c.what;
+        EXPECT_EQ(log.count(LogLevel::Error), 0) << c.what;
+        if (!c.found) {
+            EXPECT_FALSE(audio.open()) << c.what;
+        }
+        audio.close();
+        unsetenv("ALSA_CONFIG_PATH");
+    }
 }
 
 TEST_F(SdlAudioTest, ClosingUnplugsTheAudioOutput) {
