@@ -34,7 +34,7 @@ bool everythingOwned(const Scene& scene) {
     for (const ForgeMasterSkin* skin : componentsIn<ForgeMasterSkin>(scene))
         if (!ForgeMasterSkin::Owned(skin->index)) return false;
     for (const AbilityItem* ability : componentsIn<AbilityItem>(scene))
-        if (!SD::Exists(SD::KEY_ABILITY + std::to_string(ability->index))) return false;
+        if (!SD::Exists(SD::KEY_ABILITY[ability->index])) return false;
     return true;
 }
 }  // namespace

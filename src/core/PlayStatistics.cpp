@@ -14,12 +14,12 @@ namespace gf {
 namespace {
 // Sums stop at the type's limit: a tampered figure near it must not wrap around.
 template <class T>
-void add(const char* key, T amount) {
+void add(const SaveKey<T>& key, T amount) {
     const T held = SD::Load(key, T{0});
     SD::Save(key,
              held > std::numeric_limits<T>::max() - amount ? std::numeric_limits<T>::max() : held + amount);
 }
-void count(const char* key) {
+void count(const SaveKey<std::int32_t>& key) {
     add(key, std::int32_t{1});
 }
 

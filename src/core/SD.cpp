@@ -1,6 +1,7 @@
 #include "core/SD.h"
 
-#include <stdexcept>
+#include <array>
+#include <cstddef>
 #include <utility>
 
 #include "engine/Log.h"
@@ -21,22 +22,23 @@ const char* typeName(std::size_t index) {
     return names[index];
 }
 
-void put(const std::string& key, const SaveValue& value) {
-    if (auto type = SD::keyTypes().find(key); type && *type != typeOf(value))
-        throw std::logic_error("[SD] \"" + key + "\" holds " + typeName(static_cast<std::size_t>(*type)) +
-                               ", not " + typeName(value.index()));
-    store().put(key, value);
+// Two keys of one name would share a row, each reading the other's value as the wrong type.
+constexpr bool everyKeyNamedOnce() {
+    const auto names = std::apply([](const auto&... key) { return std::array{key.name()...}; }, SD::allKeys);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            if (names[i] == names[j]) return false;
+    return true;
 }
+static_assert(everyKeyNamedOnce());
 
 template <typename T>
-T load(const std::string& key, T defaultValue) {
-    std::optional<SaveValue> stored = store().get(key);
-    if (!stored) return defaultValue;
-    if (T* held = std::get_if<T>(&*stored)) return std::move(*held);
-    const SaveValue asked{std::in_place_type<T>};
-    Log::warning("[SD] \"" + key + "\" holds " + typeName(stored->index()) + ", read as " +
-                 typeName(asked.index()) + "; returning the default");
-    return defaultValue;
+void addTo(SaveKeyTypes& types, const SaveKey<T>& key) {
+    types.keys.emplace(key.text(), saveTypeOf<T>);
+}
+template <typename T>
+void addTo(SaveKeyTypes& types, const SaveKeyFamily<T>& family) {
+    types.prefixes.emplace(family.name(), saveTypeOf<T>);
 }
 
 }  // namespace
@@ -46,72 +48,44 @@ void SD::setStore(SaveStore* store) {
 }
 
 const SaveKeyTypes& SD::keyTypes() {
-    static const SaveKeyTypes types{{{KEY_GOLD, SaveType::Int32},
-                                     {KEY_FORGE, SaveType::Int32},
-                                     {KEY_CONVEYOR, SaveType::Int32},
-                                     {KEY_MINESTATES, SaveType::BoolList},
-                                     {KEY_FORGEMASTERLV, SaveType::Int32},
-                                     {KEY_SPECIAL, SaveType::Int32},
-                                     {KEY_SFX, SaveType::Bool},
-                                     {KEY_PAUSEDATE, SaveType::Int64},
-                                     {KEY_SLEEP, SaveType::Int32},
-                                     {KEY_PLAYAWAY, SaveType::Bool},
-                                     {KEY_FORGESKIN, SaveType::Int32},
-                                     {KEY_CARDS, SaveType::IntDictionary},
-                                     {KEY_BELL, SaveType::Int32},
-                                     {KEY_LASTAD, SaveType::Int64},
-                                     {KEY_FULLSCREEN, SaveType::Bool},
-                                     {KEY_STATS_TIMEPLAYED, SaveType::Int64},
-                                     {KEY_STATS_GOLDEARNED, SaveType::Int64},
-                                     {KEY_STATS_BESTGPS, SaveType::Int32},
-                                     {KEY_STATS_MINES, SaveType::Int32},
-                                     {KEY_STATS_FORGELEVELS, SaveType::Int32},
-                                     {KEY_STATS_CARDS, SaveType::Int32},
-                                     {KEY_STATS_ADS, SaveType::Int32},
-                                     {KEY_STATS_IDLEGOLD, SaveType::Int64},
-                                     {KEY_STATS_STARTDATE, SaveType::Int64}},
-                                    {{KEY_FMSKIN, SaveType::Bool}, {KEY_ABILITY, SaveType::Bool}}};
+    static const SaveKeyTypes types = [] {
+        SaveKeyTypes listed;
+        std::apply([&](const auto&... key) { (addTo(listed, key), ...); }, allKeys);
+        return listed;
+    }();
     return types;
 }
 
-void SD::Save(const std::string& key, bool value) {
-    put(key, value);
+void SD::SaveList(const SaveKey<std::vector<bool>>& key, const std::vector<bool>& list) {
+    put(key.text(), list);
 }
-void SD::Save(const std::string& key, std::int32_t value) {
-    put(key, value);
-}
-void SD::Save(const std::string& key, std::int64_t value) {
-    put(key, value);
+std::vector<bool> SD::LoadList(const SaveKey<std::vector<bool>>& key, std::vector<bool> defaultValue) {
+    return loaded(key, std::move(defaultValue));
 }
 
-bool SD::Load(const std::string& key, bool defaultValue) {
-    return load(key, defaultValue);
+void SD::SaveDictionary(const SaveKey<IntDictionary>& key, const IntDictionary& dictionary) {
+    put(key.text(), dictionary);
 }
-std::int32_t SD::Load(const std::string& key, std::int32_t defaultValue) {
-    return load(key, defaultValue);
-}
-std::int64_t SD::Load(const std::string& key, std::int64_t defaultValue) {
-    return load(key, defaultValue);
+IntDictionary SD::LoadDictionary(const SaveKey<IntDictionary>& key, IntDictionary defaultValue) {
+    return loaded(key, std::move(defaultValue));
 }
 
-void SD::SaveList(const std::string& key, const std::vector<bool>& list) {
-    put(key, list);
-}
-std::vector<bool> SD::LoadList(const std::string& key, std::vector<bool> defaultValue) {
-    return load(key, std::move(defaultValue));
+void SD::put(const std::string& key, const SaveValue& value) {
+    store().put(key, value);
 }
 
-void SD::SaveDictionary(const std::string& key, const IntDictionary& dictionary) {
-    put(key, dictionary);
-}
-IntDictionary SD::LoadDictionary(const std::string& key, IntDictionary defaultValue) {
-    return load(key, std::move(defaultValue));
+std::optional<SaveValue> SD::held(const std::string& key, SaveType asked) {
+    std::optional<SaveValue> stored = store().get(key);
+    if (!stored || typeOf(*stored) == asked) return stored;
+    Log::warning("[SD] \"" + key + "\" holds " + typeName(stored->index()) + ", read as " +
+                 typeName(static_cast<std::size_t>(asked)) + "; returning the default");
+    return std::nullopt;
 }
 
-bool SD::Exists(const std::string& key) {
+bool SD::exists(const std::string& key) {
     return store().exists(key);
 }
-void SD::Delete(const std::string& key) {
+void SD::remove(const std::string& key) {
     store().remove(key);
 }
 

@@ -19,8 +19,7 @@ namespace gf {
 
 ConveyorBelt::ConveyorBelt()
     : swipe(
-          SwipeDirection::Right, [] { return SD::Exists(std::string(SD::KEY_ABILITY) + "2"); },
-          [] { onSwipe.Raise(); }) {
+          SwipeDirection::Right, [] { return SD::Exists(SD::KEY_ABILITY[2]); }, [] { onSwipe.Raise(); }) {
     Listen<&ConveyorBelt::OnIngot>(ForgeMasterChannels::onIngot);
 }
 

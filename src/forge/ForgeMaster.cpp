@@ -75,7 +75,7 @@ void ForgeMaster::Update(float dt) {
     Save();
     onUpdate.Raise(_gold);
 
-    if (SD::Exists(std::string(SD::KEY_ABILITY) + "4")) ++_bloodIngot;
+    if (SD::Exists(SD::KEY_ABILITY[4])) ++_bloodIngot;
     if (_bloodIngot >= bloodIngotInterval) {
         _bloodIngot = 0;
         // The forge pays the ordinary rate; the extra worth is the ability's gift.

@@ -13,7 +13,7 @@ void GoldIngot::Start() {
     sprite2->SetActive(Value >= medium);
     sprite3->SetActive(Value >= large);
 
-    if (SD::Exists(std::string(SD::KEY_ABILITY) + "0") && PresentationRandom::value() <= invertChance)
+    if (SD::Exists(SD::KEY_ABILITY[0]) && PresentationRandom::value() <= invertChance)
         setImage("goldIngotInverted");
     // The blood look wins over the inverted one.
     if (BloodIngot) setImage("goldBloodIngot");

@@ -14,7 +14,7 @@ namespace gf {
 
 namespace {
 bool owns(int ability) {
-    return SD::Exists(std::string(SD::KEY_ABILITY) + std::to_string(ability));
+    return SD::Exists(SD::KEY_ABILITY[ability]);
 }
 constexpr int automaticBell = 3;
 constexpr int fasterSpecial = 5;

@@ -13,8 +13,7 @@ namespace gf {
 
 MinecartTrain::MinecartTrain()
     : swipe(
-          SwipeDirection::Up, [] { return SD::Exists(std::string(SD::KEY_ABILITY) + "1"); },
-          [] { onSwipe.Raise(); }) {}
+          SwipeDirection::Up, [] { return SD::Exists(SD::KEY_ABILITY[1]); }, [] { onSwipe.Raise(); }) {}
 
 bool MinecartTrain::AddGoldAt(int index, int amount) {
     if (index < 0) return false;

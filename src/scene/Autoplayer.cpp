@@ -151,7 +151,7 @@ bool Autoplayer::drawACard(const MiningControls& controls) {
 bool Autoplayer::buyAnAbility(const MiningControls& controls) {
     const AbilityControl* cheapest = nullptr;
     for (const AbilityControl& ability : controls.shop.abilities)
-        if (!SD::Exists(SD::KEY_ABILITY + std::to_string(ability.item.index)) &&
+        if (!SD::Exists(SD::KEY_ABILITY[ability.item.index]) &&
             (!cheapest || ability.item.cost < cheapest->item.cost))
             cheapest = &ability;
     if (!cheapest || !plenty(cheapest->item.cost, luxuryShare)) return false;

@@ -7,12 +7,6 @@
 
 namespace gf {
 
-namespace {
-std::string key(int index) {
-    return SD::KEY_ABILITY + std::to_string(index);
-}
-}  // namespace
-
 AbilityItem::AbilityItem() {
     Listen<&AbilityItem::WasPurchased>(GoldManagerChannels::onAbilityPurchased);
     Listen<&AbilityItem::CardDrawn>(CardManagerChannels::onDraw);
@@ -24,7 +18,7 @@ void AbilityItem::OnEnable() {
 
 void AbilityItem::Check() {
     if (labelCost) labelCost->text = "UNLOCK\n$" + RT::ShorthandInt(cost);
-    const bool owned = SD::Load(key(index), false);
+    const bool owned = SD::Load(SD::KEY_ABILITY[index], false);
     if (buttonOn) buttonOn->SetActive(!owned);
     if (buttonOff) buttonOff->SetActive(owned);
 }
@@ -35,7 +29,7 @@ void AbilityItem::Purchase() {
 
 void AbilityItem::WasPurchased(int purchased) {
     if (purchased != index) return;
-    SD::Save(key(index), true);
+    SD::Save(SD::KEY_ABILITY[index], true);
     if (buttonOn) buttonOn->SetActive(false);
     if (buttonOff) buttonOff->SetActive(true);
 }

@@ -9,7 +9,7 @@
 namespace gf {
 
 bool ForgeMasterSkin::Owned(int index) {
-    return index >= 0 && index < count && SD::Exists(SD::KEY_FMSKIN + std::to_string(index));
+    return index >= 0 && index < count && SD::Exists(SD::KEY_FMSKIN[index]);
 }
 
 bool ForgeMasterSkin::isSelected() const {

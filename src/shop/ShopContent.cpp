@@ -54,7 +54,7 @@ void ShopContent::PurchaseSkin() {
 }
 
 void ShopContent::SkinPurchased(int index) {
-    SD::Save(SD::KEY_FMSKIN + std::to_string(index), true);
+    SD::Save(SD::KEY_FMSKIN[index], true);
     if (buttonSkinOn) buttonSkinOn->SetActive(false);
     if (buttonSkinBought) buttonSkinBought->SetActive(true);
 }

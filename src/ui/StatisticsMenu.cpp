@@ -54,10 +54,10 @@ std::string date(std::int64_t ticks) {
     return text;
 }
 
-std::int64_t sum(const char* key) {
+std::int64_t sum(const SaveKey<std::int64_t>& key) {
     return SD::Load(key, std::int64_t{0});
 }
-std::string count(const char* key) {
+std::string count(const SaveKey<std::int32_t>& key) {
     return std::to_string(std::max(SD::Load(key, 0), 0));
 }
 

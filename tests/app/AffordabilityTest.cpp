@@ -50,7 +50,7 @@ TEST_F(AffordabilityTest, ShopButtonsLookAsTheGoldStandsAndATapTooDearIsAnswered
     EXPECT_EQ(liveObjects("SFXNotEnoughGold"), 1);
     shoot("screenshot-9-shop.png");
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 1000);
-    EXPECT_FALSE(SD::Load(SD::KEY_ABILITY + std::string("0"), false));
+    EXPECT_FALSE(SD::Load(SD::KEY_ABILITY[0], false));
     play(3);
     EXPECT_FALSE(notice.activeSelf());
 
@@ -58,7 +58,7 @@ TEST_F(AffordabilityTest, ShopButtonsLookAsTheGoldStandsAndATapTooDearIsAnswered
     play(0.1);
     EXPECT_EQ(look(ability), "buttonOn");
     click(windowPoint(ability));
-    EXPECT_TRUE(SD::Load(SD::KEY_ABILITY + std::string("0"), false));
+    EXPECT_TRUE(SD::Load(SD::KEY_ABILITY[0], false));
     EXPECT_FALSE(notice.activeSelf());
 }
 

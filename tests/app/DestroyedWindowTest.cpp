@@ -123,7 +123,7 @@ TEST(DestroyedWindowTest, AWindowDestroyedByAnotherProgramEndsTheGameAsACloseDoe
     EXPECT_NE(ended.err.find("Another program destroyed the window"), std::string::npos) << ended.err;
     // The time of leaving is written only as the game quits: the last commit happened.
     SqliteSaveStore store(save, SD::keyTypes());
-    EXPECT_TRUE(store.exists(SD::KEY_PAUSEDATE));
+    EXPECT_TRUE(store.exists(SD::KEY_PAUSEDATE.text()));
 }
 
 }  // namespace

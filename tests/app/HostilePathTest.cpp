@@ -36,7 +36,7 @@ constexpr auto patience = 20s;
 
 void writeSave(const fs::path& file, int gold) {
     SqliteSaveStore store(file, SD::keyTypes());
-    store.put(SD::KEY_GOLD, gold);
+    store.put(SD::KEY_GOLD.text(), gold);
     store.commit();
 }
 

@@ -184,8 +184,9 @@ class InterfaceFitTest : public WindowedGameTest {
         SD::Save(SD::KEY_STATS_TIMEPLAYED, std::int64_t{10} * 365 * 86400);  // ten years
         SD::Save(SD::KEY_STATS_GOLDEARNED, std::int64_t{most});
         SD::Save(SD::KEY_STATS_IDLEGOLD, std::int64_t{most});
-        for (const char* key : {SD::KEY_STATS_BESTGPS, SD::KEY_STATS_MINES, SD::KEY_STATS_FORGELEVELS,
-                                SD::KEY_STATS_CARDS, SD::KEY_STATS_ADS})
+        for (const SaveKey<std::int32_t>& key :
+             {SD::KEY_STATS_BESTGPS, SD::KEY_STATS_MINES, SD::KEY_STATS_FORGELEVELS, SD::KEY_STATS_CARDS,
+              SD::KEY_STATS_ADS})
             SD::Save(key, most);
     }
     bool worldTextShowsThrough(const Box& panel);

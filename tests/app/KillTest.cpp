@@ -49,8 +49,8 @@ long fileSum(const fs::path& save) {
         "SELECT total(value) FROM save WHERE key IN ('goldStorage', 'forgeStorage', 'conveyorStorage')");
 }
 
-long fileValue(const fs::path& save, const char* key) {
-    return fileValue(save, std::string("SELECT value FROM save WHERE key = '") + key + "'");
+long fileValue(const fs::path& save, const SaveKey<std::int32_t>& key) {
+    return fileValue(save, "SELECT value FROM save WHERE key = '" + key.text() + "'");
 }
 
 long summarySum(const std::string& out) {
@@ -78,9 +78,9 @@ TEST(KillTest, AGameKilledAtAnyMomentLeavesASaveItPlaysOnFromWithNothingInFlight
         // moving gold from the forge over the belt into the coffer, and the three always add up to the
         // same total.
         SqliteSaveStore store(save, SD::keyTypes());
-        store.put(SD::KEY_MINESTATES, std::vector<bool>{false});
-        store.put(SD::KEY_FORGE, static_cast<std::int32_t>(total));
-        store.put(SD::KEY_FORGEMASTERLV, 25);
+        store.put(SD::KEY_MINESTATES.text(), std::vector<bool>{false});
+        store.put(SD::KEY_FORGE.text(), static_cast<std::int32_t>(total));
+        store.put(SD::KEY_FORGEMASTERLV.text(), 25);
         store.commit();
     }
     std::mt19937 random(11);

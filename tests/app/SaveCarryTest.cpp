@@ -67,7 +67,7 @@ TEST(SaveCarryTest, AnImportTheDiskCannotHoldLeavesNothingBehind) {
     const fs::path source = folder / "big.db", save = folder / "save.db";
     {
         SqliteSaveStore store(source, SD::keyTypes());
-        store.put(SD::KEY_GOLD, 1);
+        store.put(SD::KEY_GOLD.text(), 1);
         for (int i = 0; i < 2000; ++i) store.put("filler" + std::to_string(i), std::vector<bool>(100, true));
         store.commit();
     }
@@ -89,7 +89,7 @@ TEST(SaveCarryTest, AnExportIntoAFolderClosedToThePlayerSaysWhy) {
     const fs::path save = folder / "save.db", closed = folder / "closed";
     {
         SqliteSaveStore store(save, SD::keyTypes());
-        store.put(SD::KEY_GOLD, 1);
+        store.put(SD::KEY_GOLD.text(), 1);
         store.commit();
     }
     for (const fs::path& file : {save, fs::path(save.string() + ".lock")})

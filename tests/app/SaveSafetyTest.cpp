@@ -28,8 +28,8 @@ fs::path withSuffix(const fs::path& file, const std::string& suffix) {
 
 void writeSave(const fs::path& file, int gold, int mines = 1) {
     SqliteSaveStore store(file, SD::keyTypes());
-    store.put(SD::KEY_GOLD, gold);
-    store.put(SD::KEY_MINESTATES, std::vector<bool>(mines, true));
+    store.put(SD::KEY_GOLD.text(), gold);
+    store.put(SD::KEY_MINESTATES.text(), std::vector<bool>(mines, true));
     store.commit();
 }
 
@@ -174,7 +174,7 @@ TEST(SaveSafetyTest, APlaceWhereNoSaveCanBeKeptEndsTheGameWithOneMessageAndExitC
         if (fs::is_regular_file(save)) {
             EXPECT_EQ(findSaveDamage(save, SD::keyTypes()), std::nullopt);
             SqliteSaveStore kept(save, SD::keyTypes());
-            EXPECT_GE(std::get<std::int32_t>(*kept.get(SD::KEY_GOLD)), 7);
+            EXPECT_GE(std::get<std::int32_t>(*kept.get(SD::KEY_GOLD.text())), 7);
         }
     }
 }
@@ -204,8 +204,8 @@ TEST(SaveSafetyTest, TheSummaryShowsWhatATamperedSavePlays) {
     const fs::path save = folder / "save.db";
     {
         SqliteSaveStore store(save, SD::keyTypes());
-        store.put(SD::KEY_MINESTATES, std::vector<bool>{false, false, false});
-        store.put(SD::KEY_FORGEMASTERLV, 1000);
+        store.put(SD::KEY_MINESTATES.text(), std::vector<bool>{false, false, false});
+        store.put(SD::KEY_FORGEMASTERLV.text(), 1000);
         store.commit();
     }
     const GameExit run = runGameBinary(headless(save, "1"));

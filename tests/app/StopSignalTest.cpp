@@ -50,8 +50,8 @@ TEST(StopSignalTest, EachStopSignalEndsAnyRunAsAQuitDoes) {
             // The time of leaving is written only as the game quits, and the quit takes a backup.
             EXPECT_TRUE(fs::exists(save.string() + ".backup-1"));
             SqliteSaveStore store(save, SD::keyTypes());
-            EXPECT_TRUE(store.exists(SD::KEY_PAUSEDATE));
-            EXPECT_TRUE(store.exists(SD::KEY_MINESTATES));
+            EXPECT_TRUE(store.exists(SD::KEY_PAUSEDATE.text()));
+            EXPECT_TRUE(store.exists(SD::KEY_MINESTATES.text()));
         }
     }
 }

@@ -36,9 +36,9 @@ GameExit playWithTimeline(const fs::path& save, const fs::path& timeline, std::v
 // A player some way in, back after seven and a half minutes: the time away and its ad both pay.
 void writeMiddleGameSave(const fs::path& file) {
     SqliteSaveStore store(file);
-    store.put(SD::KEY_MINESTATES, std::vector<bool>(24, true));
-    store.put(SD::KEY_GOLD, std::int32_t{20'000});
-    store.put(SD::KEY_FORGEMASTERLV, std::int32_t{4});
+    store.put(SD::KEY_MINESTATES.text(), std::vector<bool>(24, true));
+    store.put(SD::KEY_GOLD.text(), std::int32_t{20'000});
+    store.put(SD::KEY_FORGEMASTERLV.text(), std::int32_t{4});
     store.commit();
 }
 
@@ -89,12 +89,12 @@ TEST(TimelineTest, TheRunThatBuysTheLastThingSaysItIsCompleteOnce) {
            "</Cards></CardDatabase>";
     {
         SqliteSaveStore store(folder / "save.db");
-        store.put(SD::KEY_MINESTATES, std::vector<bool>(100, true));
-        store.put(SD::KEY_GOLD, std::int32_t{100'000'000});
-        store.put(SD::KEY_FORGEMASTERLV, std::int32_t{1000});
-        store.put(SD::KEY_CARDS, IntDictionary{{1, 1}, {0, 1}});
-        for (int i = 0; i < 6; ++i) store.put(SD::KEY_ABILITY + std::to_string(i), true);
-        for (int i = 0; i < 4; ++i) store.put(SD::KEY_FMSKIN + std::to_string(i), true);
+        store.put(SD::KEY_MINESTATES.text(), std::vector<bool>(100, true));
+        store.put(SD::KEY_GOLD.text(), std::int32_t{100'000'000});
+        store.put(SD::KEY_FORGEMASTERLV.text(), std::int32_t{1000});
+        store.put(SD::KEY_CARDS.text(), IntDictionary{{1, 1}, {0, 1}});
+        for (int i = 0; i < 6; ++i) store.put(SD::KEY_ABILITY[i].text(), true);
+        for (int i = 0; i < 4; ++i) store.put(SD::KEY_FMSKIN[i].text(), true);
         store.commit();
     }
     ASSERT_EQ(playWithTimeline(folder / "save.db", folder / "t.csv",

@@ -32,8 +32,8 @@ constexpr int failurePoints = 40;
 int savedSum(const fs::path& save) {
     SqliteSaveStore store(save, SD::keyTypes());
     int sum = 0;
-    for (const char* key : {SD::KEY_GOLD, SD::KEY_FORGE, SD::KEY_CONVEYOR})
-        if (auto value = store.get(key)) sum += std::get<std::int32_t>(*value);
+    for (const SaveKey<std::int32_t>& key : {SD::KEY_GOLD, SD::KEY_FORGE, SD::KEY_CONVEYOR})
+        if (auto value = store.get(key.text())) sum += std::get<std::int32_t>(*value);
     return sum;
 }
 
@@ -63,8 +63,8 @@ TEST(WriteFailureTest, WritesFailingFromAnyPointEndTheRunCleanlyAndKeepWhatWasCo
     const fs::path base = folder / "base.db";
     {
         SqliteSaveStore store(base, SD::keyTypes());
-        store.put(SD::KEY_GOLD, 100);
-        store.put(SD::KEY_MINESTATES, std::vector<bool>(100, true));
+        store.put(SD::KEY_GOLD.text(), 100);
+        store.put(SD::KEY_MINESTATES.text(), std::vector<bool>(100, true));
         store.commit();
     }
     FailingFileLayer layer;
@@ -113,8 +113,8 @@ TEST(WriteFailureTest, AnExceptionInsideTheIngotsRideEndsTheRunCleanlyWithTheFil
     {
         SqliteSaveStore store(save, SD::keyTypes());
         // No mine: nothing but the forge's gold moves, so the file's total is known whenever it commits.
-        store.put(SD::KEY_MINESTATES, std::vector<bool>{false});
-        store.put(SD::KEY_FORGE, 100000);
+        store.put(SD::KEY_MINESTATES.text(), std::vector<bool>{false});
+        store.put(SD::KEY_FORGE.text(), 100000);
         store.commit();
     }
     const RunResult run = play(save);

@@ -127,8 +127,8 @@ TEST_F(ClearSaveDataButtonTest, WipesProgressInOrderKeepsSettingsAndThePlayersOw
     // Also what the old scene saved after the press, in that frame and in its teardown.
     for (const std::string& key : expectedOrder) EXPECT_FALSE(store.exists(key)) << key;
     for (const std::string& key : kept) EXPECT_TRUE(store.exists(key)) << key;
-    EXPECT_EQ(SD::Load("sleep", -1), -2);
-    EXPECT_FALSE(SD::Load("sfxEnabled", true));
+    EXPECT_EQ(SD::Load(SD::KEY_SLEEP, -1), -2);
+    EXPECT_FALSE(SD::Load(SD::KEY_SFX, true));
     EXPECT_TRUE(StandIn::sceneKeptThroughTheFrame);
     EXPECT_EQ(StandIn::builds, 2);
     EXPECT_EQ(StandIn::goldSeen, 0);

@@ -293,11 +293,11 @@ TEST_F(ConveyorBeltTest, StrokesAreJudgedThroughTheBeltsOwnCamera) {
 }
 
 TEST_F(ConveyorBeltTest, TheBeltSwipesItselfOnlyWithItsOwnAbility) {
-    for (const char* owned : {"ability2", "ability1"}) {
+    for (int owned : {2, 1}) {
         SCOPED_TRACE(owned);
-        SD::Delete("ability1");
-        SD::Delete("ability2");
-        SD::Save(owned, true);
+        SD::Delete(SD::KEY_ABILITY[1]);
+        SD::Delete(SD::KEY_ABILITY[2]);
+        SD::Save(SD::KEY_ABILITY[owned], true);
         Scene fresh;
         auto& camera = fresh.CreateObject("Camera").AddComponent<Camera>();
         ConveyorBelt& b = linkedBelt(fresh, fresh.CreateObject("Belt"), camera);
@@ -308,7 +308,7 @@ TEST_F(ConveyorBeltTest, TheBeltSwipesItselfOnlyWithItsOwnAbility) {
             fresh.Step(0.5f);
             highest = std::max(highest, b.Boost);
         }
-        bool own = std::string(owned) == "ability2";
+        bool own = owned == 2;
         EXPECT_EQ(ears.swipes, own ? 1 : 0);
         EXPECT_FLOAT_EQ(highest, own ? 13.5f : 1);  // 3 s on the timer, less the swipe frame's half second
     }

@@ -239,9 +239,9 @@ TEST_F(ForgeMasterTest, EveryTenthIngotIsBloodOnlyWithTheAbility) {
         SD::Save(SD::KEY_FORGE, 1000);
         SD::Save(SD::KEY_FORGEMASTERLV, 0);
         if (owned)
-            SD::Save(std::string(SD::KEY_ABILITY) + "4", true);
+            SD::Save(SD::KEY_ABILITY[4], true);
         else
-            SD::Delete(std::string(SD::KEY_ABILITY) + "4");
+            SD::Delete(SD::KEY_ABILITY[4]);
         linkedMaster(fresh);
         ears.ingots.calls.clear();
         ears.updates.calls.clear();

@@ -84,9 +84,9 @@ TEST_F(GoldIngotTest, SpecialLooksReplaceEveryPicturesImage) {
                           Case{"no inverting without the ability", false, 1, false, "goldIngot"}}) {
         SCOPED_TRACE(c.what);
         if (c.ability)
-            SD::Save(std::string(SD::KEY_ABILITY) + "0", true);
+            SD::Save(SD::KEY_ABILITY[0], true);
         else
-            SD::Delete(std::string(SD::KEY_ABILITY) + "0");
+            SD::Delete(SD::KEY_ABILITY[0]);
         GoldIngot& ingot = make(24, c.blood, c.chance);
         EXPECT_EQ(image(ingot), c.image);
         EXPECT_TRUE(ingot.sprite3->activeSelf());
@@ -94,7 +94,7 @@ TEST_F(GoldIngotTest, SpecialLooksReplaceEveryPicturesImage) {
 }
 
 TEST_F(GoldIngotTest, AboutOneInFiveIsInvertedWithTheAbility) {
-    SD::Save(std::string(SD::KEY_ABILITY) + "0", true);
+    SD::Save(SD::KEY_ABILITY[0], true);
     int inverted = 0;
     for (int i = 0; i < 1000; ++i) inverted += image(make(6, false)) == "goldIngotInverted";
     EXPECT_NEAR(inverted, 200, 50);

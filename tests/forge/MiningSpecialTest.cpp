@@ -52,7 +52,7 @@ class MiningSpecialTest : public ::testing::Test {
     void seconds(float s, float frame = 0.25f) {
         for (float t = 0; t < s - 1e-4f; t += frame) scene.Step(frame);
     }
-    void ownAbility(int n) { SD::Save(std::string(SD::KEY_ABILITY) + std::to_string(n), true); }
+    void ownAbility(int n) { SD::Save(SD::KEY_ABILITY[n], true); }
 
     MemorySaveStore store;
     SpecialEars ears;

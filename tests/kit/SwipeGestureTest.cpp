@@ -16,13 +16,15 @@
 namespace gf {
 namespace {
 
+constexpr SaveKey<bool> probeAbility{"probeAbility"};
+
 // An owner that holds the gesture the way the train does: upwards, seen through its camera, stepping it
 // at the top of its Update.
 class SwipeProbe : public Component {
   public:
     Camera* camera = nullptr;
     int swipes = 0;
-    SwipeGesture swipe{SwipeDirection::Up, [] { return SD::Exists("probeAbility"); }, [this] { ++swipes; }};
+    SwipeGesture swipe{SwipeDirection::Up, [] { return SD::Exists(probeAbility); }, [this] { ++swipes; }};
 
     void Start() override { swipe.start(gameObject().GetComponent<BoxCollider>()); }
     void Update(float dt) override { swipe.step(dt, camera); }
@@ -155,7 +157,7 @@ TEST_F(SwipeGestureTest, OpportunitiesOnlyRedrawTheDelayWithoutTheAbility) {
 }
 
 TEST_F(SwipeGestureTest, WithTheAbilityEachOpportunitySwipesForThreeSwipeLengths) {
-    SD::Save("probeAbility", true);
+    SD::Save(probeAbility, true);
     std::vector<double> at = swipeTimes(scene, *probe, 200);
     ASSERT_GE(at.size(), 10u);
     EXPECT_GE(at[0], 5);
@@ -168,7 +170,7 @@ TEST_F(SwipeGestureTest, WithTheAbilityEachOpportunitySwipesForThreeSwipeLengths
 
 TEST_F(SwipeGestureTest, AnAbilityBoughtLaterCountsFromTheNextOpportunity) {
     swipeTimes(scene, *probe, 1);
-    SD::Save("probeAbility", true);
+    SD::Save(probeAbility, true);
     probe->swipe.RandomSwipe();
     EXPECT_FLOAT_EQ(probe->swipe.swipeTime(), 3);
     EXPECT_EQ(probe->swipes, 1);

@@ -171,10 +171,10 @@ TEST_F(MinecartTrainTest, StrokesTheTrainDoesNotTake) {
 }
 
 TEST_F(MinecartTrainTest, AutomaticSwipesNeedTheTrainAbility) {
-    SD::Save("ability2", true);
+    SD::Save(SD::KEY_ABILITY[2], true);
     train->swipe.RandomSwipe();
     EXPECT_EQ(log.swipes, 0);
-    SD::Save("ability1", true);
+    SD::Save(SD::KEY_ABILITY[1], true);
     train->swipe.RandomSwipe();
     EXPECT_EQ(log.swipes, 1);
     EXPECT_FLOAT_EQ(train->swipe.swipeTime(), 3);

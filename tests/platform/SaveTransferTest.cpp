@@ -27,16 +27,16 @@ void runSql(const fs::path& file, const std::string& sql) {
 // A game played on `file` until it holds this much gold, with enough rows to span several pages.
 void play(const fs::path& file, int gold) {
     SqliteSaveStore store(file, SD::keyTypes());
-    store.put(SD::KEY_GOLD, gold);
-    store.put(SD::KEY_MINESTATES, std::vector<bool>(gold % 7 + 1, true));
-    store.put(SD::KEY_STATS_TIMEPLAYED, std::int64_t{gold} * 60);
+    store.put(SD::KEY_GOLD.text(), gold);
+    store.put(SD::KEY_MINESTATES.text(), std::vector<bool>(gold % 7 + 1, true));
+    store.put(SD::KEY_STATS_TIMEPLAYED.text(), std::int64_t{gold} * 60);
     for (int i = 0; i < 200; ++i) store.put("filler" + std::to_string(i), std::vector<bool>(100, true));
     store.commit();
 }
 
 std::int32_t goldIn(const fs::path& file) {
     SqliteSaveStore store(file, SD::keyTypes());
-    auto gold = store.get(SD::KEY_GOLD);
+    auto gold = store.get(SD::KEY_GOLD.text());
     return gold ? std::get<std::int32_t>(*gold) : -1;
 }
 

@@ -220,8 +220,8 @@ TEST_F(SqliteSaveStoreTest, ValuesOfKeysTheGameDoesNotKnowDecodeStrictlyAndMalfo
 // A save of the game's own keys, checkpointed into one file, with enough rows to span several pages.
 void writeHealthySave(const fs::path& file, int gold) {
     SqliteSaveStore store(file, SD::keyTypes());
-    store.put(SD::KEY_GOLD, gold);
-    store.put(SD::KEY_MINESTATES, std::vector<bool>{true, true});
+    store.put(SD::KEY_GOLD.text(), gold);
+    store.put(SD::KEY_MINESTATES.text(), std::vector<bool>{true, true});
     for (int i = 0; i < 300; ++i) store.put("filler" + std::to_string(i), std::vector<bool>(100, true));
     store.commit();
 }
@@ -344,7 +344,7 @@ TEST_F(SqliteSaveStoreTest, AFileThatFailsTheChecksIsMovedAsideWholeAndTheBackup
         for (const std::string& part : {save.string() + " ", moved->string(), std::string(c.why),
                                         "restored backup " + withSuffix(save, ".backup-1").string()})
             EXPECT_NE(line.find(part), std::string::npos) << line << " lacks " << part;
-        EXPECT_EQ(store.get(SD::KEY_GOLD), SaveValue(7));
+        EXPECT_EQ(store.get(SD::KEY_GOLD.text()), SaveValue(7));
         EXPECT_TRUE(fs::exists(withSuffix(save, ".backup-1")));
     }
 }
@@ -357,20 +357,20 @@ TEST_F(SqliteSaveStoreTest, WithoutAHealthyBackupABadFileIsKeptAsideAndTheSaveSt
     EXPECT_TRUE(movedAside(folder.path()));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("starting a fresh save")) << log.lines()[0].text;
-    EXPECT_FALSE(store.exists(SD::KEY_GOLD));
-    store.put(SD::KEY_GOLD, 9);
+    EXPECT_FALSE(store.exists(SD::KEY_GOLD.text()));
+    store.put(SD::KEY_GOLD.text(), 9);
     store.commit();
-    EXPECT_EQ(onDisk(file, SD::KEY_GOLD), 9);
+    EXPECT_EQ(onDisk(file, SD::KEY_GOLD.text()), 9);
 }
 
 // One setting of the wrong type must not cost a hundred mines when there is no backup to go back to.
 TEST_F(SqliteSaveStoreTest, WithoutAHealthyBackupValuesOfTheWrongTypeAreResetAndTheRestPlays) {
     {
         SqliteSaveStore store(file, SD::keyTypes());
-        store.put(SD::KEY_GOLD, 5000);
-        store.put(SD::KEY_MINESTATES, std::vector<bool>(100, true));
-        store.put(SD::KEY_SFX, false);
-        store.put(SD::KEY_FORGEMASTERLV, 12);
+        store.put(SD::KEY_GOLD.text(), 5000);
+        store.put(SD::KEY_MINESTATES.text(), std::vector<bool>(100, true));
+        store.put(SD::KEY_SFX.text(), false);
+        store.put(SD::KEY_FORGEMASTERLV.text(), 12);
         store.commit();
     }
     runSql(file,
@@ -388,12 +388,12 @@ TEST_F(SqliteSaveStoreTest, WithoutAHealthyBackupValuesOfTheWrongTypeAreResetAnd
         for (const std::string& part : {file.string() + " ", kept->string(), std::string("\"sfxEnabled\""),
                                         std::string("\"forgeMasterLv\""), std::string("default")})
             EXPECT_NE(line.find(part), std::string::npos) << line << " lacks " << part;
-        EXPECT_EQ(store.get(SD::KEY_MINESTATES), SaveValue(std::vector<bool>(100, true)));
-        EXPECT_EQ(store.get(SD::KEY_GOLD), SaveValue(5000));
-        EXPECT_FALSE(store.exists(SD::KEY_SFX));
-        EXPECT_FALSE(store.exists(SD::KEY_FORGEMASTERLV));
+        EXPECT_EQ(store.get(SD::KEY_MINESTATES.text()), SaveValue(std::vector<bool>(100, true)));
+        EXPECT_EQ(store.get(SD::KEY_GOLD.text()), SaveValue(5000));
+        EXPECT_FALSE(store.exists(SD::KEY_SFX.text()));
+        EXPECT_FALSE(store.exists(SD::KEY_FORGEMASTERLV.text()));
     }
-    EXPECT_EQ(onDisk(file, SD::KEY_SFX), std::nullopt);
+    EXPECT_EQ(onDisk(file, SD::KEY_SFX.text()), std::nullopt);
     LogCapture again;
     SqliteSaveStore store(file, SD::keyTypes());
     EXPECT_TRUE(again.lines().empty()) << again.lines()[0].text;
@@ -407,9 +407,9 @@ TEST_F(SqliteSaveStoreTest, AnEmptySaveWithNoBackupsIsANewGameWithoutAWord) {
     SqliteSaveStore store(file, SD::keyTypes());
     EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
     EXPECT_FALSE(movedAside(folder.path()));
-    store.put(SD::KEY_GOLD, 9);
+    store.put(SD::KEY_GOLD.text(), 9);
     store.commit();
-    EXPECT_EQ(onDisk(file, SD::KEY_GOLD), 9);
+    EXPECT_EQ(onDisk(file, SD::KEY_GOLD.text()), 9);
 }
 
 TEST_F(SqliteSaveStoreTest, AMissingSaveIsANewGameUnlessBackupsExist) {
@@ -417,7 +417,7 @@ TEST_F(SqliteSaveStoreTest, AMissingSaveIsANewGameUnlessBackupsExist) {
         LogCapture log;
         SqliteSaveStore store(file, SD::keyTypes());
         EXPECT_TRUE(log.lines().empty());
-        store.put(SD::KEY_GOLD, 5);
+        store.put(SD::KEY_GOLD.text(), 5);
         store.backup();
     }
     fs::remove(file);
@@ -428,7 +428,7 @@ TEST_F(SqliteSaveStoreTest, AMissingSaveIsANewGameUnlessBackupsExist) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("it is missing")) << log.lines()[0].text;
     EXPECT_FALSE(movedAside(folder.path()));
-    EXPECT_EQ(store.get(SD::KEY_GOLD), SaveValue(5));
+    EXPECT_EQ(store.get(SD::KEY_GOLD.text()), SaveValue(5));
     EXPECT_FALSE(fs::exists(withSuffix(file, ".restoring")));
 }
 

@@ -151,8 +151,8 @@ TEST_F(AutoplayTest, AForgeThatKeepsUpIsNotLevelledUntilItFallsBehind) {
     GoldBook book{controls};
     SD::SaveList(SD::KEY_MINESTATES, std::vector<bool>(100, true));
     SD::SaveDictionary(SD::KEY_CARDS, {{0, 34}});
-    for (int i = 0; i < 6; ++i) SD::Save(SD::KEY_ABILITY + std::to_string(i), true);
-    for (int i = 0; i < 5; ++i) SD::Save(SD::KEY_FMSKIN + std::to_string(i), true);
+    for (int i = 0; i < 6; ++i) SD::Save(SD::KEY_ABILITY[i], true);
+    for (int i = 0; i < 5; ++i) SD::Save(SD::KEY_FMSKIN[i], true);
     SD::Save(SD::KEY_GOLD, 10'000'000);
     SD::Save(SD::KEY_FORGEMASTERLV, 300);
     load();

@@ -115,7 +115,7 @@ TEST_F(ForgeUpgradeTest, TheDialogShowsTheRatesAndBuysAllTheLevelsTheGoldCovers)
 }
 
 TEST_F(ForgeUpgradeTest, TheMasterWearsTheSkinPutOnInTheWardrobe) {
-    SD::Save(SD::KEY_FMSKIN + std::string("1"), true);
+    SD::Save(SD::KEY_FMSKIN[1], true);
     load();
     play(0.1);
     EXPECT_EQ(masterClip(), "FMDefaultOff");

@@ -26,13 +26,14 @@ constexpr std::int32_t i32max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t i64min = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t i64max = std::numeric_limits<std::int64_t>::max();
 
-const char* const intKeys[] = {
+const SaveKey<std::int32_t> intKeys[] = {
     SD::KEY_GOLD,          SD::KEY_FORGE,       SD::KEY_CONVEYOR,          SD::KEY_FORGEMASTERLV,
     SD::KEY_SPECIAL,       SD::KEY_SLEEP,       SD::KEY_FORGESKIN,         SD::KEY_BELL,
     SD::KEY_STATS_BESTGPS, SD::KEY_STATS_MINES, SD::KEY_STATS_FORGELEVELS, SD::KEY_STATS_CARDS,
     SD::KEY_STATS_ADS};
-const char* const int64Keys[] = {SD::KEY_PAUSEDATE,        SD::KEY_LASTAD,         SD::KEY_STATS_TIMEPLAYED,
-                                 SD::KEY_STATS_GOLDEARNED, SD::KEY_STATS_IDLEGOLD, SD::KEY_STATS_STARTDATE};
+const SaveKey<std::int64_t> int64Keys[] = {SD::KEY_PAUSEDATE,        SD::KEY_LASTAD,
+                                           SD::KEY_STATS_TIMEPLAYED, SD::KEY_STATS_GOLDEARNED,
+                                           SD::KEY_STATS_IDLEGOLD,   SD::KEY_STATS_STARTDATE};
 
 struct Limits {
     const char* name;
@@ -60,14 +61,14 @@ class SavedValueLimitsTest : public SceneTest, public ::testing::WithParamInterf
 
 TEST_P(SavedValueLimitsTest, TheGamePlaysAMinuteOnASaveAtItsTypesLimits) {
     const Limits& limits = GetParam();
-    for (const char* key : intKeys) SD::Save(key, limits.int32);
-    for (const char* key : int64Keys) SD::Save(key, limits.int64);
+    for (const auto& key : intKeys) SD::Save(key, limits.int32);
+    for (const auto& key : int64Keys) SD::Save(key, limits.int64);
     SD::SaveList(SD::KEY_MINESTATES, limits.mines);
     SD::SaveDictionary(SD::KEY_CARDS, limits.cards);
     SD::Save(SD::KEY_SFX, true);
     for (int i = 0; i < 10; ++i) {
-        SD::Save(std::string(SD::KEY_ABILITY) + std::to_string(i), true);
-        SD::Save(std::string(SD::KEY_FMSKIN) + std::to_string(i), true);
+        SD::Save(SD::KEY_ABILITY[i], true);
+        SD::Save(SD::KEY_FMSKIN[i], true);
     }
 
     load();

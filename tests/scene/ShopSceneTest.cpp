@@ -92,7 +92,7 @@ TEST_F(ShopSceneTest, AnAbilityCardDrawnThroughTheShopIsOwnedAndWorksAtOnce) {
     tap(shop.button);
     tap(shop.draw);
     tap(shop.draw);
-    EXPECT_TRUE(SD::Load("ability5", false));
+    EXPECT_TRUE(SD::Load(SD::KEY_ABILITY[5], false));
     EXPECT_EQ(special.TotalSeconds(), before / 2);
     const AbilityControl& entry = shop.abilities[5];
     EXPECT_FALSE(entry.unlock.activeSelf());
@@ -138,7 +138,7 @@ TEST_F(ShopSceneTest, CostumesArePickedBoughtAndReachedFromTheWardrobe) {
     tap(firstSkin);
     tap(shop.buySkin);
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), 0);
-    EXPECT_TRUE(SD::Load("skin0", false));
+    EXPECT_TRUE(SD::Load(SD::KEY_FMSKIN[0], false));
     EXPECT_FALSE(goods.buttonSkinOn->activeSelf());
     EXPECT_TRUE(goods.buttonSkinBought->activeSelf());
 

@@ -52,15 +52,15 @@ TEST_F(AbilityItemTest, BuyingWithExactlyTheCostOwnsItInEveryEntryOfThatIndex) {
     other.Purchase();  // 10 gold gone, ability 3 owned
     first.Purchase();  // now 10 short: refused
     EXPECT_FALSE(owns(first));
-    EXPECT_FALSE(SD::Exists("ability2"));
-    EXPECT_TRUE(SD::Load("ability3", false));
+    EXPECT_FALSE(SD::Exists(SD::KEY_ABILITY[2]));
+    EXPECT_TRUE(SD::Load(SD::KEY_ABILITY[3], false));
 
     ledger.OnIngotDeposited(10);
     first.Purchase();
     EXPECT_TRUE(owns(first));
     EXPECT_TRUE(owns(twin));
     EXPECT_TRUE(owns(other));
-    EXPECT_TRUE(SD::Load("ability2", false));
+    EXPECT_TRUE(SD::Load(SD::KEY_ABILITY[2], false));
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, -1), 0);
 }
 
@@ -76,12 +76,12 @@ TEST_F(AbilityItemTest, AnAbilityCardOwnsItsEntryAndASecondOneChangesNothing) {
     ChannelTestAccess::raise(CardManagerChannels::onDraw, card);
     EXPECT_TRUE(owns(bell));
     EXPECT_FALSE(owns(belt));
-    EXPECT_TRUE(SD::Load("ability3", false));
-    EXPECT_FALSE(SD::Exists("ability2"));
+    EXPECT_TRUE(SD::Load(SD::KEY_ABILITY[3], false));
+    EXPECT_FALSE(SD::Exists(SD::KEY_ABILITY[2]));
 
     // An entry that opens later shows what was saved while it was closed.
     bell.gameObject().SetActive(false);
-    SD::Delete("ability3");
+    SD::Delete(SD::KEY_ABILITY[3]);
     bell.gameObject().SetActive(true);
     EXPECT_FALSE(owns(bell));
 }

@@ -43,7 +43,7 @@ class BuyForgeMasterDialogueTest : public ::testing::Test {
         }
         scene.Step(0);
     }
-    void own(int index) { SD::Save(SD::KEY_FMSKIN + std::to_string(index), true); }
+    void own(int index) { SD::Save(SD::KEY_FMSKIN[index], true); }
     void touchMaster(int price, bool maxLevel = false) {
         ChannelTestAccess::raise(ForgeMasterChannels::onPurchase, price, maxLevel);
     }

@@ -34,7 +34,7 @@ class CountersTest : public ::testing::Test {
 struct GlyphCounterCase {
     const char* name;
     std::function<Component&(GameObject&)> add;
-    const char* key;
+    SaveKey<std::int32_t> key;
     std::function<void(int)> raise;
 };
 

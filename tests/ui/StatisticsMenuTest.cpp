@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 
 #include "core/SD.h"
 #include "engine/SaveStore.h"
@@ -43,34 +44,30 @@ class StatisticsMenuTest : public ::testing::Test {
 
 TEST_F(StatisticsMenuTest, ShowsEachFigureAsAPlayerReadsIt) {
     struct Case {
-        const char* key;
+        std::variant<SaveKey<std::int64_t>, SaveKey<std::int32_t>> key;
         std::int64_t saved;
-        bool wide;  // a 64-bit figure
         const char* caption;
         const char* expected;
     };
     const Case cases[] = {
-        {SD::KEY_STATS_TIMEPLAYED, 59, true, "TIME PLAYED", "0M 59S"},
-        {SD::KEY_STATS_TIMEPLAYED, 3 * 3600 + 25 * 60 + 9, true, "TIME PLAYED", "3H 25M"},
-        {SD::KEY_STATS_TIMEPLAYED, 50 * 3600, true, "TIME PLAYED", "2D 2H"},
-        {SD::KEY_STATS_STARTDATE, 739'608 * day + day / 2, true, "PLAYING SINCE", "2025-12-24"},
-        {SD::KEY_STATS_STARTDATE, -5, true, "PLAYING SINCE", "?"},
-        {SD::KEY_STATS_STARTDATE, INT64_MAX, true, "PLAYING SINCE", "?"},
-        {SD::KEY_STATS_GOLDEARNED, 1500, true, "GOLD EARNED", "$1.5K"},
-        {SD::KEY_STATS_GOLDEARNED, 5'000'000'000, true, "GOLD EARNED", "$5,000M"},
-        {SD::KEY_STATS_GOLDEARNED, -7, true, "GOLD EARNED", "$0"},
-        {SD::KEY_STATS_BESTGPS, 250, false, "BEST GOLD/S", "$250/S"},
-        {SD::KEY_STATS_MINES, 57, false, "MINES BOUGHT", "57"},
-        {SD::KEY_STATS_FORGELEVELS, -3, false, "FORGE LEVELS", "0"},
-        {SD::KEY_STATS_CARDS, 12, false, "CARDS DRAWN", "12"},
-        {SD::KEY_STATS_ADS, 4, false, "ADS WATCHED", "4"},
-        {SD::KEY_STATS_IDLEGOLD, 98'765, true, "TIME-AWAY GOLD", "$98.8K"},
+        {SD::KEY_STATS_TIMEPLAYED, 59, "TIME PLAYED", "0M 59S"},
+        {SD::KEY_STATS_TIMEPLAYED, 3 * 3600 + 25 * 60 + 9, "TIME PLAYED", "3H 25M"},
+        {SD::KEY_STATS_TIMEPLAYED, 50 * 3600, "TIME PLAYED", "2D 2H"},
+        {SD::KEY_STATS_STARTDATE, 739'608 * day + day / 2, "PLAYING SINCE", "2025-12-24"},
+        {SD::KEY_STATS_STARTDATE, -5, "PLAYING SINCE", "?"},
+        {SD::KEY_STATS_STARTDATE, INT64_MAX, "PLAYING SINCE", "?"},
+        {SD::KEY_STATS_GOLDEARNED, 1500, "GOLD EARNED", "$1.5K"},
+        {SD::KEY_STATS_GOLDEARNED, 5'000'000'000, "GOLD EARNED", "$5,000M"},
+        {SD::KEY_STATS_GOLDEARNED, -7, "GOLD EARNED", "$0"},
+        {SD::KEY_STATS_BESTGPS, 250, "BEST GOLD/S", "$250/S"},
+        {SD::KEY_STATS_MINES, 57, "MINES BOUGHT", "57"},
+        {SD::KEY_STATS_FORGELEVELS, -3, "FORGE LEVELS", "0"},
+        {SD::KEY_STATS_CARDS, 12, "CARDS DRAWN", "12"},
+        {SD::KEY_STATS_ADS, 4, "ADS WATCHED", "4"},
+        {SD::KEY_STATS_IDLEGOLD, 98'765, "TIME-AWAY GOLD", "$98.8K"},
     };
     for (const Case& c : cases) {
-        if (c.wide)
-            SD::Save(c.key, c.saved);
-        else
-            SD::Save(c.key, static_cast<std::int32_t>(c.saved));
+        std::visit([&]<typename T>(const SaveKey<T>& key) { SD::Save(key, static_cast<T>(c.saved)); }, c.key);
         menu->Show();
         EXPECT_EQ(shown(c.caption), c.expected) << c.caption << " saved as " << c.saved;
     }
