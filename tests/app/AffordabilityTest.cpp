@@ -17,16 +17,6 @@ class AffordabilityTest : public WindowedGameTest {
     void prepare() override { SD::Save(SD::KEY_GOLD, 1000); }
 
     std::string look(GameObject& button) { return button.GetComponent<Sprite>()->spriteName; }
-    int liveObjects(const std::string& prefix) {
-        int count = 0;
-        std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
-            if (!o.activeInHierarchy()) return;
-            count += o.name().rfind(prefix, 0) == 0;
-            for (const GameObject* child : o.children()) walk(*child);
-        };
-        for (const GameObject* root : SceneManager::active()->roots()) walk(*root);
-        return count;
-    }
 };
 
 // A player with $1000 in the shop: the $500 draw is lit, the $5K ability flat; a tap on it is answered at
@@ -47,7 +37,7 @@ TEST_F(AffordabilityTest, ShopButtonsLookAsTheGoldStandsAndATapTooDearIsAnswered
     frame();
     frame();
     EXPECT_TRUE(notice.activeSelf()) << "the tap is not answered at once";
-    EXPECT_EQ(liveObjects("SFXNotEnoughGold"), 1);
+    EXPECT_EQ(soundsPlaying("NotEnoughGold"), 1);
     shoot("screenshot-9-shop.png");
     EXPECT_EQ(SD::Load(SD::KEY_GOLD, 0), 1000);
     EXPECT_FALSE(SD::Load(SD::KEY_ABILITY[0], false));

@@ -35,17 +35,6 @@ class FirstMinuteTest : public WindowedGameTest {
         return count;
     }
 
-    int liveObjects(const std::string& prefix) {
-        int count = 0;
-        std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
-            if (!o.activeInHierarchy()) return;
-            if (o.name().rfind(prefix, 0) == 0) ++count;
-            for (const GameObject* child : o.children()) walk(*child);
-        };
-        for (const GameObject* root : SceneManager::active()->roots()) walk(*root);
-        return count;
-    }
-
     ChannelRecorder<MinecartTrain::onReceive> nuggets;
 };
 
@@ -95,8 +84,8 @@ TEST_F(FirstMinuteTest, FirstNuggetFirstGoldThenTheMarkerLightsUpAndASecondDwarf
     EXPECT_EQ(s.ownedMines, 2);
     EXPECT_EQ(s.dwarves, 2);
     // The purchase lands where the player looks: the price flies off, sparks, the hire's sound.
-    EXPECT_EQ(liveObjects("HireBurst"), 1);
-    EXPECT_GE(liveObjects("SFXDorfPurchase"), 1);
+    EXPECT_EQ(animationsShowing("Burst"), 1);
+    EXPECT_GE(soundsPlaying("DorfPurchase"), 1);
     bool priceShown = false;
     std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
         if (const auto* label = o.GetComponent<TextLabel>(); label && label->text == "-$10")

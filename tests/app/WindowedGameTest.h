@@ -2,19 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessRun.h"
 #include "core/SD.h"
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteAnimator.h"
 #include "engine/Time.h"
 #include "platform/OffscreenDrivers.h"
 #include "platform/SdlFrontEnd.h"
@@ -105,6 +109,15 @@ class WindowedGameTest : public ::testing::Test {
         play(0.05);
     }
 
+    // What the scene shows and plays now, counted by what it is rather than by what it is called.
+    static int soundsPlaying(const std::string& sound) {
+        return countShown<AudioSource>([&](const AudioSource& source) { return source.sound == sound; });
+    }
+    static int animationsShowing(const std::string& clip) {
+        return countShown<SpriteAnimator>(
+            [&](const SpriteAnimator& animator) { return animator.defaultClip == clip; });
+    }
+
     // Saved as `name` in the folder GOLDFORGE_SHOTS names, when it names one.
     void shoot(const std::string& name) {
         if (const char* folder = std::getenv("GOLDFORGE_SHOTS"))
@@ -124,6 +137,16 @@ class WindowedGameTest : public ::testing::Test {
     MemorySaveStore store;
     SdlFrontEnd frontEnd;
     std::optional<MiningControls> controls;  // as the scene made them
+
+  private:
+    template <class T, class Which>
+    static int countShown(Which which) {
+        std::vector<T*> found;
+        for (const GameObject* root : SceneManager::active()->roots())
+            root->GetComponentsInChildren(found, false);
+        return static_cast<int>(
+            std::count_if(found.begin(), found.end(), [&](const T* c) { return which(*c); }));
+    }
 };
 
 }  // namespace gf

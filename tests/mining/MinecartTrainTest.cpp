@@ -65,12 +65,8 @@ class MinecartTrainTest : public ::testing::Test {
         scene.Step(0);
     }
 
-    std::vector<GameObject*> piles() const {
-        std::vector<GameObject*> found;
-        for (GameObject* child : train->gameObject().children())
-            if (child->name() == "Gold(Clone)") found.push_back(child);
-        return found;
-    }
+    // The train's body here holds nothing but the piles it loads.
+    const std::vector<GameObject*>& piles() const { return train->gameObject().children(); }
 
     MemorySaveStore store;
     std::int64_t now = 630'000'000'000'000'000;
