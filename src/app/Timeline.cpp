@@ -41,29 +41,16 @@ bool everythingOwned(const Scene& scene) {
 
 Timeline::Timeline(std::ostream& out) : _out(out), _gold(SD::Load(SD::KEY_GOLD, 0)), _goldBefore(_gold) {
     _out << "seconds,kind,what,amount,gold\n";
-    GoldManagerChannels::onGoldUpdated.Subscribe<&Timeline::GoldUpdated>(this);
-    GoldManagerChannels::onDorfPurchased.Subscribe<&Timeline::MineBought>(this);
-    GoldManagerChannels::onForgeMasterUpgrade.Subscribe<&Timeline::ForgeLevelBought>(this);
-    GoldManagerChannels::onCardPurchased.Subscribe<&Timeline::CardBought>(this);
-    GoldManagerChannels::onSkinPurchased.Subscribe<&Timeline::SkinBought>(this);
-    GoldManagerChannels::onAbilityPurchased.Subscribe<&Timeline::AbilityBought>(this);
-    CardManagerChannels::onDraw.Subscribe<&Timeline::CardDrawn>(this);
-    IdleManagerChannels::onResume.Subscribe<&Timeline::IdleResumed>(this);
-    AdManagerChannels::onAdWatched.Subscribe<&Timeline::AdWatched>(this);
-    ConveyorBeltChannels::onDeposit.Subscribe<&Timeline::CofferDeposit>(this);
-}
-
-Timeline::~Timeline() {
-    GoldManagerChannels::onGoldUpdated.Unsubscribe<&Timeline::GoldUpdated>(this);
-    GoldManagerChannels::onDorfPurchased.Unsubscribe<&Timeline::MineBought>(this);
-    GoldManagerChannels::onForgeMasterUpgrade.Unsubscribe<&Timeline::ForgeLevelBought>(this);
-    GoldManagerChannels::onCardPurchased.Unsubscribe<&Timeline::CardBought>(this);
-    GoldManagerChannels::onSkinPurchased.Unsubscribe<&Timeline::SkinBought>(this);
-    GoldManagerChannels::onAbilityPurchased.Unsubscribe<&Timeline::AbilityBought>(this);
-    CardManagerChannels::onDraw.Unsubscribe<&Timeline::CardDrawn>(this);
-    IdleManagerChannels::onResume.Unsubscribe<&Timeline::IdleResumed>(this);
-    AdManagerChannels::onAdWatched.Unsubscribe<&Timeline::AdWatched>(this);
-    ConveyorBeltChannels::onDeposit.Unsubscribe<&Timeline::CofferDeposit>(this);
+    _heard.listen<&Timeline::GoldUpdated>(GoldManagerChannels::onGoldUpdated, this);
+    _heard.listen<&Timeline::MineBought>(GoldManagerChannels::onDorfPurchased, this);
+    _heard.listen<&Timeline::ForgeLevelBought>(GoldManagerChannels::onForgeMasterUpgrade, this);
+    _heard.listen<&Timeline::CardBought>(GoldManagerChannels::onCardPurchased, this);
+    _heard.listen<&Timeline::SkinBought>(GoldManagerChannels::onSkinPurchased, this);
+    _heard.listen<&Timeline::AbilityBought>(GoldManagerChannels::onAbilityPurchased, this);
+    _heard.listen<&Timeline::CardDrawn>(CardManagerChannels::onDraw, this);
+    _heard.listen<&Timeline::IdleResumed>(IdleManagerChannels::onResume, this);
+    _heard.listen<&Timeline::AdWatched>(AdManagerChannels::onAdWatched, this);
+    _heard.listen<&Timeline::CofferDeposit>(ConveyorBeltChannels::onDeposit, this);
 }
 
 void Timeline::afterFrame(double gameSeconds, const Scene& scene) {

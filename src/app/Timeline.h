@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "core/Channel.h"
 #include "core/GameTypes.h"
 
 namespace gf {
@@ -18,9 +19,6 @@ class Scene;
 class Timeline {
   public:
     explicit Timeline(std::ostream& out);
-    ~Timeline();
-    Timeline(const Timeline&) = delete;
-    Timeline& operator=(const Timeline&) = delete;
 
     // After every frame, with the game seconds so far and the scene that played it.
     void afterFrame(double gameSeconds, const Scene& scene);
@@ -49,6 +47,7 @@ class Timeline {
     std::int64_t _minutesDone = 0;
     bool _ownedMore = false;  // something was bought or drawn this frame: check for completion
     bool _complete = false;
+    Subscriptions _heard;
 };
 
 }  // namespace gf
