@@ -16,28 +16,17 @@ namespace {
 class AppScreenshotterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedEditor = Application::current().isEditor;
-        savedDataPath = Application::current().dataPath;
-        savedCapture = Application::current().captureScreenshot;
         Application::current().dataPath = "/data/shots";
         Application::current().captureScreenshot = [this](const std::string& path) {
             captured.push_back(path);
         };
         scene.CreateObject("Screenshotter").AddComponent<AppScreenshotter>();
     }
-    void TearDown() override {
-        Application::current().isEditor = savedEditor;
-        Application::current().dataPath = savedDataPath;
-        Application::current().captureScreenshot = savedCapture;
-    }
     void frame(bool pressS) {
         if (pressS) Input::pressKey(Key::S);
         scene.Step(0.1f);
     }
 
-    bool savedEditor = false;
-    std::string savedDataPath;
-    std::function<void(const std::string&)> savedCapture;
     std::vector<std::string> captured;
     Scene scene;
 };

@@ -16,8 +16,6 @@ namespace {
 class MainMenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedIdentifier = Application::current().identifier;
-        savedOpenURL = Application::current().openURL;
         Application::current().identifier = "com.example.mine";
         Application::current().openURL = [this](const std::string& url) {
             opened.push_back(url);
@@ -29,13 +27,7 @@ class MainMenuTest : public ::testing::Test {
         notice = &built.storeNotice;
         scene.Step(0);
     }
-    void TearDown() override {
-        Application::current().identifier = savedIdentifier;
-        Application::current().openURL = savedOpenURL;
-    }
 
-    std::string savedIdentifier;
-    std::function<bool(const std::string&)> savedOpenURL;
     std::vector<std::string> opened;
     bool storeAvailable = true;
     Scene scene;
