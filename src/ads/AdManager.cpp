@@ -21,7 +21,7 @@ std::size_t slot(AdID id) {
     return static_cast<std::size_t>(id);
 }
 
-void restBoost() {
+void restAdBoost() {
     AdManager::CurrentPower = 1;
     AdManager::CurrentSeconds = 0;
 }
@@ -29,7 +29,7 @@ void restBoost() {
 
 void AdManager::Awake() {
     Instance = this;
-    restBoost();
+    restAdBoost();
 }
 
 // Reports are heard while enabled, like every channel.
@@ -121,7 +121,7 @@ Routine AdManager::Boosted() {
             CurrentPower = boostPower;
             CurrentSeconds = boostSeconds;
         },
-        restBoost);
+        restAdBoost);
 }
 
 }  // namespace gf

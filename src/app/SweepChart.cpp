@@ -12,11 +12,11 @@ namespace {
 
 using Panel = ChartPainter::Panel;
 using LogScale = ChartPainter::LogScale;
-constexpr int height = 800;
-constexpr int left = ChartPainter::left, right = ChartPainter::right;
-constexpr Panel goldPanel{70, 320, "GOLD"};
-constexpr Panel incomePanel{350, 600, "INCOME PER SECOND"};
-constexpr int stripTop = 625, stripRow = 20;
+constexpr int chartHeight = 800;
+constexpr int plotLeft = ChartPainter::left, plotRight = ChartPainter::right;
+constexpr Panel goldSpreadPanel{70, 320, "GOLD"};
+constexpr Panel incomeSpreadPanel{350, 600, "INCOME PER SECOND"};
+constexpr int markTop = 625, markRowHeight = 20;
 
 struct MarkRow {
     const char* label;
@@ -32,7 +32,7 @@ const MarkRow markRows[] = {
      [](const TimelineRow& r) { return r.kind == "purchase" && (r.what == "skin" || r.what == "ability"); }},
     {"DONE", pal::greenLight, [](const TimelineRow& r) { return r.kind == "complete"; }},
 };
-constexpr int axisTop = stripTop + static_cast<int>(std::size(markRows)) * stripRow + 8;
+constexpr int timeAxisTop = markTop + static_cast<int>(std::size(markRows)) * markRowHeight + 8;
 
 // One figure of every seed at the end of each whole minute, as far as every seed went.
 struct Spread {
@@ -67,8 +67,8 @@ void drawSpread(ChartPainter& painter, const Panel& panel, const Spread& spread,
     std::size_t m = 0;
     int lastY = -1;
     double low = -1, high = 0, median = 0;
-    for (int x = left; x < right && m < spread.median.size(); ++x) {
-        const double until = (x - left + 1) * painter.total() / ChartPainter::plotWidth;
+    for (int x = plotLeft; x < plotRight && m < spread.median.size(); ++x) {
+        const double until = (x - plotLeft + 1) * painter.total() / ChartPainter::plotWidth;
         // A column holds at least the minute it is in.
         const std::size_t from = m;
         for (; m < spread.median.size() && static_cast<double>(m) * 60 < until; ++m) {
@@ -99,28 +99,28 @@ Image drawSweepChart(const std::vector<SeedTimeline>& seeds) {
             income.back().push_back(static_cast<double>(row.amount) / 60);
         }
     }
-    ChartPainter painter(height, total);
+    ChartPainter painter(chartHeight, total);
     std::string title = "SEED SWEEP - " + std::to_string(seeds.size()) + " SEEDS";
     if (!seeds.empty())
         title += " FROM " + std::to_string(seeds.front().seed) + " TO " + std::to_string(seeds.back().seed);
-    painter.text(left, 22, title + " - " + ChartPainter::clock(painter.total()) + " OF GAME TIME",
+    painter.text(plotLeft, 22, title + " - " + ChartPainter::clock(painter.total()) + " OF GAME TIME",
                  pal::goldLight);
-    painter.textLeftOf(right, 22, "MEDIAN AND RANGE", pal::mist);
+    painter.textLeftOf(plotRight, 22, "MEDIAN AND RANGE", pal::mist);
 
-    painter.frame(goldPanel);
-    painter.frame(incomePanel);
-    drawSpread(painter, goldPanel, spreadOf(gold), pal::bronze, pal::goldLight);
-    drawSpread(painter, incomePanel, spreadOf(income), pal::greenDark, pal::greenLight);
+    painter.frame(goldSpreadPanel);
+    painter.frame(incomeSpreadPanel);
+    drawSpread(painter, goldSpreadPanel, spreadOf(gold), pal::bronze, pal::goldLight);
+    drawSpread(painter, incomeSpreadPanel, spreadOf(income), pal::greenDark, pal::greenLight);
 
     for (std::size_t r = 0; r < std::size(markRows); ++r) {
-        const int top = stripTop + static_cast<int>(r) * stripRow;
-        painter.strip(top, stripRow - 4, markRows[r].label, markRows[r].colour);
+        const int top = markTop + static_cast<int>(r) * markRowHeight;
+        painter.strip(top, markRowHeight - 4, markRows[r].label, markRows[r].colour);
         for (const SeedTimeline& seed : seeds)
             for (const TimelineRow& row : seed.rows)
                 if (markRows[r].holds(row))
-                    painter.canvas().fill(painter.xOf(row.seconds), top, 1, stripRow - 4, markRows[r].colour);
+                    painter.canvas().fill(painter.xOf(row.seconds), top, 1, markRowHeight - 4, markRows[r].colour);
     }
-    painter.timeAxis(axisTop);
+    painter.timeAxis(timeAxisTop);
     return painter.image();
 }
 

@@ -21,7 +21,7 @@ constexpr int fasterSpecial = 5;
 // Far beyond what the deck can give, and small enough that stack times seconds stays in range.
 constexpr int maxBellPower = 10'000;
 
-void restBoost() {
+void restSpecialBoost() {
     MiningSpecial::CurrentPower = 1;
     MiningSpecial::CurrentInv = 1;
     MiningSpecial::CurrentSeconds = 0;
@@ -33,7 +33,7 @@ int MiningSpecial::TotalSeconds() const {
 }
 
 void MiningSpecial::Awake() {
-    restBoost();
+    restSpecialBoost();
 }
 
 MiningSpecial::MiningSpecial() {
@@ -118,7 +118,7 @@ Routine MiningSpecial::Boosted() {
             CurrentInv = boostInventory;
             CurrentSeconds = boostSeconds;
         },
-        restBoost);
+        restSpecialBoost);
 }
 
 }  // namespace gf

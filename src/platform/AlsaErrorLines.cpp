@@ -12,9 +12,9 @@ namespace gf {
 
 namespace {
 
-using ErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format,
                               ...);
-using SetErrorHandler = int (*)(ErrorHandler);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
 
 void asDetail(const char*, int, const char*, int, const char* format, ...) {
     char text[512];
@@ -25,19 +25,19 @@ void asDetail(const char*, int, const char*, int, const char* format, ...) {
     Log::detail(std::string("[SdlAudio] ALSA: ") + text);
 }
 
-SetErrorHandler setter(void* alsa) {
-    return alsa ? reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+SetAlsaErrorHandler setter(void* alsa) {
+    return alsa ? reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
 }
 
 }  // namespace
 
 // The library SDL plays through, when it is there at all: the game does not link to it itself.
 AlsaErrorLines::AlsaErrorLines() : _alsa(dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD)) {
-    if (SetErrorHandler set = setter(_alsa)) set(&asDetail);
+    if (SetAlsaErrorHandler set = setter(_alsa)) set(&asDetail);
 }
 
 AlsaErrorLines::~AlsaErrorLines() {
-    if (SetErrorHandler set = setter(_alsa)) set(nullptr);
+    if (SetAlsaErrorHandler set = setter(_alsa)) set(nullptr);
     if (_alsa) dlclose(_alsa);
 }
 

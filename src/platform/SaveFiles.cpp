@@ -44,11 +44,11 @@ class FileDescriptor {
     int _fd;
 };
 
+}  // namespace
+
 fs::path folderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
-
-}  // namespace
 
 fs::path withSuffix(const fs::path& file, std::string_view suffix) {
     fs::path result = file;

@@ -11,6 +11,8 @@ namespace gf {
 
 std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix);
 std::filesystem::path backupPath(const std::filesystem::path& save, int n);
+// The folder a file sits in, "." for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path& file);
 
 // SQLite's files that belong with a database file.
 inline constexpr const char* companionSuffixes[] = {"-wal", "-shm", "-journal"};

@@ -19,10 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path folderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
 // The files a game playing the save writes: reading one of them as a save to import would be reading
 // the save into itself. Its backups are fair sources.
 std::vector<fs::path> liveFilesOf(const fs::path& save) {

@@ -63,11 +63,11 @@ std::optional<SaveValue> decodeDictionary(std::string_view text) {
     return dictionary;
 }
 
+}  // namespace
+
 void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
-
-}  // namespace
 
 std::string_view saveTypeName(SaveType type) {
     return typeNames[static_cast<std::size_t>(type)];

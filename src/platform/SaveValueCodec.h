@@ -15,6 +15,9 @@ namespace gf {
 // shows every key readably.
 std::string_view saveTypeName(SaveType type);
 
+// Binds the text as parameter `index` without a copy: it must outlive the step.
+void bindText(sqlite3_stmt* statement, int index, std::string_view text);
+
 // Binds the value as parameter `index`; list and dictionary text is kept in `text` until the step.
 void bindSaveValue(sqlite3_stmt* statement, int index, const SaveValue& value, std::string& text);
 

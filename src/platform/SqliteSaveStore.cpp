@@ -78,10 +78,6 @@ struct ResetOnExit {
     }
 };
 
-void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-}
-
 }  // namespace
 
 SqliteSaveStore::SqliteSaveStore(const fs::path& file, const SaveKeyTypes& types)

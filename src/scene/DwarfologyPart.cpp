@@ -9,7 +9,7 @@
 namespace gf {
 
 namespace {
-constexpr float rowHeight = 3.0f;
+constexpr float bookRowHeight = 3.0f;
 constexpr float viewHeight = 6.6f;
 
 // One page of the book: the name across the top, the portrait below it on the left, the load and the
@@ -58,10 +58,10 @@ DwarfologyControls buildDwarfology(Scene& scene, GameObject& managers, MainMenu&
     content.setLayer(1);
     scroll.content = &content;
     scroll.viewHeight = viewHeight;
-    scroll.contentHeight = rowHeight * static_cast<float>(dwarfKinds.size());
+    scroll.contentHeight = bookRowHeight * static_cast<float>(dwarfKinds.size());
 
     book.content = &content;
-    book.itemOffset = -rowHeight;
+    book.itemOffset = -bookRowHeight;
     book.itemPrefab = rowTemplate();
     for (const DwarfKind& kind : dwarfKinds)
         book.items.push_back(

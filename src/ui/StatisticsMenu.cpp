@@ -57,7 +57,7 @@ std::string date(std::int64_t ticks) {
 std::int64_t sum(const SaveKey<std::int64_t>& key) {
     return SD::Load(key, std::int64_t{0});
 }
-std::string count(const SaveKey<std::int32_t>& key) {
+std::string countText(const SaveKey<std::int32_t>& key) {
     return std::to_string(std::max(SD::Load(key, 0), 0));
 }
 
@@ -73,10 +73,10 @@ const std::vector<StatisticsMenu::Figure>& StatisticsMenu::figures() {
          }},
         {"GOLD EARNED", false, [] { return gold(sum(SD::KEY_STATS_GOLDEARNED)); }},
         {"BEST GOLD/S", false, [] { return gold(SD::Load(SD::KEY_STATS_BESTGPS, 0)) + "/S"; }},
-        {"MINES BOUGHT", false, [] { return count(SD::KEY_STATS_MINES); }},
-        {"FORGE LEVELS", false, [] { return count(SD::KEY_STATS_FORGELEVELS); }},
-        {"CARDS DRAWN", false, [] { return count(SD::KEY_STATS_CARDS); }},
-        {"ADS WATCHED", true, [] { return count(SD::KEY_STATS_ADS); }},
+        {"MINES BOUGHT", false, [] { return countText(SD::KEY_STATS_MINES); }},
+        {"FORGE LEVELS", false, [] { return countText(SD::KEY_STATS_FORGELEVELS); }},
+        {"CARDS DRAWN", false, [] { return countText(SD::KEY_STATS_CARDS); }},
+        {"ADS WATCHED", true, [] { return countText(SD::KEY_STATS_ADS); }},
         {"TIME-AWAY GOLD", false, [] { return gold(sum(SD::KEY_STATS_IDLEGOLD)); }},
     };
     return all;

@@ -89,7 +89,7 @@ Canvas starButton(bool lit) {
     return c;
 }
 
-Canvas bell() {
+Canvas bellIcon() {
     Canvas c(16, 16);
     // A loop to hang it by, a round crown with straight shoulders, then the flared lip and the clapper.
     static constexpr std::array<std::string_view, 16> rows = {
@@ -168,7 +168,7 @@ void buildBoostArt() {
     publish("specialBarFill", barFill(), 24, 3);
     publish("specialOn", starButton(true), 8, 8);
     publish("specialOff", starButton(false), 8, 8);
-    publish("bell", bell(), 8, 8);
+    publish("bell", bellIcon(), 8, 8);
     publish("adOn", adButton(true), 16, 8);
     publish("adOff", adButton(false), 16, 8);
     publish("devBoost", devBolt(), 6, 6);

@@ -273,7 +273,7 @@ struct Frame {
     bool armBehind;
 };
 
-Canvas dwarfFrame(const DwarfKind& kind, const Frame& frame) {
+Canvas dwarfFrame(const DwarfLook& kind, const Frame& frame) {
     const Legend legend = kind.colours.with({{'T', pal::tan},
                                              {'I', pal::mist},
                                              {'w', pal::white},
@@ -295,7 +295,7 @@ Canvas dwarfFrame(const DwarfKind& kind, const Frame& frame) {
 
 void buildDwarfArt() {
     for (int k = 0; k < dwarfKindCount; ++k) {
-        const DwarfKind& kind = dwarfKind(k);
+        const DwarfLook& kind = dwarfKind(k);
         const std::string prefix = "dwarf" + std::to_string(k);
         for (int f = 0; f < 4; ++f) {
             const Frame walk = {&walkLegs[f], &carry, f % 2 == 1 ? -1 : 0, false};

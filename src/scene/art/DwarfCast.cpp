@@ -14,7 +14,7 @@ Legend kind(std::initializer_list<std::pair<char, std::uint32_t>> colours) {
 }
 
 // clang-format off
-const DwarfKind kinds[dwarfKindCount] = {
+const DwarfLook kinds[dwarfKindCount] = {
     // The miner: lamp helmet, brown beard, blue work shirt.
     {kind({{'H', pal::goldLight}, {'h', pal::gold}, {'L', pal::goldShine}, {'A', pal::white},
            {'B', pal::brown}, {'b', pal::umber}, {'W', pal::tan}, {'C', pal::azure},
@@ -77,7 +77,7 @@ const DwarfKind kinds[dwarfKindCount] = {
 
 }  // namespace
 
-const DwarfKind& dwarfKind(int k) {
+const DwarfLook& dwarfKind(int k) {
     return kinds[k];
 }
 

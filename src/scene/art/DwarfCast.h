@@ -21,7 +21,7 @@ enum class DwarfBeard { Full, Long, Short, Bushy, Braids, Curled, Stubble };
 // One of the ten kinds of dwarf. Colour characters: H h L A hat (main, shade, light, accent),
 // B b W beard (main, shade, light), C c coat, K G belt and buckle, P trousers, F boots; skin, eye and
 // nose (S s e N) are the same for all.
-struct DwarfKind {
+struct DwarfLook {
     Legend colours;
     DwarfHat hat;
     DwarfBeard beard;
@@ -29,6 +29,6 @@ struct DwarfKind {
 
 constexpr int dwarfKindCount = 10;
 
-const DwarfKind& dwarfKind(int k);
+const DwarfLook& dwarfKind(int k);
 
 }  // namespace gf

@@ -11,7 +11,7 @@ namespace gf {
 
 namespace {
 
-constexpr int size = 32;
+constexpr int portraitSize = 32;
 constexpr float centre = 16.0f;
 
 struct Tones {
@@ -37,10 +37,10 @@ const std::array<int, 12>& beardProfile(DwarfBeard beard) {
 }
 
 void paintShoulders(Canvas& c, const Legend& k) {
-    for (int y = 23; y < size; ++y) {
+    for (int y = 23; y < portraitSize; ++y) {
         const int half = std::min(13, 7 + (y - 23) * 2);
         for (int x = 16 - half; x < 16 + half; ++x) {
-            const bool shaded = x > 16 + half - 4 || y == size - 1;
+            const bool shaded = x > 16 + half - 4 || y == portraitSize - 1;
             c.set(x, y, shaded ? k.colour('c') : k.colour('C'));
         }
     }
@@ -67,7 +67,7 @@ void paintFace(Canvas& c, const Legend& k) {
     c.set(15, 16, pal::white);
 }
 
-void paintBeard(Canvas& c, const DwarfKind& kind) {
+void paintBeard(Canvas& c, const DwarfLook& kind) {
     const Legend& k = kind.colours;
     const auto& profile = beardProfile(kind.beard);
     for (int row = 0; row < 12; ++row) {
@@ -102,20 +102,20 @@ void paintBeard(Canvas& c, const DwarfKind& kind) {
 
 // The crown of a hat: the upper half of a lit ball, standing on the brim line.
 void dome(Canvas& c, float cx, int brim, float rx, float ry, const Tones& t) {
-    Canvas ball(size, size);
+    Canvas ball(portraitSize, portraitSize);
     ball.ball(cx, static_cast<float>(brim), rx, ry, t.dark, t.mid, t.light);
-    ball.fill(0, brim, size, size - brim, pal::none);
+    ball.fill(0, brim, portraitSize, portraitSize - brim, pal::none);
     c.paste(ball, 0, 0);
 }
 
-void paintHood(Canvas& c, const DwarfKind& kind) {
+void paintHood(Canvas& c, const DwarfLook& kind) {
     if (kind.hat != DwarfHat::Cowl) return;
     const Tones hood = tones(kind.colours, 'H', 'h', 'L');
     c.ball(centre, 15.0f, 10.0f, 11.0f, hood.dark, hood.mid, hood.light);
     c.ellipse(centre, 16.5f, 7.5f, 8.5f, pal::umber);
 }
 
-void paintHat(Canvas& c, const DwarfKind& kind) {
+void paintHat(Canvas& c, const DwarfLook& kind) {
     const Legend& k = kind.colours;
     const Tones hat = tones(k, 'H', 'h', 'L');
     switch (kind.hat) {
@@ -200,15 +200,15 @@ void paintHat(Canvas& c, const DwarfKind& kind) {
     }
 }
 
-Canvas portrait(const DwarfKind& kind) {
-    Canvas back(size, size);
+Canvas portrait(const DwarfLook& kind) {
+    Canvas back(portraitSize, portraitSize);
     back.ellipse(centre, centre, 15.5f, 15.5f, pal::ink);
     back.ellipse(centre, centre, 14.6f, 14.6f, pal::bronze);
     back.ellipse(centre, centre, 13.8f, 13.8f, pal::gold);
     back.ellipse(centre - 0.4f, centre - 0.4f, 13.0f, 13.0f, pal::goldLight);
     back.ellipse(centre, centre, 12.8f, 12.8f, pal::ink);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < portraitSize; ++y)
+        for (int x = 0; x < portraitSize; ++x) {
             const float dx = x + 0.5f - centre, dy = y + 0.5f - centre;
             if (dx * dx + dy * dy > 12.0f * 12.0f) continue;
             // Lamplight from above: a warm glow fading into the tunnel's gloom.
@@ -216,19 +216,19 @@ Canvas portrait(const DwarfKind& kind) {
             back.set(x, y, y < 9 + dither ? pal::stone : y < 20 + dither * 2 ? pal::slate : pal::night);
         }
 
-    Canvas bust(size, size);
+    Canvas bust(portraitSize, portraitSize);
     paintShoulders(bust, kind.colours);
     paintHood(bust, kind);
     paintFace(bust, kind.colours);
     paintBeard(bust, kind);
     bust.outline(pal::ink);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < portraitSize; ++y)
+        for (int x = 0; x < portraitSize; ++x) {
             const float dx = x + 0.5f - centre, dy = y + 0.5f - centre;
             if (dx * dx + dy * dy <= 13.0f * 13.0f && bust.filled(x, y)) back.set(x, y, bust.get(x, y));
         }
 
-    Canvas hat(size, size);
+    Canvas hat(portraitSize, portraitSize);
     paintHat(hat, kind);
     hat.outline(pal::ink);
     back.paste(hat, 0, 0);
@@ -239,7 +239,7 @@ Canvas portrait(const DwarfKind& kind) {
 
 void buildDwarfPortraits() {
     for (int k = 0; k < dwarfKindCount; ++k)
-        publish("dwarf" + std::to_string(k) + "_portrait", portrait(dwarfKind(k)), size / 2.0f, size / 2.0f);
+        publish("dwarf" + std::to_string(k) + "_portrait", portrait(dwarfKind(k)), portraitSize / 2.0f, portraitSize / 2.0f);
 }
 
 }  // namespace gf

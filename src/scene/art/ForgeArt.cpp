@@ -10,7 +10,7 @@ namespace gf {
 
 namespace {
 
-constexpr int size = 32;
+constexpr int forgeSize = 32;
 constexpr float mouthX = 16.0f, mouthTop = 17.0f, mouthRadius = 6.0f;
 constexpr int mouthBottom = 27;
 
@@ -52,8 +52,8 @@ std::uint32_t archStone(int x, int y, bool lit) {
 
 // Stone blocks in courses, each lit along its top edge; near the mouth they catch the fire's light.
 void paintStones(Canvas& c, bool lit) {
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < forgeSize; ++y)
+        for (int x = 0; x < forgeSize; ++x) {
             if (!inBody(x, y)) continue;
             const int course = (y - 9) / 4, row = (y - 9) % 4;
             const int bx = (x + (course % 2) * 3) % 6;
@@ -107,8 +107,8 @@ void paintPlinth(Canvas& c) {
 
 // Flames rise from a bed of coals; each frame the tongues stand at other heights.
 void paintFire(Canvas& c, int frame) {
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < forgeSize; ++y)
+        for (int x = 0; x < forgeSize; ++x) {
             if (!inMouth(x, y)) continue;
             c.set(x, y, y < 20 ? pal::bloodDark : pal::blood);
         }
@@ -137,8 +137,8 @@ void paintFire(Canvas& c, int frame) {
 }
 
 void paintEmbers(Canvas& c) {
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
+    for (int y = 0; y < forgeSize; ++y)
+        for (int x = 0; x < forgeSize; ++x)
             if (inMouth(x, y)) c.set(x, y, y > 24 ? pal::night : pal::ink);
     for (int x = 11; x <= 21; ++x) c.set(x, mouthBottom, scatter(x, 0, 5) % 4 == 0 ? pal::blood : pal::umber);
     c.set(14, mouthBottom - 1, pal::bronze);
@@ -146,11 +146,11 @@ void paintEmbers(Canvas& c) {
 }
 
 Canvas furnace(bool lit, int frame) {
-    Canvas c(size, size);
+    Canvas c(forgeSize, forgeSize);
     paintChimney(c, lit);
     paintStones(c, lit);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
+    for (int y = 0; y < forgeSize; ++y)
+        for (int x = 0; x < forgeSize; ++x)
             if (inArchRing(x, y)) c.set(x, y, archStone(x, y, lit));
     if (lit)
         paintFire(c, frame);

@@ -12,7 +12,7 @@ namespace gf {
 
 namespace {
 
-constexpr int size = 24;
+constexpr int masterSize = 24;
 using Rows = MasterRows;
 
 // clang-format off
@@ -140,7 +140,7 @@ void paintSparks(Canvas& c, int count) {
 }
 
 Canvas figure(const ForgeMasterOutfit& outfit, int bob) {
-    Canvas c(size, size);
+    Canvas c(masterSize, masterSize);
     const Legend& k = outfit.colours;
     if (outfit.cape) c.draw(0, bob, *outfit.cape, k);
     c.draw(0, bob, body, k);

@@ -46,7 +46,7 @@ constexpr Rows hairWhite = {
     "......h........h",
 };
 
-constexpr Rows beardFull = {
+constexpr Rows masterBeardFull = {
     "", "", "", "", "", "", "", "",
     "......B........B",
     "......BBB....BBB",
@@ -60,7 +60,7 @@ constexpr Rows beardFull = {
     ".........BBb",
 };
 
-constexpr Rows beardShort = {
+constexpr Rows masterBeardShort = {
     "", "", "", "", "", "", "", "",
     "......B........B",
     "......BB......BB",
@@ -70,7 +70,7 @@ constexpr Rows beardShort = {
     ".........bBb",
 };
 
-constexpr Rows beardLong = {
+constexpr Rows masterBeardLong = {
     "", "", "", "", "", "", "",
     ".....W..........W",
     ".....BW........WB",
@@ -205,7 +205,7 @@ const ForgeMasterOutfit outfits[] = {
                         {'U', pal::stone}, {'A', pal::tan}, {'a', pal::brown}, {'K', pal::umber},
                         {'Y', pal::goldLight}, {'P', pal::umber}, {'F', pal::night}, {'R', pal::skin},
                         {'r', pal::skinShade}, {'G', pal::brown}}),
-     nullptr, &trimStraps, {&hairFringe, &beardFull, nullptr, nullptr}},
+     nullptr, &trimStraps, {&hairFringe, &masterBeardFull, nullptr, nullptr}},
     // Golden hair under a small crown, a young beard, blue tunic and a red cape.
     {"TheYoungKing",
      fixedColours.with({{'H', pal::goldLight}, {'h', pal::gold}, {'L', pal::goldShine}, {'B', pal::gold},
@@ -213,7 +213,7 @@ const ForgeMasterOutfit outfits[] = {
                         {'U', pal::ice}, {'A', pal::azure}, {'a', pal::goldLight}, {'K', pal::brown},
                         {'Y', pal::goldLight}, {'P', pal::skyDeep}, {'F', pal::brown}, {'R', pal::azure},
                         {'r', pal::skyDeep}, {'G', pal::tan}, {'C', pal::crimson}, {'c', pal::blood}}),
-     &cape, nullptr, {&hairYoung, &beardShort, nullptr, &crownSmall}},
+     &cape, nullptr, {&hairYoung, &masterBeardShort, nullptr, &crownSmall}},
     // Black spiked plate, a dark red cloak, eyes burning in the visor.
     {"DarkLord",
      fixedColours.with({{'H', pal::night}, {'h', pal::ink}, {'L', pal::slate}, {'T', pal::night},
@@ -229,7 +229,7 @@ const ForgeMasterOutfit outfits[] = {
                         {'U', pal::greenLight}, {'A', pal::green}, {'a', pal::greenDark}, {'K', pal::night},
                         {'Y', pal::goldLight}, {'P', pal::greenDark}, {'F', pal::night}, {'R', pal::green},
                         {'r', pal::greenDark}, {'G', pal::greenLight}}),
-     nullptr, &trimPlates, {nullptr, &beardFull, &helmEmerald, nullptr}},
+     nullptr, &trimPlates, {nullptr, &masterBeardFull, &helmEmerald, nullptr}},
     // Riveted grey plate and a closed helm; a brown beard escapes below the visor.
     {"Ironclad",
      fixedColours.with({{'H', pal::pebble}, {'h', pal::stone}, {'L', pal::mist}, {'B', pal::brown},
@@ -237,7 +237,7 @@ const ForgeMasterOutfit outfits[] = {
                         {'U', pal::pebble}, {'A', pal::pebble}, {'a', pal::stone}, {'K', pal::umber},
                         {'Y', pal::mist}, {'P', pal::slate}, {'F', pal::night}, {'R', pal::pebble},
                         {'r', pal::stone}, {'G', pal::slate}}),
-     nullptr, &trimRivets, {nullptr, &beardFull, &helmIron, nullptr}},
+     nullptr, &trimRivets, {nullptr, &masterBeardFull, &helmIron, nullptr}},
     // A grand crown, snowy hair and a beard to the floor, purple robes with an ermine collar.
     {"LordOfDwarves",
      fixedColours.with({{'H', pal::white}, {'h', pal::mist}, {'L', pal::white}, {'B', pal::white},
@@ -245,7 +245,7 @@ const ForgeMasterOutfit outfits[] = {
                         {'U', pal::lavender}, {'A', pal::purple}, {'a', pal::goldLight}, {'K', pal::gold},
                         {'Y', pal::goldShine}, {'P', pal::purpleDark}, {'F', pal::umber}, {'R', pal::purple},
                         {'r', pal::purpleDark}, {'G', pal::skin}, {'C', pal::purpleDark}, {'c', pal::night}}),
-     &cape, &trimErmine, {&hairWhite, &beardLong, nullptr, &crownGrand}},
+     &cape, &trimErmine, {&hairWhite, &masterBeardLong, nullptr, &crownGrand}},
 };
 // clang-format on
 

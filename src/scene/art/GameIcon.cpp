@@ -8,7 +8,7 @@ namespace gf {
 
 namespace {
 
-constexpr int size = 32;
+constexpr int iconSize = 32;
 
 Canvas fromSprite(const std::string& name) {
     const Image* image = SpriteLibrary::find(name);
@@ -22,7 +22,7 @@ Canvas fromSprite(const std::string& name) {
 }  // namespace
 
 Image gameIcon() {
-    Canvas icon(size, size);
+    Canvas icon(iconSize, iconSize);
     icon.paste(fromSprite("dwarf0_portrait"), 0, 0);
     // Two ingots stacked over the medal's rim: what the dwarf digs for, readable even at 32 pixels.
     Canvas stack(12, 11);
@@ -30,8 +30,8 @@ Image gameIcon() {
     stack.paste(ingot, 1, 5);
     stack.paste(ingot, 2, 1);
     stack.outline(pal::ink);
-    icon.paste(stack, size - stack.width(), size - stack.height());
-    return icon.image(size / 2.0f, size / 2.0f);
+    icon.paste(stack, iconSize - stack.width(), iconSize - stack.height());
+    return icon.image(iconSize / 2.0f, iconSize / 2.0f);
 }
 
 }  // namespace gf

@@ -11,16 +11,16 @@ namespace gf {
 namespace {
 
 constexpr int worldWidth = 135;
-constexpr int rowHeight = 28;
+constexpr int rowPixels = 28;
 constexpr int shaftLeft = 4, shaftRight = 20;  // open columns [4, 20)
 constexpr int cableX = 12;
 constexpr int tunnelLeft = 24, tunnelTop = 6, tunnelFloor = 24;
 
-// Smooth noise in [0, 1) that repeats every rowHeight pixels down, so stacked rock rows meet cleanly.
+// Smooth noise in [0, 1) that repeats every rowPixels pixels down, so stacked rock rows meet cleanly.
 float rockNoise(int x, int y, int cell, int seed) {
-    const int cellsDown = rowHeight / cell;
+    const int cellsDown = rowPixels / cell;
     const float fx = static_cast<float>(x) / cell,
-                fy = static_cast<float>(((y % rowHeight) + rowHeight) % rowHeight) / cell;
+                fy = static_cast<float>(((y % rowPixels) + rowPixels) % rowPixels) / cell;
     const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     const float tx = fx - x0, ty = fy - y0;
     auto lattice = [&](int i, int j) {
@@ -35,7 +35,7 @@ float rockNoise(int x, int y, int cell, int seed) {
 // Solid rock: blotches of lighter and darker stone with a few hard specks.
 std::uint32_t rock(int x, int y, bool deep) {
     const float n = rockNoise(x, y, 7, 1) * 0.65f + rockNoise(x, y, 4, 2) * 0.35f;
-    const std::uint32_t speck = scatter(x, ((y % rowHeight) + rowHeight) % rowHeight, 3) % 47;
+    const std::uint32_t speck = scatter(x, ((y % rowPixels) + rowPixels) % rowPixels, 3) % 47;
     if (speck == 0) return deep ? pal::stone : pal::pebble;
     if (speck == 1) return deep ? pal::ink : pal::night;
     if (deep) return n > 0.62f ? pal::stone : n > 0.3f ? pal::slate : pal::night;
@@ -250,8 +250,8 @@ void paintLantern(Canvas& c, int x) {
 }
 
 Canvas rockRow() {
-    Canvas c(worldWidth, rowHeight);
-    for (int y = 0; y < rowHeight; ++y)
+    Canvas c(worldWidth, rowPixels);
+    for (int y = 0; y < rowPixels; ++y)
         for (int x = 0; x < worldWidth; ++x) c.set(x, y, rock(x, y, false));
     // The tunnel, opening into the shaft so the dwarves can reach the carts.
     for (int y = tunnelTop; y < tunnelFloor; ++y)
@@ -269,7 +269,7 @@ Canvas rockRow() {
     // One lamp lights the landing by the shaft; the mines bring their own.
     paintLantern(c, tunnelLeft + 7);
     for (int x = tunnelLeft + 16; x < worldWidth - 2; x += 22) paintSupport(c, x);
-    paintShaft(c, 0, rowHeight);
+    paintShaft(c, 0, rowPixels);
     // The landing beside the shaft, where dwarves tip their nuggets into the carts.
     for (int x = shaftRight; x < tunnelLeft + 2; ++x) {
         c.set(x, tunnelFloor, pal::tan);
