@@ -21,16 +21,17 @@ namespace {
 
 using Watched = std::tuple<AdID, float, int, int>;
 
-constexpr std::int64_t start = 639'000'000'000'000'000;
-constexpr std::int64_t minute = WallClock::ticksPerMinute;
+constexpr std::int64_t adClockStart = 639'000'000'000'000'000;
+constexpr std::int64_t adClockMinute = WallClock::ticksPerMinute;
 
 // The wall clock moves with game time from a fixed start, as in a headless run.
 class AdManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SD::setStore(&store);
-        WallClock::override(
-            [] { return start + static_cast<std::int64_t>(Time::time() * WallClock::ticksPerSecond); });
+        WallClock::override([] {
+            return adClockStart + static_cast<std::int64_t>(Time::time() * WallClock::ticksPerSecond);
+        });
     }
     void TearDown() override {
         WallClock::override({});
@@ -74,7 +75,7 @@ class AdManagerTest : public ::testing::Test {
 TEST_F(AdManagerTest, AFreshGameOffersTheBoostAdThreeMinutesInAndEveryPollAfter) {
     ads.ready = {"TwoMinBoost"};
     startManager();
-    EXPECT_EQ(SD::Load(SD::KEY_LASTAD, std::int64_t{0}), start);
+    EXPECT_EQ(SD::Load(SD::KEY_LASTAD, std::int64_t{0}), adClockStart);
     ASSERT_EQ(ads.initialised.size(), 1u);
     EXPECT_TRUE(ads.initialised[0].second);
     seconds(179.5);
@@ -100,7 +101,7 @@ TEST_F(AdManagerTest, AWatchedBoostAdBoostsForItsSecondsAndRestartsTheCoolDown) 
     EXPECT_EQ(watched.calls, (std::vector<Watched>{{AdID::TwoMinBoost, 1.0f, 0, 60}}));
     EXPECT_EQ(AdManager::CurrentSeconds, 60);
     EXPECT_FLOAT_EQ(AdManager::CurrentPower, 1.0f);  // the default power is 1, on top of the 1 at rest
-    EXPECT_EQ(SD::Load(SD::KEY_LASTAD, std::int64_t{0}), start + 200 * WallClock::ticksPerSecond);
+    EXPECT_EQ(SD::Load(SD::KEY_LASTAD, std::int64_t{0}), adClockStart + 200 * WallClock::ticksPerSecond);
     seconds(59);
     EXPECT_EQ(AdManager::CurrentSeconds, 1);
     seconds(1);
@@ -120,7 +121,7 @@ TEST_F(AdManagerTest, AWatchedIdleRewardAdPaysTheRewardAndLeavesTheCoolDown) {
     manager->ShowAd(AdID::IdleReward);
     ads.finish("IdleReward", AdShowResult::Finished);
     EXPECT_EQ(watched.calls, (std::vector<Watched>{{AdID::IdleReward, 0.0f, 500, 0}}));
-    EXPECT_EQ(SD::Load(SD::KEY_LASTAD, std::int64_t{0}), start);
+    EXPECT_EQ(SD::Load(SD::KEY_LASTAD, std::int64_t{0}), adClockStart);
     EXPECT_EQ(AdManager::CurrentSeconds, 0);
 }
 
@@ -187,8 +188,9 @@ TEST_F(AdManagerTest, ASavedLastAdFromAnyTimeNeverBreaksTheCoolDown) {
         double offeredAfter;  // seconds; negative: not within the test
     };
     // A clock set back puts the last ad in the future: the offer waits until the clock passes it.
-    for (Case c : {Case{start + 10 * minute, 13 * 60}, Case{std::numeric_limits<std::int64_t>::min(), 5},
-                   Case{std::numeric_limits<std::int64_t>::max(), -1}}) {
+    for (Case c :
+         {Case{adClockStart + 10 * adClockMinute, 13 * 60}, Case{std::numeric_limits<std::int64_t>::min(), 5},
+          Case{std::numeric_limits<std::int64_t>::max(), -1}}) {
         SCOPED_TRACE(c.lastAd);
         Time::reset();
         SD::Save(SD::KEY_LASTAD, c.lastAd);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/PixelCount.h"
 #include "core/Channels.h"
 #include "core/SD.h"
 #include "engine/SaveStore.h"
@@ -31,13 +32,6 @@ class EconomyChartTest : public ::testing::Test {
     MemorySaveStore store;
 };
 
-int count(const Image& image, int x0, int y0, int x1, int y1, std::uint32_t colour) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += image.at(x, y) == colour;
-    return n;
-}
-
 TEST_F(EconomyChartTest, DrawsTheRunInThePaletteWithThePurchaseWhereItHappened) {
     EconomyRecord record;
     playAnHour(record);
@@ -50,19 +44,19 @@ TEST_F(EconomyChartTest, DrawsTheRunInThePaletteWithThePurchaseWhereItHappened) 
     EXPECT_TRUE(foreign.empty()) << foreign.size() << " colours from outside the palette";
 
     // The gold rises from the bottom left of its panel to the top right; the income runs flat.
-    EXPECT_GT(count(chart, 120, 200, 200, 300, pal::goldLight), 0);
-    EXPECT_EQ(count(chart, 120, 70, 200, 150, pal::goldLight), 0);
-    EXPECT_GT(count(chart, 1100, 70, 1160, 150, pal::goldLight), 0);
-    EXPECT_GT(count(chart, 120, 330, 1160, 560, pal::greenLight), 500);
+    EXPECT_GT(countPixels(chart, 120, 200, 200, 300, pal::goldLight), 0);
+    EXPECT_EQ(countPixels(chart, 120, 70, 200, 150, pal::goldLight), 0);
+    EXPECT_GT(countPixels(chart, 1100, 70, 1160, 150, pal::goldLight), 0);
+    EXPECT_GT(countPixels(chart, 120, 330, 1160, 560, pal::greenLight), 500);
     // The level bought halfway: a tick in the forge row of the strip, at the middle of the time axis.
-    EXPECT_GT(count(chart, 635, 755, 645, 771, pal::ember), 10);
-    EXPECT_EQ(count(chart, 120, 755, 600, 771, pal::ember), 0);
+    EXPECT_GT(countPixels(chart, 635, 755, 645, 771, pal::ember), 10);
+    EXPECT_EQ(countPixels(chart, 120, 755, 600, 771, pal::ember), 0);
 }
 
 TEST_F(EconomyChartTest, AnEmptyRunStillDrawsItsFrame) {
     EconomyRecord record;
     const Image chart = drawEconomyChart(record);
-    EXPECT_GT(count(chart, 0, 0, chart.width, chart.height, pal::night), 100'000);
+    EXPECT_GT(countPixels(chart, 0, 0, chart.width, chart.height, pal::night), 100'000);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "app/SummaryText.h"
 
 namespace gf {
 namespace {
@@ -21,13 +22,6 @@ const fs::path goldenFile = fs::path(GOLDFORGE_SOURCE_DIR) / "tests/app/GoldenRu
 const std::vector<std::string> runArguments = {
     "--headless", "--autoplay",       "--ads",  "--seconds", "7200", "--seed", "5",
     "--now",      "2026-03-01T08:30", "--away", "7.5"};
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 TEST(GoldenRunTest, AnAutoplayedRunFromANewGameWritesTheCheckedInTimelineLineByLine) {
     TempFolder folder;

@@ -34,7 +34,7 @@ using namespace std::chrono_literals;
 // Every run here ends long before this; only a hang reaches it.
 constexpr auto patience = 20s;
 
-void writeSave(const fs::path& file, int gold) {
+void writeGoldSave(const fs::path& file, int gold) {
     SqliteSaveStore store(file, SD::keyTypes());
     store.put(SD::KEY_GOLD.text(), gold);
     store.commit();
@@ -200,7 +200,7 @@ TEST(HostilePathTest, EveryPathOptionRefusesWhatIsNoPlainFileOfItsOwnAtOnceAndTo
         TempFolder top;
         const Folder folder{top.path()};
         const fs::path save = folder / "save.db", x = folder / "x";
-        writeSave(save, 41);
+        writeGoldSave(save, 41);
         c.make(folder);
         if (HasFatalFailure()) return;
         const auto before = snapshot(folder.path);
@@ -270,8 +270,8 @@ TEST(HostilePathTest, AWindowOpensWhateverStandsAtItsRendererNote) {
 TEST(HostilePathTest, EveryNameOfASaveInPlayFindsItInUse) {
     TempFolder top;
     const fs::path save = top / "save.db";
-    writeSave(save, 5);
-    writeSave(top / "other.db", 6);
+    writeGoldSave(save, 5);
+    writeGoldSave(top / "other.db", 6);
     fs::create_symlink("save.db", top / "sym.db");
     GameProcess playing({{"--headless", "--seconds", "100000", "--save", save.string()}});
     while (!lockHeld(withSuffix(save, ".lock"))) std::this_thread::sleep_for(5ms);

@@ -13,7 +13,9 @@
 
 #include "app/GameProcess.h"
 #include "core/SD.h"
+#include "platform/RunSql.h"
 #include "platform/SaveFileCheck.h"
+#include "platform/SaveFiles.h"
 #include "platform/SqliteSaveStore.h"
 #include "platform/TempFolder.h"
 
@@ -22,10 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path withSuffix(const fs::path& file, const std::string& suffix) {
-    return fs::path(file.string() + suffix);
-}
-
 void writeSave(const fs::path& file, int gold, int mines = 1) {
     SqliteSaveStore store(file, SD::keyTypes());
     store.put(SD::KEY_GOLD.text(), gold);
@@ -33,14 +31,7 @@ void writeSave(const fs::path& file, int gold, int mines = 1) {
     store.commit();
 }
 
-void runSql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-std::vector<fs::path> movedAside(const fs::path& folder) {
+std::vector<fs::path> filesMovedAside(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
@@ -117,7 +108,7 @@ TEST(SaveSafetyTest, ADamagedSaveIsKeptAsideWholeAndTheBackupPlayedWithOneLineSa
                   std::string::npos)
             << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        const auto moved = movedAside(folder.path());
+        const auto moved = filesMovedAside(folder.path());
         ASSERT_EQ(moved.size(), present ? 1u : 0u);
         if (present) {
             EXPECT_EQ(readFile(moved[0]), original);
@@ -170,7 +161,7 @@ TEST(SaveSafetyTest, APlaceWhereNoSaveCanBeKeptEndsTheGameWithOneMessageAndExitC
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find(folder.string()), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(c.cause), std::string::npos) << run.err;
-        EXPECT_TRUE(movedAside(folder).empty());
+        EXPECT_TRUE(filesMovedAside(folder).empty());
         if (fs::is_regular_file(save)) {
             EXPECT_EQ(findSaveDamage(save, SD::keyTypes()), std::nullopt);
             SqliteSaveStore kept(save, SD::keyTypes());
@@ -195,7 +186,7 @@ TEST(SaveSafetyTest, ASecondGameOnASaveInPlayStopsAtOnceAndTouchesNothing) {
     EXPECT_TRUE(second.out.empty());
     first.kill();
     EXPECT_EQ(first.wait().signal, SIGKILL);
-    EXPECT_TRUE(movedAside(folder.path()).empty());
+    EXPECT_TRUE(filesMovedAside(folder.path()).empty());
     EXPECT_EQ(findSaveDamage(save, SD::keyTypes()), std::nullopt);
 }
 

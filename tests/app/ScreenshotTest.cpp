@@ -30,15 +30,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Box {
+struct PixelBox {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
     bool empty() const { return right < 0; }
     bool contains(int x, int row) const { return x >= left && x <= right && row >= top && row <= bottom; }
 };
 
 // Where two pictures of the same screen differ.
-Box difference(const Image& a, const Image& b) {
-    Box box;
+PixelBox difference(const Image& a, const Image& b) {
+    PixelBox box;
     for (int row = 0; row < a.height; ++row)
         for (int x = 0; x < a.width; ++x)
             if (a.at(x, row) != b.at(x, row)) {
@@ -97,7 +97,7 @@ class ScreenLayoutTest : public ::testing::Test {
     }
 
     // Where on the screen an object is drawn: what changes when it is hidden.
-    Box drawnArea(GameObject& target) {
+    PixelBox drawnArea(GameObject& target) {
         GameObject* object = &target;
         Image shown = shoot();
         object->SetActive(false);
@@ -132,7 +132,7 @@ TEST_F(ScreenLayoutTest, TheForgeTheTrainAndTheGoldCounterStandWhereTheScenePuts
         {"gold counter", controls->hud.goldCounter, HudLayout::goldCounter + Vec3{0.25f, 0.35f, 0}, 1, 300},
     };
     for (const Case& c : cases) {
-        Box box = drawnArea(c.object);
+        PixelBox box = drawnArea(c.object);
         ASSERT_FALSE(box.empty()) << c.what << " is not drawn";
         auto [x, row] = pixelOf(c.inside, c.layer);
         EXPECT_TRUE(box.contains(x, row))
@@ -152,9 +152,9 @@ TEST_F(ScreenLayoutTest, EveryDwarfNameFitsBesideTheBuyDialogsCloseButton) {
         ChannelTestAccess::raise(DorfMineChannels::onPurchase, static_cast<int>(row * 10 + 1), 10, false,
                                  std::string(kind.name), std::string(kind.portrait));
         ASSERT_TRUE(window.activeSelf());
-        Box name = drawnArea(dialog.dialog.labelName->gameObject());
-        Box close = drawnArea(dialog.close);
-        Box panel = drawnArea(window.GetComponent<StretchyWindow>()->panel->gameObject());
+        PixelBox name = drawnArea(dialog.dialog.labelName->gameObject());
+        PixelBox close = drawnArea(dialog.close);
+        PixelBox panel = drawnArea(window.GetComponent<StretchyWindow>()->panel->gameObject());
         ASSERT_FALSE(name.empty());
         EXPECT_TRUE(name.right < close.left || name.top > close.bottom);
         EXPECT_GT(name.left, panel.left);

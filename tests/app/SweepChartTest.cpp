@@ -4,17 +4,11 @@
 
 #include <algorithm>
 
+#include "app/PixelCount.h"
 #include "scene/art/Palette.h"
 
 namespace gf {
 namespace {
-
-int count(const Image& image, int x0, int y0, int x1, int y1, std::uint32_t colour) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += image.at(x, y) == colour;
-    return n;
-}
 
 // Two seeds an hour long: one rich, one poor, the rich one buying a forge level halfway.
 std::vector<SeedTimeline> twoSeeds() {
@@ -32,17 +26,17 @@ TEST(SweepChartTest, DrawsTheRangeBetweenTheSeedsAndEveryPurchaseWhereItHappened
     for (std::uint32_t pixel : chart.pixels)
         ASSERT_NE(std::find(pal::all.begin(), pal::all.end(), pixel), pal::all.end());
     // The gold's band spans 100 to 100K, its median halfway up the log scale; the income's band too.
-    EXPECT_GT(count(chart, 600, 100, 700, 300, pal::bronze), 5000);
-    EXPECT_GT(count(chart, 600, 100, 700, 300, pal::goldLight), 50);
-    EXPECT_GT(count(chart, 600, 380, 700, 580, pal::greenDark), 5000);
+    EXPECT_GT(countPixels(chart, 600, 100, 700, 300, pal::bronze), 5000);
+    EXPECT_GT(countPixels(chart, 600, 100, 700, 300, pal::goldLight), 50);
+    EXPECT_GT(countPixels(chart, 600, 380, 700, 580, pal::greenDark), 5000);
     // The level bought halfway: a tick in the forge strip at the middle of the time axis, and none else.
-    EXPECT_GT(count(chart, 635, 645, 645, 661, pal::ember), 10);
-    EXPECT_EQ(count(chart, 120, 645, 630, 661, pal::ember), 0);
+    EXPECT_GT(countPixels(chart, 635, 645, 645, 661, pal::ember), 10);
+    EXPECT_EQ(countPixels(chart, 120, 645, 630, 661, pal::ember), 0);
 }
 
 TEST(SweepChartTest, NoSeedsStillDrawsItsFrame) {
     const Image chart = drawSweepChart({});
-    EXPECT_GT(count(chart, 0, 0, chart.width, chart.height, pal::night), 100'000);
+    EXPECT_GT(countPixels(chart, 0, 0, chart.width, chart.height, pal::night), 100'000);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/GameRun.h"
 #include "app/Options.h"
+#include "app/SummaryText.h"
 #include "app/SweepRun.h"
 #include "engine/World.h"
 #include "platform/TempFolder.h"
@@ -16,17 +17,13 @@
 namespace gf {
 namespace {
 
-std::string withoutWallTime(const std::string& summary) {
-    return std::regex_replace(summary, std::regex("\"wall_seconds\": [0-9.]+, "), "");
-}
-
 Options parsed(const std::vector<std::string>& args) {
     ParseResult result = parseOptions(args);
     EXPECT_TRUE(result.options) << result.error;
     return result.options.value_or(Options{});
 }
 
-const std::vector<std::string> aGame = {"--headless", "--autoplay", "--ads",           "--seconds",
+const std::vector<std::string> aGameWithAds = {"--headless", "--autoplay", "--ads",           "--seconds",
                                         "900",        "--now",      "2026-03-01T08:30"};
 
 // A deck of one big gold card after the bell: any draw a seed makes shows whether it dealt this list.
@@ -44,7 +41,7 @@ class SweepOnThreadsTest : public testing::TestWithParam<bool> {};
 // timelines included, with the card list the sweep was given.
 TEST_P(SweepOnThreadsTest, EachSeedEndsAsItsLoneGame) {
     TempFolder folder;
-    std::vector<std::string> game = aGame;
+    std::vector<std::string> game = aGameWithAds;
     if (GetParam()) {
         const std::filesystem::path deck = folder / "deck.xml";
         std::ofstream(deck) << goldDeck;

@@ -9,22 +9,12 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "app/SummaryText.h"
 
 namespace gf {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::string withoutWallTime(const std::string& summary) {
-    return std::regex_replace(summary, std::regex("\"wall_seconds\": [0-9.]+, "), "");
-}
 
 const std::vector<std::string> aGame = {"--headless", "--autoplay", "--seconds",
                                         "600",        "--now",      "2026-03-01T08:30"};

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/SummaryText.h"
+
 namespace gf {
 namespace {
 
@@ -48,13 +50,6 @@ TEST_F(WindowedStartTest, SaysWhichVideoDriverRendererAndAudioDeviceItUses) {
     EXPECT_NE(run.log.find("[SdlFrontEnd] Renderer: software\n"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("[SdlAudio] Audio device: the default output of dummy"), std::string::npos)
         << run.log;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 // A player reads the terminal of a windowed start: what the game plays through, and nothing more.

@@ -13,8 +13,8 @@
 namespace gf {
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kLookAhead = kRate * 15 / 10000;
+constexpr int kLimiterRate = 44100;
+constexpr int kLookAhead = kLimiterRate * 15 / 10000;
 const int kCeiling = static_cast<int>(32767 * std::pow(10.0f, -1.0f / 20.0f)) + 1;
 
 // Stereo, the same in both channels.
@@ -22,7 +22,7 @@ std::vector<std::int16_t> sine(float amplitude, int frames) {
     std::vector<std::int16_t> out;
     for (int i = 0; i < frames; ++i) {
         const auto s = static_cast<std::int16_t>(
-            std::lrint(32767 * amplitude * std::sin(2 * std::numbers::pi * 440.0 * i / kRate)));
+            std::lrint(32767 * amplitude * std::sin(2 * std::numbers::pi * 440.0 * i / kLimiterRate)));
         out.push_back(s);
         out.push_back(s);
     }
@@ -36,7 +36,7 @@ int peakOf(const std::vector<std::int16_t>& samples, std::size_t from, std::size
 }
 
 TEST(MixLimiterTest, AQuietMixComesOutAtTheGivenGainALittleLater) {
-    MixLimiter limiter(kRate, 2, 2.0f, -1.0f);
+    MixLimiter limiter(kLimiterRate, 2, 2.0f, -1.0f);
     // The look-ahead and the peak finder's reach: about 1.6 ms.
     const std::size_t lag = static_cast<std::size_t>(limiter.latency()) * 2;
     EXPECT_GE(lag, kLookAhead * 2u);
@@ -50,9 +50,9 @@ TEST(MixLimiterTest, AQuietMixComesOutAtTheGivenGainALittleLater) {
 
 // Two sounds at full level at once: before, they clipped at up to +1.6 dBFS.
 TEST(MixLimiterTest, LoudPeaksStayUnderTheCeilingAcrossBuffersAndTheLevelComesBack) {
-    MixLimiter limiter(kRate, 2, 2.0f, -1.0f);
-    std::vector<std::int16_t> burst = sine(0.9f, kRate / 10);
-    std::vector<std::int16_t> quiet = sine(0.2f, kRate);
+    MixLimiter limiter(kLimiterRate, 2, 2.0f, -1.0f);
+    std::vector<std::int16_t> burst = sine(0.9f, kLimiterRate / 10);
+    std::vector<std::int16_t> quiet = sine(0.2f, kLimiterRate);
     std::vector<std::int16_t> mix = burst;
     mix.insert(mix.end(), quiet.begin(), quiet.end());
     std::vector<std::int16_t> out = mix;
@@ -63,7 +63,7 @@ TEST(MixLimiterTest, LoudPeaksStayUnderTheCeilingAcrossBuffersAndTheLevelComesBa
     EXPECT_LE(peakOf(out, 0, out.size()), kCeiling);
     EXPECT_GT(peakOf(out, 0, burst.size()), kCeiling * 9 / 10);
     // Half a second after the burst, the quiet tone is back at the full gain.
-    const std::size_t late = burst.size() + kRate;
+    const std::size_t late = burst.size() + kLimiterRate;
     EXPECT_NEAR(peakOf(out, late - 4000, late), 2 * peakOf(quiet, 0, 4000), 40);
 }
 
@@ -71,10 +71,10 @@ TEST(MixLimiterTest, LoudPeaksStayUnderTheCeilingAcrossBuffersAndTheLevelComesBa
 // ceiling, while the wave a converter draws through them goes to full scale. It fades in over 5 ms,
 // as the game's sounds do.
 TEST(MixLimiterTest, HoldsThePeaksBetweenTheSamplesUnderTheCeilingToo) {
-    MixLimiter limiter(kRate, 1, 1.0f, -1.0f);
+    MixLimiter limiter(kLimiterRate, 1, 1.0f, -1.0f);
     std::vector<std::int16_t> tone;
-    const int fade = kRate / 200;
-    for (int i = 0; i < kRate / 2; ++i) {
+    const int fade = kLimiterRate / 200;
+    for (int i = 0; i < kLimiterRate / 2; ++i) {
         const double level = i < fade ? 0.5 - 0.5 * std::cos(std::numbers::pi * i / fade) : 1.0;
         tone.push_back(
             static_cast<std::int16_t>(std::lrint(32767 * level * std::sin(2 * std::numbers::pi * i / 6))));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/SD.h"
+#include "platform/RunSql.h"
 #include "platform/SqliteSaveStore.h"
 #include "platform/TempFolder.h"
 
@@ -16,13 +17,6 @@ namespace gf {
 namespace {
 
 namespace fs = std::filesystem;
-
-void runSql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
 
 // A game played on `file` until it holds this much gold, with enough rows to span several pages.
 void play(const fs::path& file, int gold) {

@@ -56,7 +56,7 @@ SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0) {
     return e;
 }
 
-struct Seen {
+struct SeenTouch {
     TouchPhase phase;
     Vec2 position;
 };
@@ -69,8 +69,8 @@ class SdlInputTest : public ::testing::Test {
     }
 
     // Runs frames until the queued touches are spent, recording what each frame saw.
-    std::vector<Seen> frames(int count = 6) {
-        std::vector<Seen> seen;
+    std::vector<SeenTouch> frames(int count = 6) {
+        std::vector<SeenTouch> seen;
         for (int i = 0; i < count; ++i) {
             input.applyFrame();
             if (Input::touchCount() > 0 && Input::GetTouch(0).phase != TouchPhase::Stationary)
@@ -107,7 +107,7 @@ TEST_F(SdlInputTest, MouseDragBecomesOneTouchAtFlippedLogicalPointsOnePhasePerFr
     // All in one frame's events: the game still sees the press, the move and the release apart.
     feed({mouseButton(SDL_MOUSEBUTTONDOWN, 199, 119), mouseMotion(300, 500), mouseMotion(401, 899),
           mouseButton(SDL_MOUSEBUTTONUP, 401, 899)});
-    std::vector<Seen> seen = frames();
+    std::vector<SeenTouch> seen = frames();
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].phase, TouchPhase::Began);
     EXPECT_FLOAT_EQ(seen[0].position.x, 99.75f);   // 199.5 / 2: the centre of the window pixel
@@ -122,7 +122,7 @@ TEST_F(SdlInputTest, MouseDragBecomesOneTouchAtFlippedLogicalPointsOnePhasePerFr
 TEST_F(SdlInputTest, RealTouchWorksInNormalisedWindowCoordinates) {
     feed({finger(SDL_FINGERDOWN, 0.5f, 0.5f), finger(SDL_FINGERMOTION, 0.25f, 0.5f),
           finger(SDL_FINGERUP, 0.25f, 0.5f)});
-    std::vector<Seen> seen = frames();
+    std::vector<SeenTouch> seen = frames();
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].phase, TouchPhase::Began);
     EXPECT_FLOAT_EQ(seen[0].position.x, 270.0f);
@@ -171,7 +171,7 @@ TEST_F(SdlInputTest, SecondFingerCancelsTheFirstTouchAndPinchZooms) {
     EXPECT_FLOAT_EQ(Input::zoomDelta(), 1.0f);
     feed({finger(SDL_FINGERMOTION, 0.2f, 0.5f, 1), finger(SDL_FINGERUP, 0.2f, 0.5f, 1),
           finger(SDL_FINGERUP, 0.6f, 0.6f, 2)});
-    std::vector<Seen> seen = frames();
+    std::vector<SeenTouch> seen = frames();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].phase, TouchPhase::Began);
     EXPECT_EQ(seen[1].phase, TouchPhase::Canceled);
@@ -260,7 +260,7 @@ TEST_F(SdlInputTest, PausingOrLosingTheFocusCancelsAPressAndNoPressStartsWhilePa
                               std::pair{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}}) {
         feed({mouseButton(SDL_MOUSEBUTTONDOWN, 200, 500), windowEvent(away), windowEvent(back),
               mouseButton(SDL_MOUSEBUTTONUP, 200, 500)});
-        std::vector<Seen> seen = frames();
+        std::vector<SeenTouch> seen = frames();
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[0].phase, TouchPhase::Began);
         EXPECT_EQ(seen[1].phase, TouchPhase::Canceled);
@@ -276,7 +276,7 @@ TEST_F(SdlInputTest, PausingOrLosingTheFocusCancelsAPressAndNoPressStartsWhilePa
 TEST_F(SdlInputTest, ResizedWindowMovesTheLetterbox) {
     input.handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 2160, 1920));
     feed({mouseButton(SDL_MOUSEBUTTONDOWN, 539, 0), mouseButton(SDL_MOUSEBUTTONDOWN, 541, 1)});
-    std::vector<Seen> seen = frames();
+    std::vector<SeenTouch> seen = frames();
     // The first press lands on the left bar and is dropped; the second is the screen's top-left corner.
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_FLOAT_EQ(seen[0].position.x, 0.75f);

@@ -14,6 +14,8 @@
 
 #include "core/SD.h"
 #include "engine/Log.h"
+#include "platform/RunSql.h"
+#include "platform/SaveFiles.h"
 #include "platform/SqliteSaveStore.h"
 #include "platform/TempFolder.h"
 
@@ -23,17 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Dictionary = IntDictionary;
-
-void runSql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-fs::path withSuffix(const fs::path& file, const std::string& suffix) {
-    return fs::path(file.string() + suffix);
-}
 
 std::optional<fs::path> movedAside(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {

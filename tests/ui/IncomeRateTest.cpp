@@ -10,7 +10,7 @@
 namespace gf {
 namespace {
 
-void deposit(int value) {
+void beltDeposit(int value) {
     ChannelTestAccess::raise(ConveyorBeltChannels::onDeposit, value);
 }
 
@@ -36,26 +36,26 @@ TEST_F(IncomeRateTest, AveragesTheCofferDepositsOverTheLastHalfMinute) {
     EXPECT_EQ(label->text, "+0.0/S");
     // An ingot of 6 every 5 seconds, as at the start of a game: 1.2 a second once the window is full.
     for (int i = 0; i < 12; ++i) {
-        deposit(6);
+        beltDeposit(6);
         seconds(5);
     }
     EXPECT_NEAR(income->rate(), 1.2, 0.05);
     EXPECT_EQ(label->text, "+1.2/S");
     // A rich minute, then nothing: the old deposits leave the window and the rate falls to 0.
     for (int i = 0; i < 30; ++i) {
-        deposit(1500);
+        beltDeposit(1500);
         seconds(1);
     }
     EXPECT_EQ(label->text, "+1.5K/S");
-    deposit(0);
-    deposit(-50);
+    beltDeposit(0);
+    beltDeposit(-50);
     seconds(31);
     EXPECT_EQ(income->rate(), 0);
 }
 
 TEST_F(IncomeRateTest, EarlyOnItAveragesOverTheTimeSinceStartAndOneLongFrameClearsTheWindow) {
     seconds(4);
-    deposit(10);
+    beltDeposit(10);
     EXPECT_EQ(income->rate(), 0) << "a second under way is not counted yet";
     seconds(1);
     EXPECT_NEAR(income->rate(), 2.0, 0.05);

@@ -9,12 +9,13 @@
 namespace gf {
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kMeterRate = 44100;
 
 std::vector<float> sine(float hz, float amplitude, float seconds) {
-    std::vector<float> out(static_cast<std::size_t>(seconds * kRate));
+    std::vector<float> out(static_cast<std::size_t>(seconds * kMeterRate));
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = amplitude * std::sin(2.0f * std::numbers::pi_v<float> * hz * static_cast<float>(i) / kRate);
+        out[i] =
+            amplitude * std::sin(2.0f * std::numbers::pi_v<float> * hz * static_cast<float>(i) / kMeterRate);
     return out;
 }
 
@@ -35,19 +36,19 @@ TEST(LoudnessTest, ReadsLikeABroadcastMeterAndPadsShortSoundsWithSilence) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hz);
         SCOPED_TRACE(c.seconds);
-        const float lufs = loudestMomentaryLufs(sine(c.hz, c.amplitude, c.seconds), kRate);
+        const float lufs = loudestMomentaryLufs(sine(c.hz, c.amplitude, c.seconds), kMeterRate);
         EXPECT_NEAR(lufs, c.lufs, c.hz == 1000 ? 0.1f : 1.0f);
     }
-    EXPECT_TRUE(std::isinf(loudestMomentaryLufs(std::vector<float>(1000, 0.0f), kRate)));
+    EXPECT_TRUE(std::isinf(loudestMomentaryLufs(std::vector<float>(1000, 0.0f), kMeterRate)));
 }
 
 TEST(LoudnessTest, PowerSharesSplitASoundByPitch) {
     std::vector<float> low = sine(100, 0.5f, 0.5f);
     std::vector<float> high = sine(12000, 0.5f, 0.5f);
-    EXPECT_GT(powerShareBelow(low, kRate, 250), 0.8f);
-    EXPECT_LT(powerShareBelow(high, kRate, 250), 0.01f);
-    EXPECT_GT(powerShareAbove(high, kRate, 8000), 0.8f);
-    EXPECT_LT(powerShareAbove(low, kRate, 8000), 0.01f);
+    EXPECT_GT(powerShareBelow(low, kMeterRate, 250), 0.8f);
+    EXPECT_LT(powerShareBelow(high, kMeterRate, 250), 0.01f);
+    EXPECT_GT(powerShareAbove(high, kMeterRate, 8000), 0.8f);
+    EXPECT_LT(powerShareAbove(low, kMeterRate, 8000), 0.01f);
 }
 
 }  // namespace
