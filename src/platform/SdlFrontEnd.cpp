@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -204,6 +205,8 @@ void SdlFrontEnd::close() {
 }
 
 bool SdlFrontEnd::pumpEvents(Scene& scene) {
+    for (const SDL_Event& held : std::exchange(_heldWindowEvents, {}))
+        if (std::optional<bool> paused = _input.handle(held)) scene.SendPause(*paused);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         noteWindowEvent(event);
@@ -216,7 +219,11 @@ bool SdlFrontEnd::pumpEvents(Scene& scene) {
 
 bool SdlFrontEnd::pumpEventsWhilePlaying() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) noteWindowEvent(event);
+    while (SDL_PollEvent(&event)) {
+        noteWindowEvent(event);
+        if (event.type == SDL_WINDOWEVENT) _heldWindowEvents.push_back(event);
+    }
+    if (_windowWatch.windowGone()) _closed = true;
     return !_closed;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -49,7 +50,8 @@ class SdlFrontEnd {
     // send the quit notice.
     bool pumpEvents(Scene& scene);
     // While time away is played: takes the events without handing any to the game, so nothing is
-    // touched or bought meanwhile. False once the window was closed.
+    // touched or bought meanwhile; the window's own notices (minimised, restored, ...) wait for the next
+    // pumpEvents, so the game still hears of them. False once the window was closed or destroyed.
     bool pumpEventsWhilePlaying();
     // A bar across the middle of the window, filled to `done` (0 to 1), in place of the screen.
     void showProgress(double done);
@@ -97,6 +99,7 @@ class SdlFrontEnd {
     bool _videoStarted = false;
     bool _offscreen = false;
     bool _closed = false;
+    std::vector<SDL_Event> _heldWindowEvents;
     Uint64 _frameStart = 0;
 };
 

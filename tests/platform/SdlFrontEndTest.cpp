@@ -99,6 +99,13 @@ TEST_F(SdlFrontEndTest, WindowNoticesReachTheSceneAndClosingEndsTheLoop) {
     EXPECT_TRUE(frontEnd.pumpEvents(scene));
     EXPECT_EQ(recorder.notices, (std::vector<bool>{true, false}));
 
+    // A minimise while time away plays reaches the scene once the play is over.
+    push(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(frontEnd.pumpEventsWhilePlaying());
+    EXPECT_EQ(recorder.notices.size(), 2u);
+    EXPECT_TRUE(frontEnd.pumpEvents(scene));
+    EXPECT_EQ(recorder.notices, (std::vector<bool>{true, false, true}));
+
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
