@@ -137,8 +137,10 @@ TEST(SaveSafetyTest, APlaceWhereNoSaveCanBeKeptEndsTheGameWithOneMessageAndExitC
         {"a full disk",
          [](const fs::path& save) {
              writeSave(save, 7, 100);
-             GameLaunch launch = headless(save, "36000");
-             launch.fileSizeLimit = 100 * 1024;
+             // The journal outgrows the limit after a handful of commits, which follow the real clock:
+             // the run is long enough that a fast build still makes them.
+             GameLaunch launch = headless(save, "360000");
+             launch.fileSizeLimit = 36 * 1024;
              return launch;
          },
          "cannot save to"},
