@@ -67,13 +67,20 @@ bool desktopOpens(const std::string& url) {
     return scheme == "http" || scheme == "https" || scheme == "mailto";
 }
 
-// The largest window of the screen's shape that fits the desktop with room for its frame.
+// Room for a title bar and borders around the window.
+constexpr int windowFrame = 64;
+
+// The largest window of the screen's shape that fits the desktop with room for its frame, and no larger
+// than the screen itself. Where the whole screen fits, every pixel shows as drawn: a screen even a
+// little too large for its window loses rows and columns to the stretch, which costs more than the
+// drawing.
 void startingSize(bool hidden, int& width, int& height) {
     width = Screen::width();
     height = Screen::height();
     SDL_Rect usable;
     if (hidden || SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
-    float scale = std::min({1.0f, 0.9f * usable.w / width, 0.9f * usable.h / height});
+    const float scale = std::min({1.0f, static_cast<float>(usable.w - windowFrame) / width,
+                                  static_cast<float>(usable.h - windowFrame) / height});
     width = std::max(1, static_cast<int>(width * scale));
     height = std::max(1, static_cast<int>(height * scale));
 }
