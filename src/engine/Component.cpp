@@ -51,6 +51,14 @@ void Component::setEnabled(bool enabled) {
         scene().disable(*this);
 }
 
+void Component::rise() {
+    scene()._steps.wake(*this);
+}
+
+int Component::sleepLeft() const {
+    return scene()._steps.restLeft(*this);
+}
+
 bool Component::isActiveAndEnabled() const {
     return _live;
 }

@@ -86,13 +86,17 @@ class Component {
     // so it is not called for them; a frame of another length calls it again at once. A component that
     // rests owes itself what those frames would have done and catches up when it is next called.
     void rest(int frames, float dt) {
+        if (_sleeping) rise();
         _restFrames = frames;
         _restDt = dt;
     }
     // The frames of the rest still to come, 0 once it is over; wake() ends it early, and so does
     // disabling the component, after its OnDisable.
-    int restLeft() const { return _restFrames; }
-    void wake() { _restFrames = 0; }
+    int restLeft() const { return _sleeping ? sleepLeft() : _restFrames; }
+    void wake() {
+        _restFrames = 0;
+        if (_sleeping) rise();
+    }
 
     // What a frame draws of this component: the renderer goes by it instead of asking every component
     // its type each frame.
@@ -118,6 +122,7 @@ class Component {
     friend class GameObject;
     friend class Scene;
     friend class LinkSlot;
+    friend class StepList;
 
     void declareLink(const LinkSlot& link) { _links.push_back(&link); }
     // Throws, naming this component, its object and the first link that is not set.
@@ -130,6 +135,9 @@ class Component {
     };
     void subscribeAll();
     void unsubscribeAll();
+    // A resting component the frame loop has set aside: its rest is kept by the scene.
+    void rise();
+    int sleepLeft() const;
 
     std::vector<Listening> _listening;
     std::vector<const LinkSlot*> _links;
@@ -141,8 +149,12 @@ class Component {
     bool _startQueued = false;
     bool _stepped = true;
     Drawn _drawn = Drawn::Nothing;
+    bool _sleeping = false;
     int _restFrames = 0;
     float _restDt = 0;
+    static constexpr std::size_t noSlot = static_cast<std::size_t>(-1);
+    std::size_t _slot = noSlot;  // place in the scene's step list
+    long _wakeAt = 0;            // while sleeping, the scene's rest frame it wakes on
 };
 
 }  // namespace gf

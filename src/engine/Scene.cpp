@@ -54,7 +54,7 @@ void Scene::teardown() {
         _scheduler.cancelTimersOf(*c);
     }
     for (auto& [id, object] : _objects) _world.objects.erase(id);
-    _stepped.clear();
+    _steps.clear();
     _roots.clear();
     _objects.clear();
 }
@@ -102,7 +102,7 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::registerComponent(Component& component) {
-    if (component._stepped) _stepped.push_back(&component);
+    if (component._stepped) _steps.add(component);
     if (_batchDepth > 0) {
         _batchQueue.push_back(&component);
         return;
@@ -134,6 +134,7 @@ void Scene::enable(Component& component) {
     if (_batchDepth > 0 && !component._awoken) return;  // the batch brings it to life when it closes
     wake(component);
     component._live = true;
+    if (component._stepped) _steps.enabled(component);
     component.subscribeAll();
     component.OnEnable();
     if (!component._started && !component._startQueued) {
@@ -147,6 +148,7 @@ void Scene::disable(Component& component) {
     component._live = false;
     component.OnDisable();
     component._restFrames = 0;
+    if (component._stepped) _steps.disabled(component);
     component.unsubscribeAll();
 }
 
@@ -167,17 +169,7 @@ void Scene::Step(float dt) {
     _world.time.advance(dt);
     TouchDispatcher::dispatch(*this);
     runPendingStarts();
-    // Components added during this loop wait for their Start, in the next frame.
-    std::size_t count = _stepped.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _stepped[i];
-        // Only a live component rests: disabling one ends its rest.
-        if (c->_restFrames > 0 && dt == c->_restDt) {
-            --c->_restFrames;
-            continue;
-        }
-        if (c->_started && c->_live) c->Update(dt);
-    }
+    _steps.step(dt);
     _scheduler.runDue(_world.time.time);
     _scheduler.runEndOfFrame();
     flushDestroyed();
@@ -205,12 +197,12 @@ void Scene::flushDestroyed() {
                 if (c->_awoken) c->OnDestroy();
                 _scheduler.killOwnedBy(*c);
                 _scheduler.cancelTimersOf(*c);
+                if (c->_stepped) _steps.remove(*c);
                 gone.push_back(c.get());
             }
         std::sort(gone.begin(), gone.end());
-        auto isGone = [&](Component* c) { return std::binary_search(gone.begin(), gone.end(), c); };
-        std::erase_if(_stepped, isGone);
-        std::erase_if(_pendingStart, isGone);
+        std::erase_if(_pendingStart,
+                      [&](Component* c) { return std::binary_search(gone.begin(), gone.end(), c); });
         for (GameObject* object : queue) {
             if (!_world.objects.count(object->_id)) continue;  // already gone with a destroyed parent
             std::vector<GameObject*> subtree;

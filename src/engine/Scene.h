@@ -10,6 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/StepList.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 
@@ -97,7 +98,7 @@ class Scene {
     std::string _name;
     std::unordered_map<int, std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
-    std::vector<Component*> _stepped;  // the components with a frame step, in creation order
+    StepList _steps;
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _batchQueue;
     std::vector<GameObject*> _destroyQueue;
