@@ -1,5 +1,7 @@
 #include "forge/ConveyorBelt.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -30,6 +32,7 @@ void ConveyorBelt::OnEnable() {
 }
 
 void ConveyorBelt::Start() {
+    _presenting = world().application.presenting;
     swipe.start(gameObject().GetComponent<BoxCollider>());
     _inTransit = SD::Load(SD::KEY_CONVEYOR, 0);
     _animator = gameObject().GetComponentInChildren<SpriteAnimator>();
@@ -59,8 +62,8 @@ void ConveyorBelt::SendIngot(int value, bool isBlood) {
     // An inactive belt carries nothing, as it runs no routines.
     if (!gameObject().activeInHierarchy()) return;
     // Without a template or an onlooker the ingot rides unseen, but its gold still arrives.
-    Ride ride{0, value, {}};
-    if (ingotPrefab && world().application.presenting) {
+    Ride ride{0, value, {}, _frameEnds};
+    if (ingotPrefab && _presenting) {
         GameObject& made = scene().Instantiate(*ingotPrefab, spawnPoint->position(), Quat::identity());
         if (auto* look = made.GetComponent<GoldIngot>()) {
             look->Value = value;
@@ -72,6 +75,12 @@ void ConveyorBelt::SendIngot(int value, bool isBlood) {
     if (!Advance(ride, Boost * Time::deltaTime())) {
         Deliver(ride);
         return;
+    }
+    if (_planning) {
+        Plan(ride);
+        _nextLook = std::min(_nextLook, ride.arrival);
+    } else {
+        _nextLook = _frameEnds + 1;
     }
     _rides.push_back(ride);
     if (!_carrying) StartRoutine(Carry());
@@ -86,25 +95,51 @@ Routine ConveyorBelt::Carry() {
     }};
     while (!_rides.empty()) {
         co_await WaitEndOfFrame{};
-        StepRides();
+        ++_frameEnds;
+        const float step = Boost * Time::deltaTime();
+        // Every ride's plan holds this frame's step, and none runs out yet.
+        if (_planning && _frameEnds < _nextLook && step == _plannedStep && speed == _plannedSpeed) continue;
+        StepRides(step);
     }
 }
 
-void ConveyorBelt::StepRides() {
+void ConveyorBelt::StepRides(float step) {
+    const long now = _frameEnds;
+    if (_planning && (step != _plannedStep || speed != _plannedSpeed)) {
+        for (Ride& ride : _rides) CatchUp(ride, now - 1);
+        _planning = false;
+    }
     // Rides sent during this step (by a listener of a deposit) take their next step next frame.
     std::size_t count = _rides.size();
-    const float step = Boost * Time::deltaTime();
     for (std::size_t i = 0; i < count;) {
-        if (Advance(_rides[i], step)) {
+        Ride& ride = _rides[i];
+        if (ride.arrival > now) {
             ++i;
             continue;
         }
-        const Ride arrived = _rides[i];
+        CatchUp(ride, now - 1);
+        ride.steppedTo = now;
+        if (Advance(ride, step)) {
+            ++i;
+            continue;
+        }
+        const Ride arrived = ride;
         _rides.erase(_rides.begin() + static_cast<std::ptrdiff_t>(i));
         --count;
         Deliver(arrived);
         // A listener that switched the belt off has cut the other rides short.
         if (!gameObject().activeInHierarchy()) return;
+    }
+    _nextLook = now + 1;
+    // Seen rides move every frame.
+    _planning = !_presenting;
+    if (!_planning) return;
+    _plannedStep = step;
+    _plannedSpeed = speed;
+    _nextLook = LONG_MAX;
+    for (Ride& ride : _rides) {
+        if (ride.arrival == 0) Plan(ride);
+        _nextLook = std::min(_nextLook, ride.arrival);
     }
 }
 
@@ -117,6 +152,26 @@ bool ConveyorBelt::Advance(Ride& ride, float step) {
             object->setPosition(
                 lerp(spawnPoint->position(), despawnPoint->position(), clamp01(ride.t / speed)));
     return true;
+}
+
+void ConveyorBelt::Plan(Ride& ride) const {
+    // A plan that would run longer, as with a belt that stands still, is made again when it runs out.
+    constexpr int longest = 1 << 12;
+    float t = ride.t;
+    int frames = 0;
+    for (; frames < longest && t < _plannedSpeed; ++frames) t += _plannedStep;
+    ride.arrival = ride.steppedTo + 1 + frames;
+    ride.arrivalT = t;
+}
+
+void ConveyorBelt::CatchUp(Ride& ride, long frameEnd) const {
+    if (ride.arrival == 0) return;
+    if (frameEnd == ride.arrival - 1)
+        ride.t = ride.arrivalT;
+    else
+        for (long end = ride.steppedTo; end < frameEnd; ++end) ride.t += _plannedStep;
+    ride.steppedTo = frameEnd;
+    ride.arrival = 0;
 }
 
 void ConveyorBelt::Deliver(const Ride& ride) {

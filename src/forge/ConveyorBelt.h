@@ -46,25 +46,39 @@ class ConveyorBelt : public Component, public ConveyorBeltChannels {
 
   private:
     // One ingot on its way: how far along (seconds at factor 1), its worth, and the object that shows
-    // it when someone watches.
+    // it when someone watches. Unseen, every ride takes the same step at the end of each frame, so a
+    // ride counts ahead, with the very sums the frames do, at which end of frame it arrives and with
+    // what, and is left alone until then.
     struct Ride {
         float t = 0;
         int value = 0;
         ObjectHandle ingot;
+        long steppedTo = 0;  // the end of frame t is up to
+        long arrival = 0;    // the end of frame the plan runs to; 0 without a plan
+        float arrivalT = 0;  // t at the start of that end of frame
     };
 
     void SendIngot(int value, bool isBlood);
-    // Every ride is stepped by this one routine, in the order they set out, at the end of each frame:
+    // Every ride is carried by this one routine, in the order they set out, at the end of each frame:
     // a routine per ingot cost a resumption each frame for what is one addition.
     Routine Carry();
-    void StepRides();
+    void StepRides(float step);
     // One frame's step of a ride; false, without a step, once it is at the end.
     bool Advance(Ride& ride, float step);
     void Deliver(const Ride& ride);
+    void Plan(Ride& ride) const;
+    // Takes the planned steps a ride owes up to that end of frame and drops its plan.
+    void CatchUp(Ride& ride, long frameEnd) const;
     void CutShort();
 
     std::vector<Ride> _rides;
     bool _carrying = false;
+    bool _presenting = true;  // from its world, once
+    bool _planning = false;   // every ride has a plan made with the step and speed below
+    float _plannedStep = 0;
+    float _plannedSpeed = 0;
+    long _frameEnds = 0;  // ends of frames the rides were carried through
+    long _nextLook = 0;   // the first end of frame at which a plan runs out
     int _inTransit = 0;
     int _stranded = 0;  // gold of rides cut short, counted in _inTransit, waiting to ride again
     SpriteAnimator* _animator = nullptr;

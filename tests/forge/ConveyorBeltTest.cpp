@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/SD.h"
+#include "engine/Application.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -312,6 +314,70 @@ TEST_F(ConveyorBeltTest, TheBeltSwipesItselfOnlyWithItsOwnAbility) {
         EXPECT_EQ(ears.swipes, own ? 1 : 0);
         EXPECT_FLOAT_EQ(highest, own ? 13.5f : 1);  // 3 s on the timer, less the swipe frame's half second
     }
+}
+
+// Nobody watches a headless belt: its rides count ahead to the frame they arrive in and are left alone
+// until then. What it pays out must be what a watched belt pays, frame for frame, also when a swipe, a
+// frame of another length, a new speed, a frame of no time, the belt switched off, an ingot sent while
+// others ride or one sent by a deposit comes in the middle.
+TEST(ConveyorBeltRestTest, AHeadlessBeltPaysOnTheSameFramesAsAWatchedOne) {
+    struct Paid {
+        int frame, value, riding;
+        bool operator==(const Paid&) const = default;
+    };
+    // Sends what the frame asks for from inside the frame, as the forge master does.
+    class Sender : public Component {
+      public:
+        std::function<void(int)> send;
+        int frame = 0;
+        void Update(float) override { send(frame++); }
+    };
+    // A deposit of 5 sends an ingot of 3 at once.
+    struct Payee {
+        std::vector<Paid> paid;
+        int frame = 0;
+        void OnDeposit(int value) {
+            paid.push_back({frame, value, SD::Load(SD::KEY_CONVEYOR, -1)});
+            if (value == 5) ChannelTestAccess::raise(ForgeMasterChannels::onIngot, 3, false);
+        }
+    };
+    auto play = [](bool presenting) {
+        Application::current().presenting = presenting;
+        MemorySaveStore store;
+        SD::setStore(&store);
+        Payee payee;
+        ConveyorBelt::onDeposit.Subscribe<&Payee::OnDeposit>(&payee);
+        {
+            Scene scene;
+            auto& camera = scene.CreateObject("Camera").AddComponent<Camera>();
+            GameObject& object = scene.CreateObject("Belt");
+            ConveyorBelt& belt = linkedBelt(scene, object, camera);
+            scene.CreateObject("Forge Master").AddComponent<Sender>().send = [](int frame) {
+                if (frame % 23 == 0) ChannelTestAccess::raise(ForgeMasterChannels::onIngot, frame % 7 + 1, false);
+                if (frame == 300) ChannelTestAccess::raise(ForgeMasterChannels::onIngot, 40, true);
+            };
+            for (int frame = 0; frame < 2400; ++frame) {
+                payee.frame = frame;
+                if (frame == 200 || frame == 1500) belt.swipe.Swipe(belt.swipe.swipeLength);
+                if (frame == 600) belt.speed = 4;
+                if (frame == 800) object.SetActive(false);
+                if (frame == 860) object.SetActive(true);
+                if (frame == 1000) belt.setEnabled(false);
+                if (frame == 1100) belt.setEnabled(true);
+                const bool slow = (frame >= 400 && frame < 450) || (frame >= 1040 && frame < 1050);
+                scene.Step(frame == 1200 ? 0 : slow ? 1.0f / 30 : 1.0f / 60);
+            }
+        }
+        ConveyorBelt::onDeposit.Unsubscribe<&Payee::OnDeposit>(&payee);
+        SD::setStore(nullptr);
+        Application::current().presenting = true;
+        return payee.paid;
+    };
+    const std::vector<Paid> headless = play(false), watched = play(true);
+    EXPECT_GE(watched.size(), 80u);
+    ASSERT_EQ(headless.size(), watched.size());
+    for (std::size_t i = 0; i < headless.size(); ++i)
+        ASSERT_TRUE(headless[i] == watched[i]) << "deposit " << i << " at frame " << watched[i].frame;
 }
 
 }  // namespace
