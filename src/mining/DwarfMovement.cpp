@@ -89,7 +89,9 @@ void DwarfMovement::plan(float dt) {
         for (end = _miningTimer; frames < longest && end + _plannedStep < _miningSpeed; ++frames)
             end += _plannedStep;
     } else if (_state == DwarfState::Moving && _nuggets <= 0) {
-        if (!target || target != _digSpot) return;
+        // Just back from the train: the walk's first frame would look the spot up, so the plan does.
+        if (!target) return;
+        findDigSpot();
         face(false);
         _plannedStep = emptySpeed * _boostPower * _tapPower * dt;
         for (end = _position.x; frames < longest && end < _digX; ++frames) end += _plannedStep;
@@ -175,11 +177,7 @@ void DwarfMovement::mine(float dt) {
 
 float DwarfMovement::walkToMine(Vec3& position) {
     face(false);
-    // Dig spots stand still: where this one is is looked up once per round, not every frame.
-    if (target != _digSpot) {
-        _digSpot = target;
-        _digX = target->position().x;
-    }
+    findDigSpot();
     if (position.x < _digX) return emptySpeed * _boostPower * _tapPower;
     position.x = _digX;  // an overshoot stops at the spot
     _state = DwarfState::Mining;
@@ -195,6 +193,13 @@ float DwarfMovement::walkToTrain(Vec3 position) {
     }
     face(true);
     return -(loadedSpeed * _boostPower * _tapPower);
+}
+
+void DwarfMovement::findDigSpot() {
+    // Dig spots stand still: where this one is is looked up once per round, not every frame.
+    if (target == _digSpot) return;
+    _digSpot = target;
+    _digX = target->position().x;
 }
 
 void DwarfMovement::face(bool left) {

@@ -97,6 +97,7 @@ class DwarfMovement : public DwarfCommon {
     // Each returns the speed along x for this frame; walkToMine stops `position` at the dig spot when
     // it gets there.
     float walkToMine(Vec3& position);
+    void findDigSpot();
     float walkToTrain(Vec3 position);
     void mine(float dt);
     void deliver();
