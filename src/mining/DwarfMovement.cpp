@@ -84,6 +84,7 @@ void DwarfMovement::plan(float dt) {
     constexpr int longest = 1 << 16;
     int frames = 0;
     float end = 0;
+    _plannedStop = false;
     if (_state == DwarfState::Mining) {
         _plannedStep = dt * _boostPower * _tapPower;
         for (end = _miningTimer; frames < longest && end + _plannedStep < _miningSpeed; ++frames)
@@ -99,6 +100,10 @@ void DwarfMovement::plan(float dt) {
         face(true);
         _plannedStep = -(loadedSpeed * _boostPower * _tapPower) * dt;
         for (end = _position.x; frames < longest && !(end <= mineTrain); ++frames) end += _plannedStep;
+        // The frame that finds it at the train only stops it there, so the rest takes that frame too,
+        // and the dwarf wakes to hand its nuggets over.
+        _plannedStop = end <= mineTrain;
+        if (_plannedStop) ++frames;
     }
     if (frames == 0) return;
     _plannedFrames = frames;
@@ -115,11 +120,18 @@ void DwarfMovement::settle() {
     if (owed == 0) return;
     const bool digging = _state == DwarfState::Mining;
     float& value = digging ? _miningTimer : _position.x;
-    if (whole)
+    if (whole) {
         value = _plannedEnd;
-    else
+        if (_plannedStop) _state = DwarfState::Idle;
+    } else {
         for (int i = 0; i < owed; ++i) value += _plannedStep;
+    }
     if (!digging) _t->setPosition(_position);
+}
+
+DwarfState DwarfMovement::state() const {
+    // Resting through the frame that stops it at the train, it is there once that frame is over.
+    return _plannedStop && _plannedFrames > 0 && restLeft() == 0 ? DwarfState::Idle : _state;
 }
 
 void DwarfMovement::stepFrame(float dt) {

@@ -30,6 +30,7 @@ class DwarfMovement : public DwarfCommon {
     bool _showingDig = false;
     bool _clipShown = false;
     bool _presenting = false;  // from its world, once: every frame asks
+    bool _plannedStop = false;  // the rest ends with the frame that stops it at the train
     float _tapTime = 0;
     float _tapPower = 1;
     float _boostPower = 1;
@@ -79,7 +80,7 @@ class DwarfMovement : public DwarfCommon {
     void Update(float dt) override;
     void OnDisable() override;
 
-    DwarfState state() const { return _state; }
+    DwarfState state() const;
     int carried() const { return _nuggets; }
     float boostPower() const { return _boostPower; }
     float tapPower() const { return _tapPower; }
