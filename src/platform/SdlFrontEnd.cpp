@@ -150,21 +150,15 @@ bool SdlFrontEnd::open(const FrontEndOptions& options) {
         _renderer = createSoftwareRenderer(_window, rendererFlags);
     }
     _screenFormat = screenFormatFor(_window);
-    if (_renderer)
-        _screen = SDL_CreateTexture(_renderer, _screenFormat, SDL_TEXTUREACCESS_TARGET, Screen::width(),
-                                    Screen::height());
-    if (!_screen) {
+    SDL_RendererInfo info{};
+    const bool named = _renderer && SDL_GetRendererInfo(_renderer, &info) == 0 && info.name;
+    _software = named && std::string_view(info.name) == "software";
+    if (!_renderer || (!drawsOnWindow() && !screenTexture())) {
         Log::error(std::string("[SdlFrontEnd] Cannot draw into the window: ") + SDL_GetError());
         close();
         return false;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(_renderer, &info) == 0)
-        Log::info(std::string("[SdlFrontEnd] Renderer: ") + info.name);
-    SDL_SetTextureScaleMode(_screen, SDL_ScaleModeNearest);
-    // The screen is opaque: the blenders may leave an alpha a hair below full, which must not darken
-    // the window or reach a screenshot.
-    SDL_SetTextureBlendMode(_screen, SDL_BLENDMODE_NONE);
+    if (named) Log::info(std::string("[SdlFrontEnd] Renderer: ") + info.name);
     if (!_atlas.build(_renderer, SpriteLibrary::all()))
         Log::warning("[SdlFrontEnd] Some sprites could not be loaded");
     _sceneRenderer = std::make_unique<SceneRenderer>(_renderer, _atlas, _screenFormat);
@@ -205,6 +199,7 @@ void SdlFrontEnd::close() {
     _windowWatch.settle();
     _screen = nullptr;
     _renderer = nullptr;
+    _software = _onWindow = false;
     _window = nullptr;
     if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     _videoStarted = false;
@@ -236,9 +231,31 @@ bool SdlFrontEnd::pumpEventsWhilePlaying() {
 
 void SdlFrontEnd::noteWindowEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) _closed = true;
-    // Some drivers lose what render targets held; the screen is then drawn whole.
-    if (_sceneRenderer && (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET))
+    // Some drivers lose what render targets held, and a window of another size has new pixels: the
+    // screen is then drawn whole.
+    const bool resized = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    if (_sceneRenderer &&
+        (resized || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET))
         _sceneRenderer->forget();
+}
+
+bool SdlFrontEnd::drawsOnWindow() const {
+    int width = 0, height = 0;
+    return _software && SDL_GetWindowPixelFormat(_window) == _screenFormat &&
+           SDL_GetRendererOutputSize(_renderer, &width, &height) == 0 && width == Screen::width() &&
+           height == Screen::height();
+}
+
+SDL_Texture* SdlFrontEnd::screenTexture() {
+    if (_screen) return _screen;
+    _screen = SDL_CreateTexture(_renderer, _screenFormat, SDL_TEXTUREACCESS_TARGET, Screen::width(),
+                                Screen::height());
+    if (!_screen) return nullptr;
+    SDL_SetTextureScaleMode(_screen, SDL_ScaleModeNearest);
+    // The screen is opaque: the blenders may leave an alpha a hair below full, which must not darken
+    // the window or reach a screenshot.
+    SDL_SetTextureBlendMode(_screen, SDL_BLENDMODE_NONE);
+    return _screen;
 }
 
 void SdlFrontEnd::showProgress(double done) {
@@ -257,17 +274,26 @@ void SdlFrontEnd::showProgress(double done) {
     SDL_SetRenderDrawColor(_renderer, 0xf2, 0xb8, 0x32, 255);
     if (filled.w > 0) SDL_RenderFillRect(_renderer, &filled);
     SDL_RenderPresent(_renderer);
+    // The bar took the place of the screen drawn on the window.
+    if (_onWindow && _sceneRenderer) _sceneRenderer->forget();
 }
 
 void SdlFrontEnd::render(const Scene& scene) {
     if (!_renderer) return;
-    SDL_SetRenderTarget(_renderer, _screen);
+    _onWindow = drawsOnWindow();
+    SDL_Texture* target = _onWindow ? nullptr : screenTexture();
+    if (!_onWindow && !target) return;
+    SDL_SetRenderTarget(_renderer, target);
     _sceneRenderer->draw(scene);
 }
 
 void SdlFrontEnd::present() {
     if (!_renderer) return;
     SDL_SetRenderTarget(_renderer, nullptr);
+    if (_onWindow) {
+        SDL_RenderPresent(_renderer);
+        return;
+    }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     SDL_Rect target = Letterbox::fit(width, height, Screen::width(), Screen::height())
@@ -310,10 +336,17 @@ void SdlFrontEnd::waitForNextFrame(int frames) {
 
 Image SdlFrontEnd::capture() {
     if (!_renderer) return {};
+    // A window that changed size since it was drawn on holds the screen no more.
+    if (_onWindow && !drawsOnWindow()) {
+        Log::warning(
+            "[SdlFrontEnd] Cannot read the screen back: the window changed size since the last frame");
+        return {};
+    }
     Image image(Screen::width(), Screen::height());
+    const SDL_Rect whole{0, 0, Screen::width(), Screen::height()};
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    SDL_SetRenderTarget(_renderer, _screen);
-    int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, image.pixels.data(),
+    SDL_SetRenderTarget(_renderer, _onWindow ? nullptr : _screen);
+    int read = SDL_RenderReadPixels(_renderer, &whole, SDL_PIXELFORMAT_RGBA8888, image.pixels.data(),
                                     image.width * static_cast<int>(sizeof(std::uint32_t)));
     SDL_SetRenderTarget(_renderer, previous);
     if (read != 0) {

@@ -86,10 +86,16 @@ class SdlFrontEnd {
   private:
     // What the front end itself does with an event: a closed window, lost render targets.
     void noteWindowEvent(const SDL_Event& event);
+    // The software renderer keeps a window's pixels from frame to frame, so a window of the screen's
+    // own size is drawn on directly: no screen picture, no copy of it each frame.
+    bool drawsOnWindow() const;
+    // Made on first use; null when it cannot be.
+    SDL_Texture* screenTexture();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
-    SDL_Texture* _screen = nullptr;  // the logical screen: screenshots read it back
+    // The logical screen, where it is not the window itself: screenshots read it back.
+    SDL_Texture* _screen = nullptr;
     Uint32 _screenFormat = TextureAtlas::pixelFormat;
     TextureAtlas _atlas;
     std::unique_ptr<SceneRenderer> _sceneRenderer;
@@ -97,6 +103,8 @@ class SdlFrontEnd {
     SdlAudio _audio;
     X11WindowWatch _windowWatch;
     bool _videoStarted = false;
+    bool _software = false;
+    bool _onWindow = false;  // the last frame was drawn straight onto the window
     bool _offscreen = false;
     bool _closed = false;
     std::vector<SDL_Event> _heldWindowEvents;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <thread>
 
@@ -125,6 +126,47 @@ TEST_F(SdlFrontEndTest, AFrameAfterTheRendererLostItsTargetsIsDrawnWhole) {
         frontEnd.render(scene);
         EXPECT_EQ(frontEnd.sceneRenderer()->redrawnShare(), 1) << lost;
     }
+}
+
+// A window of the screen's size is drawn on directly, one of another size through a picture of the
+// screen: whatever the window went through between two frames, the next one shows the whole screen.
+TEST_F(SdlFrontEndTest, TheScreenIsWholeAgainAfterAResizeOrTheProgressBar) {
+    frontEnd.render(scene);
+    frontEnd.present();
+    const Image drawn = frontEnd.capture();
+    ASSERT_FALSE(drawn.pixels.empty());
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+    };
+    const std::vector<Case> cases = {
+        {"full screen", [&] { frontEnd.setFullScreen(true); }},
+        {"back in the window", [&] { frontEnd.setFullScreen(false); }},
+        {"full screen and back before the next frame",
+         [&] {
+             frontEnd.setFullScreen(true);
+             EXPECT_TRUE(frontEnd.pumpEvents(scene));
+             frontEnd.setFullScreen(false);
+         }},
+        {"the progress bar", [&] { frontEnd.showProgress(0.5); }},
+    };
+    for (const Case& c : cases) {
+        c.meanwhile();
+        EXPECT_TRUE(frontEnd.pumpEvents(scene));
+        frontEnd.render(scene);
+        frontEnd.present();
+        EXPECT_TRUE(frontEnd.capture().pixels == drawn.pixels) << c.what;
+    }
+
+    // A shown window starts as large as the offscreen desktop allows, which is smaller than the screen.
+    SDL_Rect desktop;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &desktop), 0) << SDL_GetError();
+    ASSERT_LT(desktop.h, Screen::height());
+    SdlFrontEnd smaller;
+    ASSERT_TRUE(smaller.open({.vsync = false}));
+    smaller.render(scene);
+    smaller.present();
+    EXPECT_TRUE(smaller.capture().pixels == drawn.pixels);
 }
 
 TEST_F(SdlFrontEndTest, HoldsTheFrameRateWhereVsyncDoesNotWait) {
