@@ -1,5 +1,6 @@
 #include "mining/DwarfMovement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -11,6 +12,13 @@
 #include "mining/MinecartTrain.h"
 
 namespace gf {
+
+namespace {
+float stepped(float value, float step, int frames) {
+    for (int i = 0; i < frames; ++i) value += step;
+    return value;
+}
+}  // namespace
 
 void DwarfMovement::OnBoost(float power, int inventory, int seconds) {
     StartRoutine(Boosted(power, inventory, seconds));
@@ -80,15 +88,12 @@ void DwarfMovement::plan(float dt) {
     if (_presenting || _tapTime > 0 || _verticalSpeed != 0 || _position.y != _ground ||
         gravity > 0)
         return;
-    // A longer plan would only be counted further ahead; a step of nothing would never end.
-    constexpr int longest = 1 << 16;
     int frames = 0;
     float end = 0;
-    _plannedStop = false;
+    _arrival = Arrival::None;
     if (_state == DwarfState::Mining) {
         _plannedStep = dt * _boostPower * _tapPower;
-        for (end = _miningTimer; frames < longest && end + _plannedStep < _miningSpeed; ++frames)
-            end += _plannedStep;
+        frames = digFrames(_miningTimer, _plannedStep, end);
     } else if (_state == DwarfState::Moving && _nuggets <= 0) {
         // Just back from the train: the walk's first frame would look the spot up, so the plan does.
         if (!target) return;
@@ -96,19 +101,36 @@ void DwarfMovement::plan(float dt) {
         face(false);
         _plannedStep = emptySpeed * _boostPower * _tapPower * dt;
         for (end = _position.x; frames < longest && end < _digX; ++frames) end += _plannedStep;
+        // The frame that reaches the spot puts the dwarf on it and starts the dig: the rest takes that
+        // frame and the dig too, and the dwarf wakes as the dig ends.
+        if (end >= _digX) {
+            _arrival = Arrival::AtDig;
+            _walkFrames = frames;
+            _digStep = dt * _boostPower * _tapPower;
+            frames += 1 + digFrames(0, _digStep, _digEnd);
+        }
     } else if (_state == DwarfState::Moving) {
         face(true);
         _plannedStep = -(loadedSpeed * _boostPower * _tapPower) * dt;
         for (end = _position.x; frames < longest && !(end <= mineTrain); ++frames) end += _plannedStep;
         // The frame that finds it at the train only stops it there, so the rest takes that frame too,
         // and the dwarf wakes to hand its nuggets over.
-        _plannedStop = end <= mineTrain;
-        if (_plannedStop) ++frames;
+        if (end <= mineTrain) {
+            _arrival = Arrival::AtTrain;
+            _walkFrames = frames++;
+        }
     }
     if (frames == 0) return;
+    if (_arrival == Arrival::None) _walkFrames = frames;
     _plannedFrames = frames;
     _plannedEnd = end;
     rest(frames, dt);
+}
+
+int DwarfMovement::digFrames(float timer, float step, float& end) const {
+    int frames = 0;
+    for (end = timer; frames < longest && end + step < _miningSpeed; ++frames) end += step;
+    return frames;
 }
 
 void DwarfMovement::settle() {
@@ -118,20 +140,27 @@ void DwarfMovement::settle() {
     _plannedFrames = 0;
     wake();
     if (owed == 0) return;
-    const bool digging = _state == DwarfState::Mining;
-    float& value = digging ? _miningTimer : _position.x;
-    if (whole) {
-        value = _plannedEnd;
-        if (_plannedStop) _state = DwarfState::Idle;
-    } else {
-        for (int i = 0; i < owed; ++i) value += _plannedStep;
+    if (_state == DwarfState::Mining) {
+        _miningTimer = whole ? _plannedEnd : stepped(_miningTimer, _plannedStep, owed);
+        return;
     }
-    if (!digging) _t->setPosition(_position);
+    const int walked = std::min(owed, _walkFrames);
+    _position.x = walked == _walkFrames ? _plannedEnd : stepped(_position.x, _plannedStep, walked);
+    if (owed > _walkFrames && _arrival == Arrival::AtTrain) _state = DwarfState::Idle;
+    if (owed > _walkFrames && _arrival == Arrival::AtDig) {
+        // What the frame at the spot does, then the dig's frames.
+        _position.x = _digX;
+        _state = DwarfState::Mining;
+        _miningTimer = whole ? _digEnd : stepped(0, _digStep, owed - _walkFrames - 1);
+    }
+    _t->setPosition(_position);
 }
 
 DwarfState DwarfMovement::state() const {
-    // Resting through the frame that stops it at the train, it is there once that frame is over.
-    return _plannedStop && _plannedFrames > 0 && restLeft() == 0 ? DwarfState::Idle : _state;
+    // Resting through the frame that ends its walk, it is where that frame put it once the frame is over.
+    if (_plannedFrames == 0 || _arrival == Arrival::None || _plannedFrames - restLeft() <= _walkFrames)
+        return _state;
+    return _arrival == Arrival::AtTrain ? DwarfState::Idle : DwarfState::Mining;
 }
 
 void DwarfMovement::stepFrame(float dt) {

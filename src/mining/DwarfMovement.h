@@ -30,7 +30,9 @@ class DwarfMovement : public DwarfCommon {
     bool _showingDig = false;
     bool _clipShown = false;
     bool _presenting = false;  // from its world, once: every frame asks
-    bool _plannedStop = false;  // the rest ends with the frame that stops it at the train
+    // What the frame after the rest's walk does: nothing planned, stop it at the train, or put it on
+    // its dig spot and start the dig, which the rest goes on through.
+    enum class Arrival : std::uint8_t { None, AtTrain, AtDig } _arrival = Arrival::None;
     float _tapTime = 0;
     float _tapPower = 1;
     float _boostPower = 1;
@@ -38,12 +40,15 @@ class DwarfMovement : public DwarfCommon {
     float _miningTimer = 0;
     float _miningSpeed = 0;
     int _plannedFrames = 0;  // the frames of the rest it took
+    int _walkFrames = 0;     // those of them it walks
     float _plannedStep = 0;  // along x while walking, on the timer while digging
-    float _plannedEnd = 0;   // x or the timer once all the rest's steps are taken
+    float _plannedEnd = 0;   // x or the timer once the walk's or the dig's steps are taken
     Vec3 _position;          // where it is; its object is put there unless steps are owed
     float _ground = 0;
     float _verticalSpeed = 0;
     float _digX = 0;
+    float _digStep = 0;  // on the timer, digging after arriving at the spot
+    float _digEnd = 0;
 
   public:
     float gravity = -1;   // per frame, not per second
@@ -95,6 +100,10 @@ class DwarfMovement : public DwarfCommon {
     // step (a boost, a tap, another frame time, the dwarf put away).
     void plan(float dt);
     void settle();
+    // The frames a dig goes on from that timer before the frame that ends it, and the timer by then.
+    int digFrames(float timer, float step, float& end) const;
+    // A longer plan would only be counted further ahead; a step of nothing would never end.
+    static constexpr int longest = 1 << 16;
     // Each returns the speed along x for this frame; walkToMine stops `position` at the dig spot when
     // it gets there.
     float walkToMine(Vec3& position);
