@@ -11,6 +11,8 @@ namespace gf {
 // purchase before announcing it on the channel its granter hears.
 class GoldManager : public Component, public GoldManagerChannels {
   public:
+    // Frames answer the developer's gold keys only; the ledger itself moves on its channels.
+    static constexpr bool presentationOnly = true;
     void OnIngotDeposited(int value);
     void BuyDorf(int index, int price, bool last);
     void BuyForgeUpgrade(int price);

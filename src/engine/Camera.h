@@ -36,6 +36,8 @@ class Camera : public Component {
 // Sideways it moves only once zoomed in past the world's width.
 class PanZoomController : public Component {
   public:
+    // Its frames answer drags and zooms; without them the view stays where the game put it.
+    static constexpr bool presentationOnly = true;
     float worldTop = 8;
     float worldBottom = -20;
     float worldLeft = -4.21875f;

@@ -103,7 +103,8 @@ class Component {
     enum class Drawn : std::uint8_t { Nothing, Sprite, ClippedSprite, Label, ScrollArea };
     Drawn drawn() const { return _drawn; }
 
-    // True in a component whose frame steps only change what is seen or heard: headless runs skip them.
+    // True in a component whose frame steps only serve someone at the screen: they change what is seen
+    // or heard, or answer touches and keys. Headless runs, which nobody watches or touches, skip them.
     static constexpr bool presentationOnly = false;
 
     virtual void Awake() {}

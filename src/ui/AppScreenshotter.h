@@ -8,6 +8,8 @@ namespace gf {
 // start at 0 in every run, so an earlier run's files are overwritten.
 class AppScreenshotter : public Component {
   public:
+    // Frames answer a key only.
+    static constexpr bool presentationOnly = true;
     void Update(float dt) override;
 
   private:

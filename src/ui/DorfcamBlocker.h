@@ -12,6 +12,8 @@ class Camera;
 // top edge of the camera's view, wherever the camera has panned.
 class DorfcamBlocker : public Component {
   public:
+    // The box only stops touches.
+    static constexpr bool presentationOnly = true;
     Link<Camera> camera{this, "camera"};
     float height = 1.0f;
 

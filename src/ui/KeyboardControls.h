@@ -15,6 +15,8 @@ class WindowClose;
 // covers them; M switches the sound effects.
 class KeyboardControls : public Component {
   public:
+    // Frames answer keys only.
+    static constexpr bool presentationOnly = true;
     Link<UIButton> bell{this, "bell"};
     Link<UIButton> special{this, "special"};
     std::function<void()> openMenu;

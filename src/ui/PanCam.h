@@ -13,6 +13,8 @@ class PanZoomController;
 // move the mine behind it. Sits on the camera beside its pan-and-zoom controller.
 class PanCam : public Component {
   public:
+    // Frames matter only to a player's drags.
+    static constexpr bool presentationOnly = true;
     std::vector<GameObject*> windows;
 
     void Start() override;

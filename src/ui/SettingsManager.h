@@ -8,6 +8,8 @@ namespace gf {
 // desktop it also keeps the window full screen or not, flipped by the full-screen key.
 class SettingsManager : public Component {
   public:
+    // Frames answer the full-screen key only.
+    static constexpr bool presentationOnly = true;
     void SetSleep(int sleep);
     void ToggleFullScreen();
 
