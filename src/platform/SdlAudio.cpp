@@ -67,8 +67,9 @@ bool SdlAudio::open() {
         close();
         return false;
     }
+    static_assert(channels == 1, "the line says mono");
     Log::info(std::string("[SdlAudio] Audio device: the default output of ") + SDL_GetCurrentAudioDriver() +
-              ", " + std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels");
+              ", " + std::to_string(frequency) + " Hz, mono");
     _mix->allocateChannels(mixChannels);
     _limiter = std::make_unique<MixLimiter>(frequency, channels, outputGain, outputCeilingDb);
     _silence = SilenceWatch(frequency, channels);

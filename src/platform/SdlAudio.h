@@ -21,7 +21,10 @@ namespace gf {
 class SdlAudio {
   public:
     static constexpr int frequency = 44100;
-    static constexpr int channels = 2;
+    // The sounds are made mono and nothing is panned, and the system plays a mono output on every
+    // speaker alike: a stereo output would carry the same samples twice, and the mixer would hold every
+    // sound twice over.
+    static constexpr int channels = 1;
     static constexpr int mixChannels = 16;
     // Each sound is mixed this far under its own level, so that overlapping sounds do not clip inside
     // the mixer; the limiter on the output gives all but 3 dB of it back, so that the stacked blows of

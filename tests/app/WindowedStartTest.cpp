@@ -60,7 +60,7 @@ TEST_F(WindowedStartTest, TheTerminalHoldsOnlyWhatItPlaysThroughUnlessVerbose) {
     EXPECT_EQ(linesOf(quiet.log),
               (std::vector<std::string>{
                   "[SdlFrontEnd] Video driver: offscreen", "[SdlFrontEnd] Renderer: software",
-                  "[SdlAudio] Audio device: the default output of dummy, 44100 Hz, 2 channels"}));
+                  "[SdlAudio] Audio device: the default output of dummy, 44100 Hz, mono"}));
 
     StartRun verbose = startGame(drivers, folder / "save.db", "--verbose");
     EXPECT_EQ(verbose.status, 0) << verbose.log;

@@ -32,14 +32,14 @@ class SdlAudioTest : public ::testing::Test {
     SdlAudio audio;
 };
 
-TEST_F(SdlAudioTest, PlaysLibrarySoundsConvertedToTheDeviceFormat) {
+TEST_F(SdlAudioTest, PlaysLibrarySoundsInTheFormatTheyAreMadeIn) {
     ASSERT_TRUE(audio.open());
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
     EXPECT_EQ(frequency, 44100);
     EXPECT_EQ(format, AUDIO_S16SYS);
-    EXPECT_EQ(channels, SdlAudio::channels);
+    EXPECT_EQ(channels, 1);
 
     AudioOutput::play("tone", 0.5f);  // through the game's audio output, as an AudioSource does
     ASSERT_EQ(Mix_Playing(-1), 1);
@@ -48,11 +48,11 @@ TEST_F(SdlAudioTest, PlaysLibrarySoundsConvertedToTheDeviceFormat) {
     EXPECT_EQ(Mix_Volume(channel, -1), static_cast<int>(MIX_MAX_VOLUME * 0.5f * SdlAudio::mixHeadroom));
     Mix_Chunk* chunk = Mix_GetChunk(channel);
     ASSERT_NE(chunk, nullptr);
-    ASSERT_EQ(chunk->alen, 44100u * 2 * sizeof(std::int16_t));
-    // Mono samples become equal left and right samples (SDL's converter may round off the last bit).
+    ASSERT_EQ(chunk->alen, 44100u * sizeof(std::int16_t));
+    // The device takes the sounds as they are made: their mono samples, unchanged.
     const auto* pcm = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-    std::vector<int> expected{1000, 1000, -2000, -2000, 32767, 32767, -32768, -32768};
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(pcm[i], expected[i], 1) << i;
+    std::vector<int> expected{1000, -2000, 32767, -32768, 5};
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(pcm[i], expected[i]) << i;
 
     AudioOutput::play("no such sound", 1.0f);
     EXPECT_EQ(Mix_Playing(-1), 1);
@@ -67,7 +67,7 @@ TEST_F(SdlAudioTest, ResamplesSoundsMadeAtAnotherRate) {
     audio.play("low", 1.0f);
     Mix_Chunk* chunk = Mix_GetChunk(Mix_GroupNewer(-1));
     ASSERT_NE(chunk, nullptr);
-    EXPECT_NEAR(static_cast<double>(chunk->alen), 44100.0 * 2 * sizeof(std::int16_t), 64);
+    EXPECT_NEAR(static_cast<double>(chunk->alen), 44100.0 * sizeof(std::int16_t), 64);
 }
 
 TEST_F(SdlAudioTest, SoundsAddedAfterOpeningStillPlay) {
