@@ -2,15 +2,15 @@
 # Sets up the machine, then: a Release build with GCC and warnings as errors that runs the whole test
 # suite and makes the .deb (checked by lintian and AppStream, and installed and removed again when run
 # as root); a project that builds the game as its subproject; a build with Clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, warnings as errors too, that runs the suite again; ThreadSanitizer on the
-# test of two games at once on two threads; and, beside those two, a minute of fuzzing the card file
-# reader. Any of them failing fails the command.
+# UndefinedBehaviorSanitizer, warnings as errors too, that runs the suite again; ThreadSanitizer, with
+# Clang too, on the tests of games at once on several threads; and, beside those two, a minute of
+# fuzzing the card file reader. Any of them failing fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 jobs=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# The subproject compiles the same files as the Release build: ccache hands it those objects.
+# ccache keeps the objects of one run for the next, wherever the tree is.
 export CCACHE_BASEDIR=$PWD
 # Each target's files are compiled sixteen to a batch, one compiler run a batch, so the headers they
 # share are parsed once a batch rather than once a file: that halves every build here.
@@ -33,19 +33,22 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 echo "== the game as another project's subproject"
-cmake -S .ci/consumer -B build/consumer -G Ninja -DCMAKE_BUILD_TYPE=Release "${strict[@]}" >/dev/null
+# Unoptimised: the point is that the game builds and plays as a part. Its batches of files sit in
+# another folder than the Release build's, so ccache has none of them.
+cmake -S .ci/consumer -B build/consumer -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+  "${strict[@]}" >/dev/null
 cmake --build build/consumer -j "$jobs" --target consumer
 build/consumer/consumer --seed 1 >build/consumer/summary.json
 
 echo "== Clang build with AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzing"
-# Unoptimised with line tables only: half the time to build of -O1 or of full debug information, and
-# reports still name lines.
+# The game at -O1 and its tests unoptimised (CMakeLists.txt), with line tables only so that reports
+# still name lines: the suite runs in under half its time unoptimised, for little more time to build.
 CXX=clang++ cmake -S . -B build/sanitize-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only" -DGOLDFORGE_SANITIZE=ON -DGOLDFORGE_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DGOLDFORGE_SANITIZE=ON -DGOLDFORGE_BENCH=OFF \
   "${strict[@]}" >/dev/null
 cmake --build build/sanitize-clang -j "$jobs"
 # The card file reader is fuzzed for a minute beside the suite, on what the suite's longest tests leave
-# idle. The tests that play hours of game time, seconds in the Release build, take minutes under the
+# idle. The tests that play hours of game time, seconds in the Release build, take far longer under the
 # sanitizers: the shorter ones there cover the same code.
 scripts/fuzz.sh 60 > build/fuzz.out 2>&1 &
 fuzzing=$!
@@ -56,8 +59,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   status=$?
 
 echo "== ThreadSanitizer: two games at once on two threads"
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DGOLDFORGE_TSAN=ON \
-  "${strict[@]}" >/dev/null
+# With Clang: GCC 12 at -O1 under ThreadSanitizer reports false uninitialised reads in string copies.
+CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DGOLDFORGE_TSAN=ON "${strict[@]}" >/dev/null
 cmake --build build/tsan -j "$jobs" --target goldforge_thread_tests
 TSAN_OPTIONS=halt_on_error=1 build/tsan/goldforge_thread_tests || status=$?
 
