@@ -12,7 +12,7 @@ namespace {
 
 constexpr float tick = 1.0f / 60;
 
-std::vector<std::string> journal;
+std::vector<std::string> stepJournal;
 int frame = 0;
 
 // Notes each Update in the journal, then does what the case asks of it.
@@ -21,18 +21,19 @@ struct Stepper : Component {
     std::function<void(Stepper&)> act;
     Stepper(std::string t, std::function<void(Stepper&)> a) : tag(std::move(t)), act(std::move(a)) {}
     void Update(float) override {
-        if (!tag.empty()) journal.push_back(tag + "@" + std::to_string(frame));
+        if (!tag.empty()) stepJournal.push_back(tag + "@" + std::to_string(frame));
         if (act) act(*this);
     }
     void OnDisable() override {
-        if (restLeft() > 0) journal.push_back(tag + " disabled with " + std::to_string(restLeft()) + " left");
+        if (restLeft() > 0)
+            stepJournal.push_back(tag + " disabled with " + std::to_string(restLeft()) + " left");
     }
 };
 
 class StepListTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        journal.clear();
+        stepJournal.clear();
         frame = 0;
     }
     Stepper& add(std::string tag, std::function<void(Stepper&)> act = {}) {
@@ -41,7 +42,7 @@ class StepListTest : public ::testing::Test {
     // Notes what `watched` has left of its rest each time this one steps.
     Stepper& watch(const std::string& tag, const Component*& watched) {
         return add("", [tag, &watched](Stepper&) {
-            journal.push_back(tag + std::to_string(watched->restLeft()));
+            stepJournal.push_back(tag + std::to_string(watched->restLeft()));
         });
     }
     void play(const std::vector<float>& lengths) {
@@ -53,7 +54,7 @@ class StepListTest : public ::testing::Test {
     void play(int frames) { play(std::vector<float>(static_cast<std::size_t>(frames), tick)); }
     static std::string joined() {
         std::string out;
-        for (const std::string& entry : journal) out += (out.empty() ? "" : " ") + entry;
+        for (const std::string& entry : stepJournal) out += (out.empty() ? "" : " ") + entry;
         return out;
     }
     Scene scene;
