@@ -31,7 +31,10 @@ void ModifierDisplay::Start() {
 }
 
 void ModifierDisplay::Update(float dt) {
-    if (_tapTime <= 0) return;
+    if (_tapTime <= 0) {
+        rest(untilWoken, dt);  // nothing to count down until the next tap boost
+        return;
+    }
     _tapTime -= dt;
     if (_tapTime > 0) return;
     _tapBoost = 0;
@@ -48,6 +51,7 @@ void ModifierDisplay::SpecialBoost(float power, int /*inventory*/, int seconds) 
 
 void ModifierDisplay::Tapped(float power, int stack, int seconds) {
     _tapTime = static_cast<float>(seconds);
+    wake();
     _tapBoost = static_cast<float>(stack) * power;
     UpdateValue();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -85,6 +86,8 @@ class Component {
     // Tells the frame loop that the next `frames` frames of `dt` seconds have nothing for Update to do,
     // so it is not called for them; a frame of another length calls it again at once. A component that
     // rests owes itself what those frames would have done and catches up when it is next called.
+    // A rest that lasts until wake(): for a component that waits for something to start it again.
+    static constexpr int untilWoken = std::numeric_limits<int>::max();
     void rest(int frames, float dt) {
         if (_sleeping) rise();
         _restFrames = frames;

@@ -13,13 +13,17 @@ void MainMenu::Start() {
 }
 
 void MainMenu::Update(float dt) {
-    if (_noticeLeft <= 0) return;
+    if (_noticeLeft <= 0) {
+        rest(untilWoken, dt);  // nothing to count down until the next notice
+        return;
+    }
     _noticeLeft -= dt;
     if (_noticeLeft <= 0) showNotice(false);
 }
 
 void MainMenu::showNotice(bool shown) {
     _noticeLeft = shown ? noticeSeconds : 0;
+    wake();
     notice->SetActive(shown);
 }
 

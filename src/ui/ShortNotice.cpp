@@ -16,6 +16,7 @@ void ShortNotice::Start() {
 
 void ShortNotice::Say(const std::string& text) {
     _left = seconds;
+    wake();
     line->text = text;
     notice->SetActive(true);
 }
@@ -25,7 +26,10 @@ void ShortNotice::ShortOfGold(int) {
 }
 
 void ShortNotice::Update(float dt) {
-    if (_left <= 0) return;
+    if (_left <= 0) {
+        rest(untilWoken, dt);  // nothing to count down until the next notice
+        return;
+    }
     _left -= dt;
     if (_left <= 0) notice->SetActive(false);
 }

@@ -52,6 +52,7 @@ TEST_F(ModifierDisplayTest, OverlappingBoostsAddUpAndEachTakesBackItsOwn) {
 }
 
 TEST_F(ModifierDisplayTest, ATapBoostReplacesTheLastAndEndsWithItsSeconds) {
+    seconds(1);  // idle at first, as the display mostly is
     tap(0.25f, 3, 3);
     EXPECT_EQ(row->shown(), "75");
     tap(0.25f, 4, 4);
