@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
 #include "engine/World.h"
+#include "mining/DigTable.h"
 #include "mining/MinecartTrain.h"
 
 namespace gf {
@@ -100,7 +101,7 @@ void DwarfMovement::plan(float dt) {
         findDigSpot();
         face(false);
         _plannedStep = emptySpeed * _boostPower * _tapPower * dt;
-        for (end = _position.x; frames < longest && end < _digX; ++frames) end += _plannedStep;
+        frames = _toMine.walk(_position.x, _plannedStep, _digX, end, [&](float x) { return x < _digX; });
         // The frame that reaches the spot puts the dwarf on it and starts the dig: the rest takes that
         // frame and the dig too, and the dwarf wakes as the dig ends.
         if (end >= _digX) {
@@ -112,7 +113,7 @@ void DwarfMovement::plan(float dt) {
     } else if (_state == DwarfState::Moving) {
         face(true);
         _plannedStep = -(loadedSpeed * _boostPower * _tapPower) * dt;
-        for (end = _position.x; frames < longest && !(end <= mineTrain); ++frames) end += _plannedStep;
+        frames = _toTrain.walk(_position.x, _plannedStep, mineTrain, end, [&](float x) { return !(x <= mineTrain); });
         // The frame that finds it at the train only stops it there, so the rest takes that frame too,
         // and the dwarf wakes to hand its nuggets over.
         if (end <= mineTrain) {
@@ -128,6 +129,10 @@ void DwarfMovement::plan(float dt) {
 }
 
 int DwarfMovement::digFrames(float timer, float step, float& end) const {
+    // Shared by the dwarves of a game's thread: they all dig at the same step.
+    static thread_local DigTable fromNothing;
+    if (timer == 0 && step > 0 && std::isfinite(step) && std::isfinite(_miningSpeed))
+        return fromNothing.framesBefore(step, _miningSpeed, longest, end);
     int frames = 0;
     for (end = timer; frames < longest && end + step < _miningSpeed; ++frames) end += step;
     return frames;
