@@ -12,10 +12,10 @@ jobs=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # ccache keeps the objects of one run for the next, wherever the tree is.
 export CCACHE_BASEDIR=$PWD
-# Each target's files are compiled sixteen to a batch, one compiler run a batch, so the headers they
+# Each target's files are compiled 32 to a batch, one compiler run a batch, so the headers they
 # share are parsed once a batch rather than once a file: that halves every build here.
 strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
-  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16)
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32)
 
 echo "== Release build with GCC, and the package from it"
 scripts/package.sh "${strict[@]}" -DGOLDFORGE_TESTS=ON -DGOLDFORGE_BENCH=ON
