@@ -154,14 +154,13 @@ bool ConveyorBelt::Advance(Ride& ride, float step) {
     return true;
 }
 
-void ConveyorBelt::Plan(Ride& ride) const {
+void ConveyorBelt::Plan(Ride& ride) {
     // A plan that would run longer, as with a belt that stands still, is made again when it runs out.
     constexpr int longest = 1 << 12;
-    float t = ride.t;
-    int frames = 0;
-    for (; frames < longest && t < _plannedSpeed; ++frames) t += _plannedStep;
+    // Rides sent at a steady step all start from that step, and so all take the same frames.
+    const int frames = _trip.count(ride.t, _plannedStep, _plannedSpeed, longest, ride.arrivalT,
+                                   [this](float t) { return t < _plannedSpeed; });
     ride.arrival = ride.steppedTo + 1 + frames;
-    ride.arrivalT = t;
 }
 
 void ConveyorBelt::CatchUp(Ride& ride, long frameEnd) const {

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/Template.h"
 #include "kit/SwipeGesture.h"
+#include "util/StepCount.h"
 
 namespace gf {
 
@@ -66,7 +67,7 @@ class ConveyorBelt : public Component, public ConveyorBeltChannels {
     // One frame's step of a ride; false, without a step, once it is at the end.
     bool Advance(Ride& ride, float step);
     void Deliver(const Ride& ride);
-    void Plan(Ride& ride) const;
+    void Plan(Ride& ride);
     // Takes the planned steps a ride owes up to that end of frame and drops its plan.
     void CatchUp(Ride& ride, long frameEnd) const;
     void CutShort();
@@ -79,6 +80,7 @@ class ConveyorBelt : public Component, public ConveyorBeltChannels {
     float _plannedSpeed = 0;
     long _frameEnds = 0;  // ends of frames the rides were carried through
     long _nextLook = 0;   // the first end of frame at which a plan runs out
+    StepCount _trip;
     int _inTransit = 0;
     int _stranded = 0;  // gold of rides cut short, counted in _inTransit, waiting to ride again
     SpriteAnimator* _animator = nullptr;

@@ -101,7 +101,7 @@ void DwarfMovement::plan(float dt) {
         findDigSpot();
         face(false);
         _plannedStep = emptySpeed * _boostPower * _tapPower * dt;
-        frames = _toMine.walk(_position.x, _plannedStep, _digX, end, [&](float x) { return x < _digX; });
+        frames = _toMine.count(_position.x, _plannedStep, _digX, longest, end, [&](float x) { return x < _digX; });
         // The frame that reaches the spot puts the dwarf on it and starts the dig: the rest takes that
         // frame and the dig too, and the dwarf wakes as the dig ends.
         if (end >= _digX) {
@@ -113,7 +113,8 @@ void DwarfMovement::plan(float dt) {
     } else if (_state == DwarfState::Moving) {
         face(true);
         _plannedStep = -(loadedSpeed * _boostPower * _tapPower) * dt;
-        frames = _toTrain.walk(_position.x, _plannedStep, mineTrain, end, [&](float x) { return !(x <= mineTrain); });
+        frames = _toTrain.count(_position.x, _plannedStep, mineTrain, longest, end,
+                                [&](float x) { return !(x <= mineTrain); });
         // The frame that finds it at the train only stops it there, so the rest takes that frame too,
         // and the dwarf wakes to hand its nuggets over.
         if (end <= mineTrain) {

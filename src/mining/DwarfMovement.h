@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "mining/DwarfCommon.h"
+#include "util/StepCount.h"
 
 namespace gf {
 
@@ -59,25 +60,8 @@ class DwarfMovement : public DwarfCommon {
 
   private:
     // A dwarf walks the same way every round, from the same place at the same speed: the frames of
-    // its last walk each way are kept, and counted again only when where, how fast or whither changes.
-    struct Walk {
-        float from = 0, step = 0, to = 0;
-        int frames = -1;
-        float end = 0;
-        template <class Going>
-        int walk(float x, float by, float limit, float& landed, Going going) {
-            if (frames < 0 || x != from || by != step || limit != to) {
-                from = x;
-                step = by;
-                to = limit;
-                for (frames = 0; frames < longest && going(x); ++frames) x += by;
-                end = x;
-            }
-            landed = end;
-            return frames;
-        }
-    };
-    Walk _toMine, _toTrain;
+    // its last walk each way are kept.
+    StepCount _toMine, _toTrain;
     const GameObject* _digSpot = nullptr;  // the spot _digX was read from
     Sprite* _sprite = nullptr;
     SpriteAnimator* _animator = nullptr;
