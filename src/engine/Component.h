@@ -159,6 +159,8 @@ class Component {
     static constexpr std::size_t noSlot = static_cast<std::size_t>(-1);
     std::size_t _slot = noSlot;  // place in the scene's step list
     long _wakeAt = 0;            // while sleeping, the scene's rest frame it wakes on
+    Component* _previousSleeper = nullptr;  // the sleepers waking on the same slot of the wheel
+    Component* _nextSleeper = nullptr;
 };
 
 }  // namespace gf

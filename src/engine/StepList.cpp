@@ -1,7 +1,7 @@
 #include "engine/StepList.h"
 
-#include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "engine/Component.h"
 
@@ -33,10 +33,7 @@ void StepList::enabled(Component& component) {
 
 void StepList::disabled(Component& component) {
     if (component._sleeping) {
-        std::vector<Component*>& sleepers = bucket(component._wakeAt);
-        *std::ranges::find(sleepers, &component) = sleepers.back();
-        sleepers.pop_back();
-        --_sleepers;
+        unlink(component);
         component._sleeping = false;
     }
     unmark(component._slot);
@@ -54,13 +51,26 @@ int StepList::restLeft(const Component& component) const {
 }
 
 void StepList::sleep(Component& component) {
-    if (_wheel.empty()) _wheel.resize(wheelSize);
+    if (_wheel.empty()) _wheel.resize(wheelSize, nullptr);
     // This frame counts as the first of the rest.
     component._wakeAt = _clock + component._restFrames;
     component._sleeping = true;
-    bucket(component._wakeAt).push_back(&component);
+    Component*& first = bucket(component._wakeAt);
+    component._previousSleeper = nullptr;
+    component._nextSleeper = first;
+    if (first) first->_previousSleeper = &component;
+    first = &component;
     ++_sleepers;
     unmark(component._slot);
+}
+
+void StepList::unlink(Component& component) {
+    if (component._previousSleeper)
+        component._previousSleeper->_nextSleeper = component._nextSleeper;
+    else
+        bucket(component._wakeAt) = component._nextSleeper;
+    if (component._nextSleeper) component._nextSleeper->_previousSleeper = component._previousSleeper;
+    --_sleepers;
 }
 
 void StepList::rise(Component& component, int restLeft) {
@@ -71,25 +81,21 @@ void StepList::rise(Component& component, int restLeft) {
 }
 
 void StepList::riseDue() {
-    std::vector<Component*>& sleepers = bucket(_clock);
-    for (std::size_t i = 0; i < sleepers.size();) {
-        Component& c = *sleepers[i];
-        if (c._wakeAt != _clock) {
-            ++i;  // a rest longer than the wheel: it comes round again
-            continue;
-        }
-        rise(c, 0);
-        sleepers[i] = sleepers.back();
-        sleepers.pop_back();
-        --_sleepers;
+    for (Component* c = bucket(_clock); c;) {
+        Component& sleeper = *std::exchange(c, c->_nextSleeper);
+        // A rest longer than the wheel comes round again.
+        if (sleeper._wakeAt != _clock) continue;
+        unlink(sleeper);
+        rise(sleeper, 0);
     }
 }
 
 void StepList::riseAll() {
-    for (std::vector<Component*>& sleepers : _wheel) {
-        for (Component* c : sleepers) rise(*c, static_cast<int>(c->_wakeAt - _clock));
-        sleepers.clear();
-    }
+    for (Component*& first : _wheel)
+        for (Component* c = std::exchange(first, nullptr); c;) {
+            Component& sleeper = *std::exchange(c, c->_nextSleeper);
+            rise(sleeper, static_cast<int>(sleeper._wakeAt - _clock));
+        }
     _sleepers = 0;
 }
 

@@ -33,6 +33,7 @@ class StepList {
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     void sleep(Component& component);
+    void unlink(Component& component);
     // Off the wheel, its rest left as it stands; stepped again while it is enabled.
     void rise(Component& component, int restLeft);
     void riseDue();
@@ -41,16 +42,18 @@ class StepList {
     void mark(std::size_t slot) { _awake[slot >> 6] |= std::uint64_t{1} << (slot & 63); }
     void unmark(std::size_t slot) { _awake[slot >> 6] &= ~(std::uint64_t{1} << (slot & 63)); }
     void visit(Component& component, float dt);
-    std::vector<Component*>& bucket(long frame) { return _wheel[static_cast<std::size_t>(frame) & (wheelSize - 1)]; }
+    Component*& bucket(long frame) { return _wheel[static_cast<std::size_t>(frame) & (wheelSize - 1)]; }
 
     std::vector<Component*> _slots;  // in creation order; null where a component has gone
     std::vector<std::uint64_t> _awake;  // one bit a slot: enabled and not sleeping
     std::size_t _gone = 0;
 
-    // Sleepers by the rest clock's frame they wake on. The clock counts the frames of one length, the
-    // one the sleepers rest on; a frame of another length wakes them all, as it calls them all.
+    // Sleepers by the rest clock's frame they wake on, each slot of the wheel the first of a list
+    // linked through the sleepers themselves: a dwarf falls asleep and wakes several times a second,
+    // and neither may cost an allocation. The clock counts the frames of one length, the one the
+    // sleepers rest on; a frame of another length wakes them all, as it calls them all.
     static constexpr std::size_t wheelSize = 1024;
-    std::vector<std::vector<Component*>> _wheel;
+    std::vector<Component*> _wheel;
     std::size_t _sleepers = 0;
     long _clock = 0;
     float _clockDt = 0;
