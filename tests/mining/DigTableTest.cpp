@@ -28,6 +28,7 @@ TEST(DigTableTest, EachDigEndsWhereItsFramesAddedOneByOneEnd) {
         {sixtieth * 2, 2.5f, 1 << 16},     // a boost: another step
         {sixtieth, 2.5f, 1 << 16},         // and back
         {1e-9f, 1e-5f, 5000},              // a step that stops moving the timer
+        {8.32989754e-5f, 0.769266009f, 1 << 16},  // sums that have run ahead of whole steps
     };
     DigTable table;
     for (const Dig& d : digs) {
