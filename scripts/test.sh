@@ -42,21 +42,19 @@ build/consumer/consumer --seed 1 >build/consumer/summary.json
 
 echo "== Clang build with AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzing"
 # The game at -O1 and its tests unoptimised (CMakeLists.txt), with line tables only so that reports
-# still name lines: the suite runs in under half its time unoptimised, for little more time to build.
+# still name lines: the whole suite takes less time than an unoptimised build took without its few
+# longest tests (the plays of hours of game time), and the build little more.
 CXX=clang++ cmake -S . -B build/sanitize-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DGOLDFORGE_SANITIZE=ON -DGOLDFORGE_BENCH=OFF \
   "${strict[@]}" >/dev/null
 cmake --build build/sanitize-clang -j "$jobs"
 # The card file reader is fuzzed for a minute beside the suite, on what the suite's longest tests leave
-# idle. The tests that play hours of game time, seconds in the Release build, take far longer under the
-# sanitizers: the shorter ones there cover the same code.
+# idle.
 scripts/fuzz.sh 60 > build/fuzz.out 2>&1 &
 fuzzing=$!
 status=0
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/sanitize-clang --output-on-failure -j "$jobs" \
-  -E 'PlayAwayRunTest|AutoplayTest.Over|WithEveryMineOwnedTheNumberOfObjects|WritesFailingFromAnyPoint' ||
-  status=$?
+  ctest --test-dir build/sanitize-clang --output-on-failure -j "$jobs" || status=$?
 
 echo "== ThreadSanitizer: two games at once on two threads"
 # With Clang: GCC 12 at -O1 under ThreadSanitizer reports false uninitialised reads in string copies.
