@@ -40,15 +40,21 @@ void BoostTimes::SpecialBoost(float, int, int seconds) {
 // A new tap replaces the tap boost in force, shorter or longer.
 void BoostTimes::Tapped(float, int, int seconds) {
     _left[Bell] = static_cast<float>(std::max(seconds, 0));
+    wake();
     show();
 }
 
 void BoostTimes::extend(Source source, float seconds) {
     _left[source] = std::max(_left[source], seconds);
+    wake();
     show();
 }
 
 void BoostTimes::Update(float dt) {
+    if (std::ranges::all_of(_left, [](float left) { return left <= 0; })) {
+        rest(untilWoken, dt);  // nothing to count down until the next boost
+        return;
+    }
     bool changed = false;
     for (float& left : _left) {
         if (left <= 0) continue;

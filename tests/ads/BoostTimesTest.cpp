@@ -32,6 +32,7 @@ class BoostTimesTest : public ::testing::Test {
 TEST_F(BoostTimesTest, EachBoostInForceShowsItsOwnTimeLeftAndGoesWhenItEnds) {
     EXPECT_EQ(shown(), "");
     EXPECT_FALSE(plateShown());
+    seconds(1);  // idle at first, as the read-out mostly is
 
     ChannelTestAccess::raise(MiningSpecialChannels::onBoost, 2.0f, 1, 60);
     ChannelTestAccess::raise(AdManagerChannels::onAdWatched, AdID::IdleReward, 0.0f, 500, 0);  // no boost
@@ -52,6 +53,17 @@ TEST_F(BoostTimesTest, EachBoostInForceShowsItsOwnTimeLeftAndGoesWhenItEnds) {
     seconds(60);
     EXPECT_EQ(shown(), "");
     EXPECT_FALSE(plateShown());
+    // Idle again, a lone boost counts down and goes too.
+    seconds(1);
+    ChannelTestAccess::raise(MiningSpecialChannels::onTap, 0.5f, 1, 2);
+    seconds(1);
+    EXPECT_EQ(shown(), "BELL 1S");
+    seconds(2);
+    ChannelTestAccess::raise(MiningSpecialChannels::onBoost, 1.0f, 1, 2);
+    seconds(1);
+    EXPECT_EQ(shown(), "SPECIAL 1S");
+    seconds(1);
+    EXPECT_EQ(shown(), "");
 }
 
 // Overlapping boosts of one kind run until the last of them ends, as their powers do.
