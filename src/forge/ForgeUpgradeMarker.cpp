@@ -5,6 +5,7 @@
 #include "core/Channels.h"
 #include "core/SD.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "forge/ForgeMaster.h"
 
 namespace gf {
@@ -14,6 +15,7 @@ ForgeUpgradeMarker::ForgeUpgradeMarker() {
 }
 
 void ForgeUpgradeMarker::Start() {
+    _presenting = world().application.presenting;
     _gold = SD::Load(SD::KEY_GOLD, 0);
     _restY = marker->localPosition().y;
 }
@@ -27,7 +29,8 @@ void ForgeUpgradeMarker::GoldUpdate(int gold) {
 void ForgeUpgradeMarker::Update(float dt) {
     const bool affordable = master->Level() <= master->maxLevel && _gold >= master->LevelUpCost();
     if (marker->activeSelf() != affordable) marker->SetActive(affordable);
-    if (!affordable) return;
+    // Shown or not is what a headless run needs; the bob is only seen.
+    if (!affordable || !_presenting) return;
     _phase = std::fmod(_phase + dt * bobSpeed, 6.2831853f);
     Vec3 at = marker->localPosition();
     at.y = _restY + bobHeight * std::sin(_phase);

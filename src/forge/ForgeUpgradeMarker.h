@@ -24,6 +24,7 @@ class ForgeUpgradeMarker : public Component {
     void Update(float dt) override;
 
   private:
+    bool _presenting = true;  // from its world, once
     int _gold = 0;
     float _phase = 0;
     float _restY = 0;
