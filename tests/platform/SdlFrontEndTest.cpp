@@ -189,14 +189,18 @@ class OpenUrlTest : public ::testing::Test {
     }
     void TearDown() override { setenv("PATH", savedPath.c_str(), 1); }
 
-    // A stand-in link opener that writes down the link it was given.
+    // A stand-in link opener that writes down the link it was given. The note appears whole, by a
+    // rename, so a test that sees it never reads it half written.
     void installOpener() {
         std::filesystem::path opener = folder / "xdg-open";
-        writeFile(opener, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + (folder / "opened").string() + "\"\n");
+        const std::string opened = (folder / "opened").string();
+        writeFile(opener, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + opened + ".part\" && mv \"" + opened +
+                              ".part\" \"" + opened + "\"\n");
         chmod(opener.c_str(), 0755);
     }
+    // The opener runs on its own; a loaded machine may take seconds to start it.
     std::string openedLink() {
-        for (int i = 0; i < 200 && !std::filesystem::exists(folder / "opened"); ++i)
+        for (int i = 0; i < 1000 && !std::filesystem::exists(folder / "opened"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return readFile(folder / "opened");
     }
