@@ -15,7 +15,8 @@ struct Sound {
 };
 
 // Every sound an audio source can play, by name. Filled by the sound code before an audio device
-// opens; headless runs leave it empty.
+// opens; headless runs leave it empty. The open device plays straight from these samples: sounds may be
+// added while it is open, but none replaced or cleared until it closes.
 class SoundLibrary : public NamedLibrary<Sound> {};
 
 }  // namespace gf

@@ -102,24 +102,31 @@ const SdlAudio::Clip* SdlAudio::clip(const std::string& name) {
     const Sound* sound = SoundLibrary::find(name);
     if (!sound || sound->samples.empty()) return nullptr;
 
-    SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, 1, sound->sampleRate, AUDIO_S16SYS, channels, frequency) <
-        0) {
-        Log::warning("[SdlAudio] Sound " + name + " cannot be converted: " + SDL_GetError());
-        return nullptr;
-    }
+    const auto bytes = static_cast<int>(sound->samples.size() * sizeof(std::int16_t));
     Clip made;
-    int bytes = static_cast<int>(sound->samples.size() * sizeof(std::int16_t));
-    made.pcm.resize(static_cast<std::size_t>(bytes) * convert.len_mult);
-    std::memcpy(made.pcm.data(), sound->samples.data(), static_cast<std::size_t>(bytes));
-    convert.buf = made.pcm.data();
-    convert.len = bytes;
-    if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
-        Log::warning("[SdlAudio] Sound " + name + " cannot be converted: " + SDL_GetError());
-        return nullptr;
+    if (sound->sampleRate == frequency) {
+        // Already in the device's format, and the library keeps its sounds for the process's life: the
+        // chunk plays straight from them rather than from a copy. The mixer only reads its chunks.
+        made.chunk = _mix->quickLoadRaw(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(sound->samples.data())),
+                                        static_cast<Uint32>(bytes));
+    } else {
+        SDL_AudioCVT convert;
+        if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, 1, sound->sampleRate, AUDIO_S16SYS, channels, frequency) <
+            0) {
+            Log::warning("[SdlAudio] Sound " + name + " cannot be converted: " + SDL_GetError());
+            return nullptr;
+        }
+        made.pcm.resize(static_cast<std::size_t>(bytes) * convert.len_mult);
+        std::memcpy(made.pcm.data(), sound->samples.data(), static_cast<std::size_t>(bytes));
+        convert.buf = made.pcm.data();
+        convert.len = bytes;
+        if (SDL_ConvertAudio(&convert) != 0) {
+            Log::warning("[SdlAudio] Sound " + name + " cannot be converted: " + SDL_GetError());
+            return nullptr;
+        }
+        made.pcm.resize(static_cast<std::size_t>(convert.len_cvt));
+        made.chunk = _mix->quickLoadRaw(made.pcm.data(), static_cast<Uint32>(made.pcm.size()));
     }
-    made.pcm.resize(static_cast<std::size_t>(convert.needed ? convert.len_cvt : bytes));
-    made.chunk = _mix->quickLoadRaw(made.pcm.data(), static_cast<Uint32>(made.pcm.size()));
     if (!made.chunk) return nullptr;
     return &_clips.emplace(name, std::move(made)).first->second;
 }

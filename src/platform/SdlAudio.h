@@ -51,7 +51,7 @@ class SdlAudio {
 
   private:
     struct Clip {
-        std::vector<Uint8> pcm;  // the chunk plays straight from this buffer
+        std::vector<Uint8> pcm;  // a sound made at another rate, converted; the chunk plays from it
         Mix_Chunk* chunk = nullptr;
     };
 

@@ -49,8 +49,9 @@ TEST_F(SdlAudioTest, PlaysLibrarySoundsInTheFormatTheyAreMadeIn) {
     Mix_Chunk* chunk = Mix_GetChunk(channel);
     ASSERT_NE(chunk, nullptr);
     ASSERT_EQ(chunk->alen, 44100u * sizeof(std::int16_t));
-    // The device takes the sounds as they are made: their mono samples, unchanged.
+    // The device takes the sounds as they are made: their mono samples, unchanged and not copied.
     const auto* pcm = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    EXPECT_EQ(pcm, SoundLibrary::find("tone")->samples.data());
     std::vector<int> expected{1000, -2000, 32767, -32768, 5};
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(pcm[i], expected[i]) << i;
 
