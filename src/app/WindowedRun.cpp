@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <future>
 
+#include <malloc.h>
+
 #include "app/AwayPlay.h"
 #include "app/FramePace.h"
 #include "app/HeadlessRun.h"
@@ -111,6 +113,10 @@ int runWindowed(const WindowedRunOptions& options, SaveSchedule& schedule) {
                 sounds = std::async(std::launch::async, [] {
                     buildSounds();
                     MixerLibrary::get();
+                    // The scratch buffers of the start, freed by now (the synthesiser's in this
+                    // thread's own heap, the first frame's in the main one), would otherwise stay
+                    // resident for the rest of the game.
+                    malloc_trim(0);
                 });
             if (renderer.probe) probe.start({"/proc/self/exe", "--probe-renderer"}, options.rendererVerdict);
         }
