@@ -29,6 +29,10 @@ StopSignals::~StopSignals() {
     for (std::size_t i = 0; i < std::size(stopping); ++i) sigaction(stopping[i], &_previous[i], nullptr);
 }
 
+void StopSignals::endProcessAtOnce() {
+    for (const int signal : stopping) std::signal(signal, SIG_DFL);
+}
+
 int StopSignals::received() {
     return first;
 }

@@ -18,6 +18,9 @@ class StopSignals {
     static int received();
     // "SIGTERM" and the like.
     static const char* name(int signal);
+    // From here on they end the process at once, as they do where no object of this class lives: for a
+    // run that has nothing left to save, and for processes forked from it.
+    static void endProcessAtOnce();
 
   private:
     struct sigaction _previous[3];

@@ -82,6 +82,7 @@ class GameProcess {
         }
     }
 
+    pid_t pid() const { return _pid; }
     void kill() { ::kill(_pid, SIGKILL); }
     void signal(int number) { ::kill(_pid, number); }
     GameExit wait() {
