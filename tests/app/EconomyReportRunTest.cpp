@@ -15,7 +15,8 @@ TEST(EconomyReportRunTest, AnAutoplayedRunWritesItsChartAndAnUnwritablePlaceFail
                             " --headless --autoplay --seconds 600 --save '" + (folder / "save.db").string() +
                             "' --report ";
     const auto chart = folder / "economy.png";
-    ASSERT_EQ(std::system((run + "'" + chart.string() + "' >/dev/null").c_str()), 0);
+    const std::string output = " >'" + (folder / "output").string() + "' 2>&1";
+    ASSERT_EQ(std::system((run + "'" + chart.string() + "'" + output).c_str()), 0);
     SDL_Surface* picture = IMG_Load(chart.c_str());
     ASSERT_NE(picture, nullptr) << IMG_GetError();
     EXPECT_EQ(picture->w, 1200);
@@ -23,7 +24,7 @@ TEST(EconomyReportRunTest, AnAutoplayedRunWritesItsChartAndAnUnwritablePlaceFail
     SDL_FreeSurface(picture);
 
     const int status =
-        std::system((run + "'" + (folder / "no folder" / "x.png").string() + "' >/dev/null 2>&1").c_str());
+        std::system((run + "'" + (folder / "no folder" / "x.png").string() + "'" + output).c_str());
     EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 

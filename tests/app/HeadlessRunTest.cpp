@@ -8,21 +8,23 @@
 #include <regex>
 #include <string>
 
+#include "app/CommandOutput.h"
+#include "platform/TempFolder.h"
+
 namespace gf {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The run's standard output, or with `errors` its standard error instead.
+// The run's standard output, or with `errors` its standard error instead; the other stream goes to a
+// scratch file.
 std::string runGame(const std::string& arguments, int& status, bool errors = false) {
-    std::string command =
-        std::string(GOLDFORGE_BINARY) + " " + arguments + (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    status = pipe ? pclose(pipe) : -1;
-    return output;
+    const TempFolder scratch;
+    const std::string other = " '" + (scratch / "other stream").string() + "'";
+    CommandRun run = runCommand(std::string(GOLDFORGE_BINARY) + " " + arguments +
+                                (errors ? " 2>&1 >" + other : " 2>" + other));
+    status = run.status;
+    return run.output;
 }
 
 class HeadlessRunTest : public ::testing::Test {

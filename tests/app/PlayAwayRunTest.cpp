@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandOutput.h"
 #include "core/SD.h"
 #include "platform/SqliteSaveStore.h"
 #include "platform/TempFolder.h"
@@ -14,13 +15,13 @@ namespace {
 
 // What a run ends with that the time away decides: the balances, the belt and what is owned.
 std::string endState(const std::string& arguments) {
+    const TempFolder scratch;
     const std::string command = std::string(GOLDFORGE_BINARY) +
-                                " --headless --seed 11 --now 2026-03-01T08:30 " + arguments + " 2>/dev/null";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    EXPECT_EQ(pipe ? pclose(pipe) : -1, 0) << command;
+                                " --headless --seed 11 --now 2026-03-01T08:30 " + arguments + " 2>'" +
+                                (scratch / "stderr").string() + "'";
+    const CommandRun run = runCommand(command);
+    EXPECT_EQ(run.status, 0) << command;
+    const std::string& output = run.output;
     std::string state;
     for (const char* key : {"gold", "forge_gold", "belt_total", "forge_level", "owned_mines"}) {
         std::smatch found;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "app/CommandOutput.h"
 #include "app/GameProcess.h"
 #include "core/SD.h"
 #include "platform/SqliteSaveStore.h"
@@ -16,18 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-    int status;
-    std::string output;  // stdout and stderr
-};
-
-ProgramRun goldforge(const std::string& arguments) {
-    const std::string command = std::string(GOLDFORGE_BINARY) + " " + arguments + " 2>&1";
-    ProgramRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    if (pipe) run.status = WEXITSTATUS(pclose(pipe));
+// The exit code and what the program printed, standard error included.
+CommandRun goldforge(const std::string& arguments) {
+    CommandRun run = runCommand(std::string(GOLDFORGE_BINARY) + " " + arguments + " 2>&1");
+    if (run.status != -1) run.status = WEXITSTATUS(run.status);
     return run;
 }
 
@@ -43,19 +35,19 @@ TEST(SaveCarryTest, ExportAndImportThroughTheProgram) {
     const std::string home = '\'' + (folder / "home.db").string() + "'";
     const std::string away = '\'' + (folder / "away.db").string() + "'";
     const std::string carried = '\'' + (folder / "carried.db").string() + "'";
-    const ProgramRun played = goldforge("--headless --seconds 120 --seed 3 --save " + home);
+    const CommandRun played = goldforge("--headless --seconds 120 --seed 3 --save " + home);
     ASSERT_EQ(played.status, 0) << played.output;
 
-    const ProgramRun exported = goldforge("--save " + home + " --export " + carried);
+    const CommandRun exported = goldforge("--save " + home + " --export " + carried);
     EXPECT_EQ(exported.status, 0) << exported.output;
-    const ProgramRun imported = goldforge("--save " + away + " --import " + carried);
+    const CommandRun imported = goldforge("--save " + away + " --import " + carried);
     EXPECT_EQ(imported.status, 0) << imported.output;
     EXPECT_NE(imported.output.find("is now the save"), std::string::npos) << imported.output;
-    const ProgramRun resumed = goldforge("--headless --seconds 0 --save " + away);
+    const CommandRun resumed = goldforge("--headless --seconds 0 --save " + away);
     EXPECT_EQ(gold(resumed.output), gold(played.output));
 
     writeFile(folder / "junk.db", std::string(3000, 'j'));
-    const ProgramRun refused =
+    const CommandRun refused =
         goldforge("--save " + away + " --import '" + (folder / "junk.db").string() + "'");
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.output.find("nothing was changed"), std::string::npos) << refused.output;

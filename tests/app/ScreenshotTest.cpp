@@ -18,6 +18,7 @@
 #include "mining/MinecartTrain.h"
 #include "platform/OffscreenDrivers.h"
 #include "platform/SdlFrontEnd.h"
+#include "platform/TempFolder.h"
 #include "scene/DwarfRoster.h"
 #include "scene/HudLayout.h"
 #include "scene/MiningScene.h"
@@ -55,8 +56,10 @@ TEST(ScreenshotTest, TheGameWritesWhatTheScreenShowsAsAPng) {
     fs::path folder = fs::temp_directory_path() / ("goldforge-shot-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::path shot = folder / "screen.png";
+    const TempFolder scratch;
     std::string command = std::string(GOLDFORGE_BINARY) + " --save '" + (folder / "save.db").string() +
-                          "' --screenshot '" + shot.string() + "' --seconds 3 2>/dev/null";
+                          "' --screenshot '" + shot.string() + "' --seconds 3 2>'" +
+                          (scratch / "stderr").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     SDL_Surface* loaded = IMG_Load(shot.c_str());

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandOutput.h"
 #include "app/SummaryText.h"
+#include "platform/TempFolder.h"
 
 namespace gf {
 namespace {
@@ -24,14 +26,13 @@ struct StartRun {
 
 // The windowed game for a moment, with what it writes to stderr.
 StartRun startGame(const std::string& environment, const fs::path& save, const std::string& more = "") {
-    std::string command = "env " + environment + " " + GOLDFORGE_BINARY + " --save '" + save.string() +
-                          "' --seconds 0.2 " + more + " 2>&1 >/dev/null";
+    const TempFolder scratch;
+    const CommandRun game =
+        runCommand("env " + environment + " " + GOLDFORGE_BINARY + " --save '" + save.string() +
+                   "' --seconds 0.2 " + more + " 2>&1 >'" + (scratch / "stdout").string() + "'");
     StartRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) run.log += buffer;
-    int status = pipe ? pclose(pipe) : -1;
-    run.status = status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.log = game.output;
+    run.status = game.status >= 0 && WIFEXITED(game.status) ? WEXITSTATUS(game.status) : -1;
     return run;
 }
 
