@@ -10,7 +10,7 @@ bindir=${2:-bin}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-cmake --install "$build" --prefix "$scratch/first place" >/dev/null
+cmake --install "$build" --prefix "$scratch/first place" >"$scratch/install.log"
 prefix="$scratch/moved prefix"
 mv "$scratch/first place" "$prefix"
 

@@ -4,9 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+mkdir -p build/logs
 # Its files compiled 32 to a batch, as CI builds everything.
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOLDFORGE_FUZZ=ON \
-  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 >/dev/null
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 >build/logs/fuzz-configure.log
 cmake --build build/fuzz -j "$(nproc)"
 corpus=build/fuzz/corpus
 rm -rf "$corpus" && mkdir -p "$corpus"

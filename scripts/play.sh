@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh play
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGOLDFORGE_TESTS=OFF -DGOLDFORGE_BENCH=OFF >/dev/null
+mkdir -p build/logs
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGOLDFORGE_TESTS=OFF -DGOLDFORGE_BENCH=OFF \
+  >build/logs/release-configure.log
 cmake --build build/release --target goldforge
 exec build/release/goldforge "$@"

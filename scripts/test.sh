@@ -10,6 +10,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 jobs=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# What the tools say that nobody reads goes into logs here, where a failed step can be looked into.
+logs=build/logs
+mkdir -p "$logs"
 # ccache keeps the objects of one run for the next, wherever the tree is.
 export CCACHE_BASEDIR=$PWD
 # Each target's files are compiled 32 to a batch, one compiler run a batch, so the headers they
@@ -25,10 +28,10 @@ deb=$(ls build/package/goldforge_*.deb)
 lintian --fail-on error "$deb"
 appstreamcli validate --no-net build/package/*.metainfo.xml
 if [ "$(id -u)" -eq 0 ]; then
-  apt-get install -y -q "./$deb" >/dev/null
+  apt-get install -y -q "./$deb" >"$logs/apt-install.log"
   /usr/games/goldforge --version
-  man -w goldforge >/dev/null
-  apt-get remove -y -q goldforge >/dev/null
+  man -w goldforge >"$logs/man.log"
+  apt-get remove -y -q goldforge >"$logs/apt-remove.log"
   [ ! -e /usr/games/goldforge ] || { echo "removing the package left /usr/games/goldforge"; exit 1; }
 fi
 
@@ -36,7 +39,7 @@ echo "== the game as another project's subproject"
 # Unoptimised: the point is that the game builds and plays as a part. Its batches of files sit in
 # another folder than the Release build's, so ccache has none of them.
 cmake -S .ci/consumer -B build/consumer -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
-  "${strict[@]}" >/dev/null
+  "${strict[@]}" >"$logs/consumer-configure.log"
 cmake --build build/consumer -j "$jobs" --target consumer
 build/consumer/consumer --seed 1 >build/consumer/summary.json
 
@@ -46,7 +49,7 @@ echo "== Clang build with AddressSanitizer and UndefinedBehaviorSanitizer, and f
 # longest tests (the plays of hours of game time), and the build little more.
 CXX=clang++ cmake -S . -B build/sanitize-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DGOLDFORGE_SANITIZE=ON -DGOLDFORGE_BENCH=OFF \
-  "${strict[@]}" >/dev/null
+  "${strict[@]}" >"$logs/sanitize-configure.log"
 cmake --build build/sanitize-clang -j "$jobs"
 # The card file reader is fuzzed for a minute beside the suite, on what the suite's longest tests leave
 # idle.
@@ -59,7 +62,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== ThreadSanitizer: two games at once on two threads"
 # With Clang: GCC 12 at -O1 under ThreadSanitizer reports false uninitialised reads in string copies.
 CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DGOLDFORGE_TSAN=ON "${strict[@]}" >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DGOLDFORGE_TSAN=ON "${strict[@]}" >"$logs/tsan-configure.log"
 cmake --build build/tsan -j "$jobs" --target goldforge_thread_tests
 TSAN_OPTIONS=halt_on_error=1 build/tsan/goldforge_thread_tests || status=$?
 
