@@ -44,8 +44,9 @@ SeedPacing measurePacing(const SeedTimeline& timeline) {
         end = std::max(end, row.seconds);
         if (row.kind == "purchase") {
             if (row.what == "forge_level" && !s.firstForgeLevel) s.firstForgeLevel = row.seconds;
-            if (row.seconds <= firstHours)
-                s.longestWait = std::max(s.longestWait, row.seconds - lastPurchase);
+            // A wait that runs past the fourth hour counts up to its end.
+            if (lastPurchase < firstHours)
+                s.longestWait = std::max(s.longestWait, std::min(row.seconds, firstHours) - lastPurchase);
             lastPurchase = row.seconds;
         } else if (row.kind == "income") {
             minutes.emplace_back(row.seconds, static_cast<double>(row.amount));

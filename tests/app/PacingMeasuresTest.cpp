@@ -37,6 +37,20 @@ TEST(PacingMeasuresTest, ReadsTheMeasuresOfARunFromItsTimeline) {
     EXPECT_DOUBLE_EQ(*p.complete, 9000);
 }
 
+// The wait from the last purchase of the first four hours counts up to hour four, whether the next
+// purchase comes after it or never.
+TEST(PacingMeasuresTest, AWaitRunningPastTheFourthHourCountsUpToIt) {
+    for (const bool boughtLater : {true, false}) {
+        SCOPED_TRACE(boughtLater);
+        SeedTimeline t{1, {}};
+        t.rows.push_back({600, "purchase", "mine", 10, 0});
+        t.rows.push_back({3600, "purchase", "mine", 20, 0});
+        if (boughtLater) t.rows.push_back({5 * 3600.0, "purchase", "mine", 30, 0});
+        t.rows.push_back({6 * 3600.0, "income", "coffer", 100, 0});
+        EXPECT_DOUBLE_EQ(measurePacing(t).longestWait, 3 * 3600.0);
+    }
+}
+
 TEST(PacingMeasuresTest, TheTableGivesTheMedianTheWorstSeedAndEverySeed) {
     SeedTimeline never = aRun();
     never.seed = 5;
