@@ -76,7 +76,7 @@ class Channel<Owner, void(Args...)> {
 
     // The list to change: this one while no raise holds it, else a copy that later raises will walk.
     List& writable() {
-        Bindings& bindings = World::current().slot<Bindings>(_slot);
+        Bindings& bindings = World::current().lastingSlot<Bindings>(_slot);
         if (!bindings)
             bindings = std::make_shared<List>();
         else if (bindings.use_count() > 1)

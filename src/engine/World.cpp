@@ -18,7 +18,8 @@ World::~World() {
 }
 
 void World::forgetGame() {
-    _slots.clear();
+    for (std::unique_ptr<SlotBase>& held : _slots)
+        if (held && !held->lasting) held.reset();
 }
 
 // Made the thread's current world, so that later lookups take the short way.

@@ -114,16 +114,25 @@ class World {
         if (index >= _slots.size() || !_slots[index]) return nullptr;
         return &static_cast<SlotOf<T>&>(*_slots[index]).value;
     }
+    // As slot(), for a value a new game in this world keeps: who listens to the channels (the run's
+    // own listeners hear the next game too) and what the designer chose for the run.
+    template <class T, class... Initial>
+    T& lastingSlot(std::size_t index, Initial&&... initial) {
+        T& value = slot<T>(index, std::forward<Initial>(initial)...);
+        _slots[index]->lasting = true;
+        return value;
+    }
     // A slot index no other caller of this process gets.
     static std::size_t newSlot() { return _slotCount++; }
 
-    // A new game in this world: what the game folders kept is dropped, while time, the clock, the
-    // random streams and the services carry on.
+    // A new game in this world: what the game folders kept is dropped, save the lasting slots, while
+    // time, the clock, the random streams and the services carry on.
     void forgetGame();
 
   private:
     struct SlotBase {
         virtual ~SlotBase() = default;
+        bool lasting = false;
     };
     template <class T>
     struct SlotOf final : SlotBase {

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/ChannelRecorder.h"
+#include "core/Channels.h"
 #include "core/SD.h"
 #include "engine/SaveStore.h"
 #include "engine/SceneManager.h"
+#include "scene/CardListChoice.h"
 
 namespace gf {
 namespace {
@@ -132,6 +135,23 @@ TEST_F(ClearSaveDataButtonTest, WipesProgressInOrderKeepsSettingsAndThePlayersOw
     EXPECT_TRUE(StandIn::sceneKeptThroughTheFrame);
     EXPECT_EQ(StandIn::builds, 2);
     EXPECT_EQ(StandIn::goldSeen, 0);
+}
+
+// The old game's boost goes with it, but the run's own listeners hear the new game and the card list a
+// designer chose is dealt again.
+TEST_F(ClearSaveDataButtonTest, ANewGameForgetsTheOldOnesStateButNotTheRunsListenersOrChoices) {
+    const ChannelRecorder<GoldManagerChannels::onGoldUpdated> heard;
+    chooseCardList(TextAsset{"designer's deck", "<CardDatabase/>"});
+    MiningSpecialChannels::CurrentPower = 3.0f;
+    SceneManager::LoadNow("Mining");
+    StandIn::pressReset = true;
+    SceneManager::Step(0.1f);
+    ASSERT_EQ(StandIn::builds, 2);
+
+    EXPECT_FLOAT_EQ(MiningSpecialChannels::CurrentPower, 1.0f);
+    ChannelTestAccess::raise(GoldManagerChannels::onGoldUpdated, 5);
+    EXPECT_EQ(heard.calls, std::vector<int>{5});
+    EXPECT_EQ(chosenCardList().name, "designer's deck");
 }
 
 }  // namespace
