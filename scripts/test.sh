@@ -61,10 +61,13 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 echo "== ThreadSanitizer: two games at once on two threads"
 # With Clang: GCC 12 at -O1 under ThreadSanitizer reports false uninitialised reads in string copies.
-CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DGOLDFORGE_TSAN=ON "${strict[@]}" >"$logs/tsan-configure.log"
-cmake --build build/tsan -j "$jobs" --target goldforge_thread_tests
-TSAN_OPTIONS=halt_on_error=1 build/tsan/goldforge_thread_tests || status=$?
+# A failure here still waits for the fuzzing and shows its result.
+{
+  CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DGOLDFORGE_TSAN=ON "${strict[@]}" >"$logs/tsan-configure.log" &&
+    cmake --build build/tsan -j "$jobs" --target goldforge_thread_tests &&
+    TSAN_OPTIONS=halt_on_error=1 build/tsan/goldforge_thread_tests
+} || status=$?
 
 echo "== fuzzing the card file reader for a minute"
 wait "$fuzzing" || status=$?

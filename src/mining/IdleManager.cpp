@@ -55,6 +55,7 @@ void IdleManager::Leave() {
 }
 
 void IdleManager::Return() {
+    _unplayedSeconds = 0;  // the leave it dated back is the absence judged here
     const std::int64_t now = WallClock::nowTicks();
     const double minutes = WallClock::minutesBetween(SD::Load(SD::KEY_PAUSEDATE, now), now);
     if (SD::Load(SD::KEY_PLAYAWAY, false))

@@ -1,5 +1,6 @@
 #include "platform/StopSignals.h"
 
+#include <atomic>
 #include <iterator>
 
 namespace gf {
@@ -7,10 +8,14 @@ namespace gf {
 namespace {
 
 constexpr int stopping[] = {SIGINT, SIGTERM, SIGHUP};
-volatile std::sig_atomic_t first = 0;
+// Read by every thread that plays a game, written by the handler: an atomic that takes no lock is both
+// safe in a handler and seen across threads.
+std::atomic<int> first = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void note(int signal) {
-    if (first == 0) first = signal;
+    int none = 0;
+    first.compare_exchange_strong(none, signal);
 }
 
 }  // namespace
