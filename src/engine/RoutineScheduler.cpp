@@ -117,6 +117,17 @@ void RoutineScheduler::runDue(double now) {
     }
     // Lowered again by every timer started and every routine that waits from here on.
     _nextDue = std::numeric_limits<double>::infinity();
+    try {
+        runTimersAndRoutines(now);
+    } catch (...) {
+        // A frame abandoned half way leaves the next one to look at everything again.
+        _nextDue = std::numeric_limits<double>::lowest();
+        throw;
+    }
+    sweep();
+}
+
+void RoutineScheduler::runTimersAndRoutines(double now) {
     // A long frame owes a timer several ticks: pay every one of them, so the rate does not depend on
     // the frame rate. Timers keep their schedule while their object is inactive; a component that must
     // not act then checks for itself.
@@ -145,7 +156,6 @@ void RoutineScheduler::runDue(double now) {
         RoutineSlot& slot = *_slots[index];
         if (!slot.killed && !slot.finished) resume(slot);
     }
-    sweep();
 }
 
 void RoutineScheduler::runEndOfFrame() {

@@ -60,6 +60,7 @@ class RoutineScheduler {
     void runEndOfFrame();
 
   private:
+    void runTimersAndRoutines(double now);
     void resume(RoutineSlot& slot);
     void destroyFrame(RoutineSlot& slot);
     void sweep();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -191,6 +193,21 @@ TEST_F(RoutineTest, AnExceptionInARoutineLeavesTheFrameAndEndsOnlyThatRoutine) {
         EXPECT_EQ(bystander.wokeAt.size(), 2u);
         EXPECT_EQ(own.scheduler().liveRoutines(), 0u);
     }
+}
+
+// A timer that throws abandons the frame before the scheduler has looked at the routines: the next
+// frames still wake them.
+TEST_F(RoutineTest, ATimerThatThrowsLeavesTheWaitingRoutinesToWakeLater) {
+    Scene own;
+    auto& bystander = own.CreateObject("w").AddComponent<Waiter>();
+    bystander.StartRoutine(bystander.waitTwice(0.25f));
+    bool thrown = false;
+    bystander.InvokeRepeating("fails once", 0.05f, 10, [&] {
+        if (!std::exchange(thrown, true)) throw std::runtime_error("disk full");
+    });
+    EXPECT_THROW(own.Step(0.1f), std::runtime_error);
+    for (int i = 0; i < 10; ++i) own.Step(0.1f);
+    EXPECT_EQ(bystander.wokeAt.size(), 2u);
 }
 
 }  // namespace
