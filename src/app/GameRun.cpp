@@ -276,8 +276,7 @@ int playGame(const Options& options, const RunStreams& streams,
 int runGame(const Options& options, std::chrono::steady_clock::time_point started) {
     const StopSignals signals;
     const int status = playGame(options, {std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1}, started);
-    const int signal = StopSignals::received();
-    return status == 0 && signal ? 128 + signal : status;
+    return StopSignals::exitStatus(status);
 }
 
 }  // namespace gf

@@ -51,9 +51,8 @@ SeedOutcome playOnThisThread(const Options& sweep, const TextAsset& cards, const
         status = playGame(lone, {out, err, false});
     }
     std::cerr << err.str() << std::flush;
-    const int signal = StopSignals::received();
     const std::string summary = out.str();
-    return {status == 0 && signal ? 128 + signal : status, summary.substr(0, summary.find('\n'))};
+    return {StopSignals::exitStatus(status), summary.substr(0, summary.find('\n'))};
 }
 
 // The summary line with the seed as its first field.

@@ -10,12 +10,7 @@ void AudioOutput::setSink(Sink sink) {
 
 void AudioOutput::play(const std::string& sound, float volume) {
     World& world = World::current();
-    ++world.audioPlays;
     if (world.audioSink) world.audioSink(sound, volume);
-}
-
-long AudioOutput::playsRequested() {
-    return World::current().audioPlays;
 }
 
 AudioOutput::Sink& AudioOutput::sink() {

@@ -16,7 +16,6 @@ class AudioOutput {
     using Sink = std::function<void(const std::string& sound, float volume)>;
     static void setSink(Sink sink);
     static void play(const std::string& sound, float volume);
-    static long playsRequested();
 
   private:
     friend class AudioCapture;

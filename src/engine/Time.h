@@ -21,7 +21,6 @@ class Time {
     static double time() { return state().time; }
     static float deltaTime() { return state().deltaTime; }
     static long frameCount() { return state().frameCount; }
-    static void advance(float dt) { state().advance(dt); }
     static void reset() { state() = {}; }
 
   private:

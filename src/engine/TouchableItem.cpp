@@ -34,10 +34,6 @@ bool TouchableItem::Contains(Vec3 worldPoint) const {
     return std::fabs(worldPoint.x - c.x) <= size.x * 0.5f && std::fabs(worldPoint.y - c.y) <= size.y * 0.5f;
 }
 
-const std::vector<TouchableItem*>& TouchableItem::live() {
-    return World::current().touchables;
-}
-
 void TouchableItem::OnEnable() {
     world().touchables.push_back(this);
 }

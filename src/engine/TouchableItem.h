@@ -26,8 +26,6 @@ class TouchableItem : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
-    // The enabled items of the calling thread's world.
-    static const std::vector<TouchableItem*>& live();
 
   private:
     std::vector<std::pair<const void*, std::function<void()>>> _handlers;

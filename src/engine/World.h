@@ -65,7 +65,6 @@ class World {
     std::function<std::int64_t()> clock;  // empty: the system's local time
     Application application;
     std::function<void(const std::string& sound, float volume)> audioSink;  // empty: silence
-    long audioPlays = 0;
     std::vector<Camera*> cameras;
     std::vector<TouchableItem*> touchables;
     ObjectHandle pressedItem;  // the touchable item a touch went down on

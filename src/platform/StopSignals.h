@@ -16,6 +16,12 @@ class StopSignals {
 
     // The signal that came, or 0.
     static int received();
+    // A run that ended well because a stop signal came exits with 128 plus the signal, as the shell
+    // reports a process the signal ended; any other status stands.
+    static int exitStatus(int status) {
+        const int signal = received();
+        return status == 0 && signal ? 128 + signal : status;
+    }
     // "SIGTERM" and the like.
     static const char* name(int signal);
     // From here on they end the process at once, as they do where no object of this class lives: for a
