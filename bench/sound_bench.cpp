@@ -21,7 +21,7 @@ void BM_LimiterBuffer(benchmark::State& state) {
     for (int i = 0; i < kFrames * 64; ++i) {
         const auto s = static_cast<std::int16_t>(
             std::lrint(32767 * level * std::sin(2 * std::numbers::pi * 110.0 * i / SdlAudio::frequency)));
-        source.insert(source.end(), {s, s});
+        source.insert(source.end(), SdlAudio::channels, s);
     }
     MixLimiter limiter(SdlAudio::frequency, SdlAudio::channels, SdlAudio::outputGain, SdlAudio::outputCeilingDb);
     std::vector<std::int16_t> buffer(kFrames * SdlAudio::channels);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/CommandOutput.h"
+#include "app/SummaryText.h"
 #include "platform/TempFolder.h"
 
 namespace gf {
@@ -44,7 +45,7 @@ TEST_F(HeadlessRunTest, TheSameSeedSaveAndClockGiveTheSameSummary) {
                     status);
         EXPECT_EQ(status, 0);
         // Everything but the wall-clock time must repeat.
-        return std::regex_replace(out, std::regex("\"wall_seconds\": [0-9.]+, "), "");
+        return withoutWallTime(out);
     };
     std::string first = summary("a.db");
     EXPECT_EQ(first, summary("b.db"));
@@ -64,7 +65,7 @@ TEST_F(HeadlessRunTest, AutoplayRepeatsAndReportsWhatItBought) {
         std::string out = runGame(
             "--headless --seconds 600 --seed 5 --autoplay --save '" + (folder / save).string() + "'", status);
         EXPECT_EQ(status, 0);
-        return std::regex_replace(out, std::regex("\"wall_seconds\": [0-9.]+, "), "");
+        return withoutWallTime(out);
     };
     std::string first = summary("a.db");
     EXPECT_EQ(first, summary("b.db"));
